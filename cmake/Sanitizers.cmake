@@ -1,0 +1,17 @@
+# Sanitizer flags for the game library, the executable and the tests.
+# "address" builds AddressSanitizer with UndefinedBehaviorSanitizer; "thread" builds ThreadSanitizer.
+set(FARWATCH_SAN_FLAGS "")
+if(FARWATCH_SANITIZE STREQUAL "address")
+  set(FARWATCH_SAN_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+elseif(FARWATCH_SANITIZE STREQUAL "thread")
+  set(FARWATCH_SAN_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
+elseif(NOT FARWATCH_SANITIZE STREQUAL "")
+  message(FATAL_ERROR "FARWATCH_SANITIZE must be empty, address or thread")
+endif()
+
+function(farwatch_sanitize target)
+  if(FARWATCH_SAN_FLAGS)
+    target_compile_options(${target} PRIVATE ${FARWATCH_SAN_FLAGS})
+    target_link_options(${target} PRIVATE ${FARWATCH_SAN_FLAGS})
+  endif()
+endfunction()

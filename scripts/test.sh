@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test:
+#   1. the tests that need no display (Release build);
+#   2. the display tests under Xvfb, audio on OpenAL's null device;
+#   3. the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer;
+#   4. the tests that need no display built with ThreadSanitizer.
+# Prints the time each phase took and exits non-zero on any failure.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+xvfb=(xvfb-run -a -s "-screen 0 1280x720x24")
+export ALSOFT_DRIVERS=null
+export CTEST_OUTPUT_ON_FAILURE=1
+# Tests never touch the real user folder.
+export HOME="$root/build/test-home"
+
+failed=()
+timings=()
+phase() {
+  local name=$1; shift
+  local start=$SECONDS
+  echo "=== $name"
+  if "$@"; then
+    timings+=("$(printf '%-28s %4ds  ok' "$name" $((SECONDS - start)))")
+  else
+    timings+=("$(printf '%-28s %4ds  FAILED' "$name" $((SECONDS - start)))")
+    failed+=("$name")
+  fi
+}
+
+configure_and_build() {
+  local dir=$1; shift
+  cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null && cmake --build "$dir" --parallel "$jobs"
+}
+
+ctest_in() {
+  local dir=$1; shift
+  ctest --test-dir "$dir" --parallel "$jobs" --timeout 600 "$@"
+}
+
+phase "install packages" "$root/scripts/install-deps.sh"
+mkdir -p "$HOME"
+
+phase "build (release)" configure_and_build "$root/build" -DCMAKE_BUILD_TYPE=Release
+phase "unit tests" ctest_in "$root/build" -L unit
+phase "display tests (xvfb)" "${xvfb[@]}" ctest --test-dir "$root/build" --parallel "$jobs" --timeout 600 -L gl
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+phase "build (asan+ubsan)" configure_and_build "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug \
+  -DFARWATCH_SANITIZE=address -DFARWATCH_BENCH=OFF -DFARWATCH_ASSETS_FROM="$root/build/assets"
+phase "asan+ubsan unit tests" ctest_in "$root/build-asan" -L unit
+phase "asan+ubsan display tests" "${xvfb[@]}" ctest --test-dir "$root/build-asan" --parallel "$jobs" --timeout 600 -L gl
+
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/sanitizers/tsan.supp"
+phase "build (tsan)" configure_and_build "$root/build-tsan" -DCMAKE_BUILD_TYPE=Debug \
+  -DFARWATCH_SANITIZE=thread -DFARWATCH_BENCH=OFF -DFARWATCH_ASSETS_FROM="$root/build/assets"
+phase "tsan unit tests" ctest_in "$root/build-tsan" -L unit
+
+echo
+echo "=== phase times"
+printf '%s\n' "${timings[@]}"
+if [ ${#failed[@]} -ne 0 ]; then
+  echo "FAILED: ${failed[*]}"
+  exit 1
+fi
+echo "All tests passed."

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <ctime>
+#include <ostream>
+#include <string>
+
+// The run log: one plain-text file per run in the user folder's "logs/", named
+// "starlog-" + local start time ("%FT%H.%M.%S") + ".log".
+//
+// Callers write whole messages and end each with std::endl:
+//     LoggerManager::getInstance()->getStarlog() << "Loaded " << n << " missions" << std::endl;
+// Every thread gets its own line buffer; a completed line is appended to the file under a
+// mutex, so lines from different threads never interleave. The file is opened in append mode,
+// so a second start within the same second adds to the first run's log instead of wiping it.
+// Once closed, the log is a silent sink: later writes are dropped and no second file is opened.
+class LoggerManager {
+public:
+    static LoggerManager* getInstance();
+
+    // The log stream of the calling thread.
+    std::ostream& getStarlog();
+
+    // Flushes and closes the file and deletes the singleton. Later log writes are dropped.
+    static void closeLog();
+
+    // The file name for a run started at the given time (local time).
+    static std::string logFileName(std::time_t startTime);
+
+    // The full path of this run's log file.
+    std::string logPath;
+
+private:
+    LoggerManager();
+    ~LoggerManager() = default;
+
+    static LoggerManager* instance;
+};
+
+// Shorthand used throughout the game.
+inline std::ostream& getStarlog()
+{
+    return LoggerManager::getInstance()->getStarlog();
+}

@@ -1,0 +1,3 @@
+#include "audio/SoundAssets.h"
+
+void generateSounds(const std::filesystem::path&) {}

@@ -1,0 +1,3 @@
+#include "images/ContactSheet.h"
+
+void writeContactSheet(const std::filesystem::path&) {}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include <filesystem>
+
+void writeContactSheet(const std::filesystem::path& assetDir);

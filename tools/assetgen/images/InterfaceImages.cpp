@@ -1,0 +1,3 @@
+#include "images/InterfaceImages.h"
+
+void generateInterfaceImages(const std::filesystem::path&) {}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include <filesystem>
+
+void generateInterfaceImages(const std::filesystem::path& assetDir);

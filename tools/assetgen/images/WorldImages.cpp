@@ -1,0 +1,3 @@
+#include "images/WorldImages.h"
+
+void generateWorldImages(const std::filesystem::path&) {}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include <filesystem>
+
+void generateWorldImages(const std::filesystem::path& assetDir);
