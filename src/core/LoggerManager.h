@@ -30,7 +30,7 @@ public:
     std::string logPath;
 
 private:
-    LoggerManager();
+    explicit LoggerManager(bool openFile);
     ~LoggerManager() = default;
 
     static LoggerManager* instance;

@@ -10,9 +10,15 @@
 int main(int argc, char** argv)
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "farwatch-test-home-XXXXXX").string();
-    if (char* home = mkdtemp(pattern.data())) {
-        setenv("HOME", home, 1);
+    const bool madeHome = mkdtemp(pattern.data()) != nullptr;
+    if (madeHome) {
+        setenv("HOME", pattern.c_str(), 1);
     }
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    if (madeHome) {
+        std::error_code ignored;
+        std::filesystem::remove_all(pattern, ignored);
+    }
+    return result;
 }

@@ -1,0 +1,101 @@
+#include "platform/Folders.h"
+
+#include "core/LoggerManager.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+Qor::HomeFolder findHome()
+{
+    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
+        return {home, Qor::HomeSource::Environment};
+    }
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr
+        && found->pw_dir != nullptr && found->pw_dir[0] != '\0') {
+        return {found->pw_dir, Qor::HomeSource::PasswordDatabase};
+    }
+    std::error_code error;
+    std::string cwd = std::filesystem::current_path(error).string();
+    return {error ? std::string(".") : cwd, Qor::HomeSource::WorkingDirectory};
+}
+
+// Creates the folder and any missing parents; failures are ignored on purpose (see the header).
+void makeFolder(const std::string& path)
+{
+    std::error_code error;
+    if (std::filesystem::create_directories(path, error)) {
+        chmod(path.c_str(), 0775);
+    }
+}
+
+std::string userFolderPath()
+{
+#ifdef __APPLE__
+    return findHome().path + "/Library/Application Support/Farwatch/";
+#else
+    return findHome().path + "/.local/share/Farwatch/";
+#endif
+}
+
+std::string subFolder(const std::string& name)
+{
+    const std::string path = Qor::getUserFolder() + name;
+    makeFolder(path);
+    return path;
+}
+
+} // namespace
+
+namespace Qor {
+
+std::string getAssetFolder()
+{
+    std::error_code error;
+    const std::filesystem::path cwd = std::filesystem::current_path(error);
+    if (error) {
+        getStarlog() << "Error getting asset folder path." << std::endl;
+        return "./assets/";
+    }
+    return cwd.string() + "/assets/";
+}
+
+std::string getUserFolder()
+{
+    const std::string path = userFolderPath();
+    makeFolder(path);
+    return path;
+}
+
+std::string getLogFolder() { return subFolder("logs/"); }
+std::string getScreenshotFolder() { return subFolder("screenshots/"); }
+std::string getSaveFolder() { return subFolder("saved/"); }
+std::string getCharImagesFolder() { return subFolder("charImages/"); }
+
+std::string getModFolder()
+{
+    const std::string path = subFolder("mods/");
+    makeFolder(path + "characters/");
+    return path;
+}
+
+std::string getTempFolder()
+{
+    const std::string path = userFolderPath() + "/temp/";
+    makeFolder(path);
+    return path;
+}
+
+HomeFolder findHomeFolder() { return findHome(); }
+
+} // namespace Qor

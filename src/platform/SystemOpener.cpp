@@ -1,0 +1,80 @@
+#include "platform/SystemOpener.h"
+
+#include "core/LoggerManager.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+#ifdef __APPLE__
+const char* const openerName = "open";
+#else
+const char* const openerName = "xdg-open";
+#endif
+
+void spawnAndReap(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+    pid_t child = 0;
+    const int result = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (result != 0) {
+        getStarlog() << "Could not start " << arguments[0] << ": " << std::strerror(result) << std::endl;
+        return;
+    }
+    // Reap the opener when it ends, without making anyone wait for it.
+    std::thread([child] {
+        int status = 0;
+        while (waitpid(child, &status, 0) == -1 && errno == EINTR) {
+        }
+    }).detach();
+}
+
+std::mutex spawnerMutex;
+Qor::OpenerSpawner installedSpawner;
+
+} // namespace
+
+namespace Qor {
+
+void systemOpen(std::string target)
+{
+    const std::vector<std::string> arguments{openerName, target};
+    OpenerSpawner spawner;
+    {
+        std::lock_guard<std::mutex> lock(spawnerMutex);
+        spawner = installedSpawner;
+    }
+    if (spawner) {
+        spawner(arguments);
+    } else {
+        spawnAndReap(arguments);
+    }
+}
+
+void setOpenerSpawner(OpenerSpawner spawner)
+{
+    std::lock_guard<std::mutex> lock(spawnerMutex);
+    installedSpawner = std::move(spawner);
+}
+
+} // namespace Qor
