@@ -43,7 +43,8 @@ endforeach()
 add_custom_target(farwatch_assets ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${FARWATCH_ASSET_DIR}/fonts
   ${FARWATCH_FONT_COMMANDS}
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets ${FARWATCH_ASSET_DIR}
+  COMMAND ${CMAKE_COMMAND} -DFROM=${CMAKE_SOURCE_DIR}/assets -DTO=${FARWATCH_ASSET_DIR}
+          -P ${CMAKE_SOURCE_DIR}/cmake/CopyTextAssets.cmake
   DEPENDS ${FARWATCH_ASSET_STAMP}
   COMMENT "Assembling the asset folder"
   VERBATIM)

@@ -16,9 +16,15 @@ export HOME="$root/build/test-home"
 
 failed=()
 timings=()
+# A phase whose build failed is not run: its result would say nothing.
 phase() {
   local name=$1; shift
   local start=$SECONDS
+  if [ -n "${needs_build:-}" ] && [[ " ${failed[*]} " == *" $needs_build "* ]]; then
+    timings+=("$(printf '%-28s %4s   skipped: %s failed' "$name" - "$needs_build")")
+    failed+=("$name")
+    return
+  fi
   echo "=== $name"
   if "$@"; then
     timings+=("$(printf '%-28s %4ds  ok' "$name" $((SECONDS - start)))")
@@ -35,28 +41,34 @@ configure_and_build() {
 
 ctest_in() {
   local dir=$1; shift
-  ctest --test-dir "$dir" --parallel "$jobs" --timeout 600 "$@"
+  ctest --test-dir "$dir" --parallel "$jobs" --timeout 600 --no-tests=error "$@"
 }
 
 phase "install packages" "$root/scripts/install-deps.sh"
 mkdir -p "$HOME"
 
 phase "build (release)" configure_and_build "$root/build" -DCMAKE_BUILD_TYPE=Release
+needs_build="build (release)"
 phase "unit tests" ctest_in "$root/build" -L unit
-phase "display tests (xvfb)" "${xvfb[@]}" ctest --test-dir "$root/build" --parallel "$jobs" --timeout 600 -L gl
+phase "display tests (xvfb)" "${xvfb[@]}" ctest --test-dir "$root/build" --parallel "$jobs" --timeout 600 --no-tests=error -L gl
+needs_build=""
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 phase "build (asan+ubsan)" configure_and_build "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug \
   -DFARWATCH_SANITIZE=address -DFARWATCH_BENCH=OFF -DFARWATCH_ASSETS_FROM="$root/build/assets"
+needs_build="build (asan+ubsan)"
 phase "asan+ubsan unit tests" ctest_in "$root/build-asan" -L unit
-phase "asan+ubsan display tests" "${xvfb[@]}" ctest --test-dir "$root/build-asan" --parallel "$jobs" --timeout 600 -L gl
+phase "asan+ubsan display tests" "${xvfb[@]}" ctest --test-dir "$root/build-asan" --parallel "$jobs" --timeout 600 --no-tests=error -L gl
+needs_build=""
 
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/sanitizers/tsan.supp"
 phase "build (tsan)" configure_and_build "$root/build-tsan" -DCMAKE_BUILD_TYPE=Debug \
   -DFARWATCH_SANITIZE=thread -DFARWATCH_BENCH=OFF -DFARWATCH_ASSETS_FROM="$root/build/assets"
+needs_build="build (tsan)"
 phase "tsan unit tests" ctest_in "$root/build-tsan" -L unit
+needs_build=""
 
 echo
 echo "=== phase times"
