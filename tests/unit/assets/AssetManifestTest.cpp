@@ -182,12 +182,15 @@ TEST_F(AssetManifest, ImagesThatShareASizeDo)
             }
         }
         if (bySize.size() > 1) {
-            std::string sizes;
+            std::ostringstream sizes;
             for (const auto& [size, files] : bySize) {
-                sizes += " " + std::to_string(size.first) + "x" + std::to_string(size.second) + " (" + files.front() +
-                         (files.size() > 1 ? " and " + std::to_string(files.size() - 1) + " more" : "") + ")";
+                sizes << " " << size.first << "x" << size.second << " (" << files.front();
+                if (files.size() > 1) {
+                    sizes << " and " << files.size() - 1 << " more";
+                }
+                sizes << ")";
             }
-            problems.push_back("line " + std::to_string(line->number) + " mixes sizes:" + sizes);
+            problems.push_back("line " + std::to_string(line->number) + " mixes sizes:" + sizes.str());
         }
     }
     EXPECT_TRUE(problems.empty()) << joined(problems);

@@ -1,0 +1,116 @@
+#include "core/FrameLoop.h"
+
+#include "core/FrameHost.h"
+#include "core/LoggerManager.h"
+#include "core/MainThreadQueue.h"
+#include "core/StateManager.h"
+#include "core/WorldMutex.h"
+
+#include <mutex>
+
+FrameLoop::FrameLoop(FrameHost& frameHost, StateManager& stateManager, WorldMutex* mutex, MainThreadQueue* mainThreadQueue)
+    : host(frameHost), states(stateManager), worldMutex(mutex), queue(mainThreadQueue)
+{
+}
+
+void FrameLoop::restartClocks()
+{
+    frameClock.restart();
+    phaseClock.restart();
+    audioClock.restart();
+}
+
+template <typename Phase>
+void FrameLoop::locked(Phase&& phase)
+{
+    if (worldMutex == nullptr) {
+        phase();
+        return;
+    }
+    std::lock_guard<WorldMutex> lock(*worldMutex);
+    phase();
+}
+
+void FrameLoop::logIfSlow(const char* what, const GameClock& clock) const
+{
+    const std::int64_t elapsed = clock.elapsedMicroseconds();
+    if (elapsed > slowPhaseMicros) {
+        getStarlog() << what << elapsed / 1000 << std::endl;
+    }
+}
+
+void FrameLoop::holdOldScreen()
+{
+    GameClock hold;
+    do {
+        locked([this] { host.draw(); });
+        Qor::timeSource().sleepMicroseconds(frameEndSleepMicros);
+    } while (hold.elapsedMicroseconds() < holdMicros);
+}
+
+void FrameLoop::runFrame()
+{
+    phaseClock.restart();
+
+    host.updateAudio(static_cast<float>(audioClock.restart() / 1000) / 1000.0f);
+
+    if (states.isSwitchingStates() && states.isSwitchingTimerNeeded()) {
+        holdOldScreen();
+    }
+    states.endSwitchingStates();
+    logIfSlow("Draw, isSwitchingStates took: ", phaseClock);
+
+    if (states.shouldSetup()) {
+        locked([this] { host.setupState(); });
+    }
+
+    const std::int64_t elapsed = frameClock.restart();
+    lag += elapsed;
+    advanceSaveIcon(elapsed);
+
+    phaseClock.restart();
+    runFixedSteps();
+    logIfSlow("fixedStep took: ", phaseClock);
+
+    phaseClock.restart();
+    if (!states.isSwitchingStates()) {
+        locked([this] { host.handleInput(); });
+        logIfSlow("handleInput took: ", phaseClock);
+    }
+
+    phaseClock.restart();
+    if (!states.isSwitchingStates()) {
+        locked([this] { host.draw(); });
+        logIfSlow("draw took: ", phaseClock);
+    }
+
+    Qor::timeSource().sleepMicroseconds(frameEndSleepMicros);
+}
+
+void FrameLoop::runFixedSteps()
+{
+    while (lag >= fixedStepMicros) {
+        lag -= fixedStepMicros;
+        if (states.isSwitchingStates()) {
+            continue; // a request made by an earlier step: the rest of the time is only consumed
+        }
+        locked([this] {
+            if (queue != nullptr) {
+                queue->drain();
+            }
+            host.fixedUpdate();
+        });
+    }
+}
+
+void FrameLoop::advanceSaveIcon(std::int64_t elapsed)
+{
+    iconAccum += elapsed;
+    if (iconAccum > saveIconPeriodMicros) {
+        iconAccum -= saveIconPeriodMicros;
+        int frame = iconFrame.load();
+        // Only this thread advances the frame; a save may reset it to 0 meanwhile, which wins.
+        while (frame < saveIconFrameCount && !iconFrame.compare_exchange_weak(frame, frame + 1)) {
+        }
+    }
+}

@@ -1,0 +1,34 @@
+#include "core/InputManager.h"
+
+InputManager* InputManager::instance = nullptr;
+
+InputManager* InputManager::getInstance()
+{
+    if (instance == nullptr) {
+        instance = new InputManager();
+    }
+    return instance;
+}
+
+void InputManager::handleInput(sf::Event event, sf::RenderWindow& /*window*/, sf::View& /*view*/)
+{
+    noteEvent(event);
+}
+
+void InputManager::noteEvent(const sf::Event& event)
+{
+    switch (event.type) {
+    case sf::Event::MouseMoved:
+    case sf::Event::MouseButtonPressed:
+    case sf::Event::MouseButtonReleased:
+        inputType = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+int InputManager::getInputType() const
+{
+    return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/View.hpp>
+#include <SFML/Window/Event.hpp>
+
+// Which input device the player is using: 0 mouse, 1 keyboard, 2 controller. The game is
+// driven by the mouse, so the answer is always mouse and the keyboard and controller focus
+// highlights never show.
+class InputManager {
+public:
+    static InputManager* getInstance();
+
+    // Notes a window event (after the game has handled it). The window and view are not used.
+    void handleInput(sf::Event event, sf::RenderWindow& window, sf::View& view);
+    // What handleInput does with the event: mouse motion and button presses and releases set
+    // the mouse mode; everything else (keys, joystick) leaves the mode as it is.
+    void noteEvent(const sf::Event& event);
+
+    // Always 0 (mouse).
+    int getInputType() const;
+
+    int inputType = 0;
+
+private:
+    static InputManager* instance;
+};

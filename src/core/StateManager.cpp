@@ -1,0 +1,140 @@
+#include "core/StateManager.h"
+
+#include "core/InputManager.h"
+#include "core/StateAudio.h"
+#include "core/StateHooks.h"
+#include "platform/Folders.h"
+
+StateManager* StateManager::instance = nullptr;
+
+namespace {
+// The screens reached from the title or pause menu that return to where they came from.
+bool isSideScreen(int state)
+{
+    return state == Qor::OPTIONS || state == Qor::CREW_CREATOR || state == Qor::ACHIEVEMENTS;
+}
+
+bool recordsReturnState(int state)
+{
+    return state == Qor::OPTIONS || state == Qor::ACHIEVEMENTS;
+}
+
+constexpr float kCreditsFadeOutSeconds = 5.0f;
+constexpr float kMusicFadeInSeconds = 10.0f;
+constexpr float kCreditsTrackOffsetSeconds = 70.0f;
+} // namespace
+
+StateManager* StateManager::getInstance()
+{
+    if (instance == nullptr) {
+        instance = new StateManager();
+    }
+    return instance;
+}
+
+StateManager::~StateManager()
+{
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void StateManager::setAudio(StateAudio* newAudio)
+{
+    audio = newAudio;
+}
+
+void StateManager::setHooks(StateHooks* newHooks)
+{
+    hooks = newHooks;
+}
+
+void StateManager::setGameState(Qor::GameState state, bool setup, bool hold)
+{
+    playEnteringEffects(state);
+    requestedState = state;
+    setupPending = setup;
+    switchingStates = true;
+    switchingTimerNeeded = hold;
+}
+
+void StateManager::playEnteringEffects(Qor::GameState state)
+{
+    switch (state) {
+    case Qor::OPTIONS:
+    case Qor::ACHIEVEMENTS:
+        // Opening one of these screens over the other keeps the way back to where the player
+        // came from; recording the other screen would make the two leave buttons bounce
+        // between each other.
+        if (hooks != nullptr && !recordsReturnState(currentState)) {
+            hooks->setReturnState(static_cast<Qor::GameState>(currentState));
+        }
+        break;
+    case Qor::INTRO:
+    case Qor::SECTOR:
+        if (audio != nullptr) {
+            audio->playSpaceSounds();
+        }
+        break;
+    case Qor::CREDITS:
+        if (audio != nullptr) {
+            audio->FadeoutAllMusic(kCreditsFadeOutSeconds);
+            audio->playMusic(Qor::getAssetFolder() + "sounds/music/PROTOSYNTHESIS.ogg", true, kMusicFadeInSeconds,
+                             kCreditsTrackOffsetSeconds);
+        }
+        break;
+    case Qor::MAIN_MENU:
+        // Coming back from a side screen, the title music is still playing: leave it.
+        if (audio != nullptr && !isSideScreen(currentState)) {
+            audio->removeAllMusic();
+            audio->playMusic(Qor::getAssetFolder() + "sounds/music/MainMenu.ogg", true, kMusicFadeInSeconds, 0.0f);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void StateManager::endSwitchingStates()
+{
+    currentState = requestedState;
+    switchingStates = false;
+}
+
+void StateManager::endSetup()
+{
+    setupPending = false;
+}
+
+int StateManager::getGameState() const
+{
+    return currentState;
+}
+
+bool StateManager::isSwitchingStates() const
+{
+    return switchingStates;
+}
+
+bool StateManager::isSwitchingTimerNeeded() const
+{
+    return switchingTimerNeeded;
+}
+
+bool StateManager::shouldSetup() const
+{
+    return setupPending;
+}
+
+bool StateManager::shouldShowPopup() const
+{
+    return showingPopup;
+}
+
+void StateManager::setShowingPopup(bool show)
+{
+    showingPopup = show;
+    if (show && InputManager::getInstance()->getInputType() == 0 && hooks != nullptr) {
+        hooks->clearPauseMenuHighlights();
+    }
+}

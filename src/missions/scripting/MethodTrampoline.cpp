@@ -1,0 +1,83 @@
+#include "missions/scripting/MethodTrampoline.h"
+
+#include "core/WorldMutex.h"
+
+#include <cstdlib>
+
+namespace Scripting {
+
+namespace {
+
+// "number 1.5", "string", "no value", or the type name of a bound object.
+void pushValueDescription(lua_State* L, int stackIndex)
+{
+    const int type = lua_type(L, stackIndex);
+    if (type == LUA_TNUMBER) {
+        lua_pushfstring(L, "number %f", lua_tonumber(L, stackIndex));
+        return;
+    }
+    if (type == LUA_TUSERDATA && lua_getmetatable(L, stackIndex)) {
+        lua_getfield(L, -1, "__name");
+        if (lua_type(L, -1) == LUA_TSTRING) {
+            lua_remove(L, -2);
+            return;
+        }
+        lua_pop(L, 2);
+    }
+    lua_pushstring(L, lua_typename(L, type));
+}
+
+const char* upvalueText(lua_State* L, int upvalue)
+{
+    const char* text = lua_tostring(L, lua_upvalueindex(upvalue));
+    return text ? text : "?";
+}
+
+} // namespace
+
+void raiseArgumentError(lua_State* L, int stackIndex, int position, const char* expected)
+{
+    pushValueDescription(L, stackIndex);
+    luaL_error(L, "bad argument #%d to '%s:%s' (%s expected, got %s)", position,
+               upvalueText(L, detail::typeNameUpvalue), upvalueText(L, detail::methodNameUpvalue), expected,
+               lua_tostring(L, -1));
+    std::abort(); // lua_error never returns
+}
+
+namespace detail {
+
+void raiseSelfError(lua_State* L)
+{
+    pushValueDescription(L, 1);
+    const char* method = upvalueText(L, methodNameUpvalue);
+    luaL_error(L, "bad argument 'self' to '%s:%s' (%s expected, got %s; call it with a colon: obj:%s(...))",
+               upvalueText(L, typeNameUpvalue), method, upvalueText(L, typeNameUpvalue), lua_tostring(L, -1),
+               method);
+    std::abort(); // lua_error never returns
+}
+
+void raiseMethodFailure(lua_State* L, const std::string& message)
+{
+    luaL_where(L, 1);
+    lua_pushlstring(L, message.data(), message.size());
+    lua_concat(L, 2);
+    lua_error(L);
+    std::abort(); // lua_error never returns
+}
+
+CallLock::CallLock(WorldMutex* worldMutex) : mutex(worldMutex)
+{
+    if (mutex) {
+        mutex->lock();
+    }
+}
+
+CallLock::~CallLock()
+{
+    if (mutex) {
+        mutex->unlock();
+    }
+}
+
+} // namespace detail
+} // namespace Scripting

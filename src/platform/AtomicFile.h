@@ -1,0 +1,21 @@
+#pragma once
+
+#include <ctime>
+#include <string>
+
+namespace Qor {
+
+// Replaces the file at `path` with `bytes` so that a crash or a full disk never leaves a
+// half-written file: the bytes go to a temporary file in the same folder, which is flushed,
+// closed and checked, then renamed over the target. On any failure the reason is logged, the
+// temporary file is removed, the old file stays as it was, and the answer is false.
+bool writeFileAtomically(const std::string& path, const std::string& bytes);
+
+// Renames a damaged file out of the way before anything overwrites it: to
+// "<path>.bad-<epoch seconds>", with "-1", "-2", ... added when that name is taken. Answers the
+// new path, or "" (logged) when the file could not be moved.
+std::string moveAside(const std::string& path);
+// The same, naming the file after the given time instead of now.
+std::string moveAside(const std::string& path, std::time_t epochSeconds);
+
+} // namespace Qor

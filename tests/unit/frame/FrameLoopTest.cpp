@@ -1,0 +1,205 @@
+#include "core/FrameLoop.h"
+
+#include "core/FrameHost.h"
+#include "core/MainThreadQueue.h"
+#include "core/StateManager.h"
+#include "core/WorldMutex.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records every phase; drawing and steps can be given a cost on the fake clock and an action.
+class RecordingHost : public FrameHost {
+public:
+    explicit RecordingHost(ManualTimeSource& clock) : clock(clock) {}
+
+    void updateAudio(float seconds) override { audio.push_back(seconds); }
+    void setupState() override
+    {
+        phases.push_back("setup");
+        states->endSetup();
+    }
+    void fixedUpdate() override
+    {
+        phases.push_back("step");
+        heldDuringStep = heldDuringStep && (!mutex || mutex->heldByThisThread());
+        if (onStep) {
+            onStep();
+        }
+    }
+    void handleInput() override
+    {
+        phases.push_back("input");
+        if (onInput) {
+            onInput();
+        }
+    }
+    void draw() override
+    {
+        phases.push_back("draw");
+        clock.advance(drawCost);
+    }
+
+    int count(const std::string& phase) const
+    {
+        int n = 0;
+        for (const std::string& p : phases) {
+            n += p == phase;
+        }
+        return n;
+    }
+
+    ManualTimeSource& clock;
+    StateManager* states = nullptr;
+    WorldMutex* mutex = nullptr;
+    std::vector<std::string> phases;
+    std::vector<float> audio;
+    std::int64_t drawCost = 0;
+    bool heldDuringStep = true;
+    std::function<void()> onStep;
+    std::function<void()> onInput;
+};
+
+class FrameLoopTest : public testing::Test {
+protected:
+    FrameLoopTest() : host(clock)
+    {
+        Qor::setTimeSource(&clock);
+        host.states = &states;
+        host.mutex = &mutex;
+        loop = std::make_unique<FrameLoop>(host, states, &mutex, &queue);
+        loop->restartClocks();
+        clock.advanceMilliseconds(1); // as if a frame had just ended with its 1 ms sleep
+        states.setGameState(Qor::MAIN_MENU, false, false);
+        states.endSwitchingStates();
+    }
+    ~FrameLoopTest() override { Qor::setTimeSource(nullptr); }
+
+    // Lets `ms` of time pass (less the 1 ms every frame sleeps at its end), then runs a frame.
+    void frameAfter(std::int64_t ms)
+    {
+        clock.advanceMilliseconds(ms - 1);
+        host.phases.clear();
+        loop->runFrame();
+    }
+
+    ManualTimeSource clock;
+    StateManager states;
+    WorldMutex mutex;
+    MainThreadQueue queue;
+    RecordingHost host;
+    std::unique_ptr<FrameLoop> loop;
+};
+
+} // namespace
+
+TEST_F(FrameLoopTest, StepsFollowElapsedTimeAndKeepTheRemainder)
+{
+    struct Case {
+        std::int64_t ms;
+        int steps;
+        std::int64_t lagAfterMs;
+    };
+    // Frames in sequence: the lag carries over from one to the next.
+    const Case cases[] = {{180, 3, 30}, {20, 1, 0}, {49, 0, 49}, {1, 1, 0}, {500, 10, 0}};
+    for (const Case& c : cases) {
+        frameAfter(c.ms);
+        EXPECT_EQ(host.count("step"), c.steps) << c.ms << " ms";
+        EXPECT_EQ(loop->lagMicros(), c.lagAfterMs * 1000) << c.ms << " ms";
+        EXPECT_EQ(host.phases.back(), "draw");
+    }
+}
+
+TEST_F(FrameLoopTest, PhasesRunInOrderWithTheWorldLockHeldAndTheQueueDrainedFirst)
+{
+    std::vector<std::string> order;
+    queue.post([&] { order.push_back("queued work"); });
+    host.onStep = [&] { order.push_back("step"); };
+    frameAfter(50);
+    EXPECT_EQ(host.phases, (std::vector<std::string>{"step", "input", "draw"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"queued work", "step"}));
+    EXPECT_TRUE(host.heldDuringStep);
+    EXPECT_FALSE(mutex.heldByThisThread()) << "the lock must be released between frames";
+}
+
+TEST_F(FrameLoopTest, ARequestFromAStepSuppressesTheRestOfTheFrameAndTheNextFrameSetsUp)
+{
+    host.onStep = [&] {
+        if (states.getGameState() == Qor::MAIN_MENU) {
+            states.setGameState(Qor::OPTIONS, true, false);
+        }
+    };
+    frameAfter(150);
+    EXPECT_EQ(host.phases, (std::vector<std::string>{"step"})) << "later steps only consume time";
+    EXPECT_EQ(loop->lagMicros(), 0);
+
+    frameAfter(50);
+    EXPECT_EQ(states.getGameState(), Qor::OPTIONS);
+    EXPECT_EQ(host.phases, (std::vector<std::string>{"setup", "step", "input", "draw"}));
+}
+
+TEST_F(FrameLoopTest, ARequestFromInputSuppressesDrawing)
+{
+    host.onInput = [&] { states.setGameState(Qor::CREDITS, true, false); };
+    frameAfter(50);
+    EXPECT_EQ(host.phases, (std::vector<std::string>{"step", "input"}));
+}
+
+TEST_F(FrameLoopTest, HoldShowsTheOldScreenForAQuarterSecondThenCatchesUp)
+{
+    host.drawCost = 33000; // each drawn frame takes 33 ms, as at 30 frames per second
+    states.setGameState(Qor::CREDITS, true, true);
+    frameAfter(10);
+    // The old screen is drawn until 0.25 s have passed: 8 frames of 33 ms (+1 ms sleep each).
+    int holdDraws = 0;
+    while (holdDraws < static_cast<int>(host.phases.size()) && host.phases[holdDraws] == "draw") {
+        ++holdDraws;
+    }
+    EXPECT_EQ(holdDraws, 8);
+    EXPECT_EQ(host.phases[holdDraws], "setup");
+    EXPECT_EQ(states.getGameState(), Qor::CREDITS);
+    // 10 ms + 8 × 34 ms of hold = 282 ms: five catch-up steps of the new state.
+    EXPECT_EQ(host.count("step"), 5);
+    EXPECT_EQ(loop->lagMicros(), 32000);
+}
+
+TEST_F(FrameLoopTest, AHoldFlagDoesNotLingerIntoALaterRequest)
+{
+    states.setGameState(Qor::CREDITS, true, true);
+    states.setGameState(Qor::OPTIONS, true, false);
+    frameAfter(50);
+    EXPECT_EQ(host.phases.front(), "setup");
+    EXPECT_EQ(states.getGameState(), Qor::OPTIONS);
+}
+
+TEST_F(FrameLoopTest, AudioGetsTheSecondsSinceItsLastUpdate)
+{
+    frameAfter(40);
+    frameAfter(120);
+    ASSERT_EQ(host.audio.size(), 2u);
+    EXPECT_FLOAT_EQ(host.audio[0], 0.040f);
+    EXPECT_FLOAT_EQ(host.audio[1], 0.120f);
+}
+
+TEST_F(FrameLoopTest, SavingIconAdvancesOneFramePerTenthOfASecondAtMostOncePerFrame)
+{
+    EXPECT_FALSE(loop->saveIconVisible());
+    loop->restartSaveIcon();
+    EXPECT_EQ(loop->saveIconFrame(), 0);
+    frameAfter(101);
+    EXPECT_EQ(loop->saveIconFrame(), 1);
+    frameAfter(350); // a long frame still advances the icon by one frame only
+    EXPECT_EQ(loop->saveIconFrame(), 2);
+    for (int i = 0; i < 40; ++i) {
+        frameAfter(101);
+    }
+    EXPECT_EQ(loop->saveIconFrame(), FrameLoop::saveIconFrameCount);
+    EXPECT_FALSE(loop->saveIconVisible());
+    loop->restartSaveIcon(); // a new save restarts it from frame 0
+    EXPECT_EQ(loop->saveIconFrame(), 0);
+}
