@@ -32,3 +32,9 @@ int InputManager::getInputType() const
 {
     return 0;
 }
+
+void InputManager::deleteInstance()
+{
+    delete instance;
+    instance = nullptr;
+}

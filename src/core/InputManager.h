@@ -10,6 +10,8 @@
 class InputManager {
 public:
     static InputManager* getInstance();
+    // Shutdown: deletes the instance; a later getInstance() makes a fresh one.
+    static void deleteInstance();
 
     // Notes a window event (after the game has handled it). The window and view are not used.
     void handleInput(sf::Event event, sf::RenderWindow& window, sf::View& view);

@@ -138,3 +138,9 @@ void StateManager::setShowingPopup(bool show)
         hooks->clearPauseMenuHighlights();
     }
 }
+
+void StateManager::deleteInstance()
+{
+    delete instance; // the destructor clears the pointer
+    instance = nullptr;
+}

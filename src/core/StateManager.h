@@ -11,6 +11,8 @@ class StateHooks;
 class StateManager {
 public:
     static StateManager* getInstance();
+    // Shutdown: deletes the instance; a later getInstance() makes a fresh one.
+    static void deleteInstance();
 
     StateManager() = default;
     ~StateManager();

@@ -128,3 +128,9 @@ void TimerManager::removeFinished()
                                 [](const TimerHandle& timer) { return timer.fired || timer.cancelled; }),
                  timers.end());
 }
+
+void TimerManager::deleteInstance()
+{
+    delete instance; // the destructor clears the pointer
+    instance = nullptr;
+}

@@ -18,6 +18,8 @@
 class TimerManager {
 public:
     static TimerManager* getInstance();
+    // Shutdown: deletes the instance; a later getInstance() makes a fresh one.
+    static void deleteInstance();
 
     TimerManager() = default;
     // Pending timers are dropped without running.

@@ -1,7 +1,9 @@
-// Program entry: announces the version, opens the run log, records the command line, runs the
-// game and closes the log last, after everything that might still write to it is gone.
+// Program entry: announces the version, opens the run log, shows the splash while the game
+// loads, runs the game and closes the log last, after everything that might write to it is gone.
+#include "core/Game.h"
 #include "core/LoggerManager.h"
 #include "core/Version.h"
+#include "menus/StartupSplash.h"
 #include "platform/CommandLine.h"
 
 #include <X11/Xlib.h>
@@ -15,11 +17,21 @@ int main(int argc, char** argv)
 
     std::cout << "Engine version: " << Qor::engineVersion << std::endl;
     getStarlog() << "Engine version: " << Qor::engineVersion << ".\n";
-    getStarlog() << "Folding fruit." << std::endl;
-    getStarlog() << "Loading..." << std::endl;
 
-    for (int i = 0; i < argc; ++i) {
-        Qor::argv.emplace_back(argv[i]);
+    {
+        StartupSplash splash;
+        splash.show();
+        getStarlog() << "Folding fruit." << std::endl;
+        getStarlog() << "Loading..." << std::endl;
+
+        for (int i = 0; i < argc; ++i) {
+            Qor::argv.emplace_back(argv[i]);
+        }
+
+        // Scoped so that the game and everything it owns are gone before the log closes.
+        Game game;
+        splash.close();
+        game.start();
     }
 
     getStarlog() << "Signing off..." << std::endl;

@@ -3,12 +3,28 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 
+namespace {
+// Mesa unloads its software renderer when the last GL context goes, before the leak checker of
+// the sanitizer builds runs; the driver's own small leaks then show up as "<unknown module>" and
+// cannot be matched by the suppression file. Keeping the driver loaded lets them be named.
+void keepGraphicsDriverLoaded()
+{
+    for (const char* driver : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "swrast_dri.so"}) {
+        if (dlopen(driver, RTLD_LAZY | RTLD_NODELETE) != nullptr) {
+            return;
+        }
+    }
+}
+} // namespace
+
 int main(int argc, char** argv)
 {
+    keepGraphicsDriverLoaded();
     std::string pattern = (std::filesystem::temp_directory_path() / "farwatch-test-home-XXXXXX").string();
     const bool madeHome = mkdtemp(pattern.data()) != nullptr;
     if (madeHome) {

@@ -172,7 +172,8 @@ sf::Image toggle(bool on)
 
 sf::Image sliderTrack(bool speed)
 {
-    const int w = 80, h = 6;
+    // Ends before the toggles' column at x 392 of the settings panel (the track starts at 320).
+    const int w = 70, h = 6;
     sf::Image image = blankImage(w, h);
     Painter p(image);
     p.fillRect(0, 0, w, h, Palette::ink);
@@ -183,8 +184,8 @@ sf::Image sliderTrack(bool speed)
         const int top = speed ? 2 : static_cast<int>(std::round(4 - 3 * t));
         p.vline(x, std::max(1, top), h - 2, c);
     }
-    // Tick marks: every words-per-second step on the speed track, every tenth on the volume track.
-    const int step = speed ? 8 : 8;
+    // Tick marks every tenth of the track: one words-per-second step, or a tenth of the volume.
+    const int step = w / 10;
     for (int x = 0; x < w; x += step) {
         p.set(x, 0, Palette::steelLight);
         p.set(x, h - 1, Palette::steelLight);

@@ -1,0 +1,66 @@
+#include "presentation/popups/ErrorMessageWindowScreen.h"
+
+#include "core/GameState.h"
+#include "core/LoggerManager.h"
+#include "core/StateManager.h"
+#include "platform/SystemOpener.h"
+#include "presentation/resources/AudioManager.h"
+#include "presentation/resources/TextureManager.h"
+#include "presentation/settings/OptionsMenu.h"
+#include "presentation/text/TextManager.h"
+
+#include <SFML/System/String.hpp>
+
+namespace {
+constexpr float kButtonX = 340.0f;
+constexpr float kButtonY = 208.0f;
+// Gap between the label's end and the button.
+constexpr float kLabelGap = 6.0f;
+} // namespace
+
+ErrorMessageWindowScreen::ErrorMessageWindowScreen(std::string text) : BasicMessageWindowScreen(std::move(text))
+{
+    openLogButton.setTexture(*TextureManager::getInstance()->getTexture("options_screen/file_button.png"));
+    openLogButton.setPosition(kButtonX, kButtonY);
+
+    TextManager* texts = TextManager::getInstance();
+    openLogTextId = texts->addRichText(0, 0, -1);
+    sfe::RichText& label = texts->getRichText(openLogTextId);
+    label << sf::Color::Green << sf::String("Open log");
+    const float width = label.getLocalBounds().width / texts->scale;
+    texts->setRichTextPosition(openLogTextId, static_cast<int>(kButtonX - width - kLabelGap), static_cast<int>(kButtonY));
+
+    setPanelTexture("general/small_panel_4.png");
+}
+
+ErrorMessageWindowScreen::~ErrorMessageWindowScreen()
+{
+    TextManager::removeRichTextIfAlive(openLogTextId);
+}
+
+void ErrorMessageWindowScreen::draw(sf::RenderTarget& target)
+{
+    BasicMessageWindowScreen::draw(target);
+    TextManager::getInstance()->drawRichText(openLogTextId, target, nullptr, nullptr);
+    openLogButton.draw(target, nullptr);
+}
+
+void ErrorMessageWindowScreen::handleInput(sf::Event event, sf::RenderWindow& window, sf::View& view)
+{
+    BasicMessageWindowScreen::handleInput(event, window, view);
+
+    sf::Vector2f point;
+    if (leftPressAt(event, window, view, point) && openLogButton.isClicked(point.x, point.y)) {
+        AudioManager::getInstance()->playSound("button_click.wav");
+        Qor::systemOpen(LoggerManager::getInstance()->logPath);
+        // The game builds the settings at start; a popup must not build them just to refresh
+        // the settings screen's buttons.
+        if (OptionsMenu::instance != nullptr) {
+            OptionsMenu::instance->resetButtons();
+        }
+    }
+
+    if (closed) {
+        StateManager::getInstance()->setGameState(Qor::MAIN_MENU, true, false);
+    }
+}

@@ -1,0 +1,13 @@
+#include "presentation/text/LuminanceOutline.h"
+
+#include "core/QorColor.h"
+#include "presentation/text/TextManager.h"
+
+namespace Qor {
+
+void setLuminanceOutline(int textId, sf::Color fill)
+{
+    setLuminanceOutline(TextManager::getInstance()->getText(textId), fill);
+}
+
+} // namespace Qor

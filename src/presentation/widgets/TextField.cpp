@@ -1,0 +1,199 @@
+#include "presentation/widgets/TextField.h"
+
+#include "core/QorColor.h"
+#include "core/QorText.h"
+#include "presentation/resources/FontManager.h"
+#include "presentation/resources/TextureManager.h"
+#include "presentation/text/LuminanceOutline.h"
+#include "presentation/text/TextManager.h"
+#include "presentation/widgets/TypingRules.h"
+
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Window/Clipboard.hpp>
+
+#include <algorithm>
+
+namespace {
+
+// Line spacing of the UI font at the default size truncated (7), as a whole number of units.
+float uiLineSpacing()
+{
+    return static_cast<float>(static_cast<int>(FontManager::getInstance()->font.getLineSpacing(7)));
+}
+
+// Width and height of the content as one text in the UI font at size 7, unscaled.
+sf::Vector2f measure(const std::string& content)
+{
+    const sf::Text text(sf::String(content), FontManager::getInstance()->font, 7);
+    const sf::FloatRect bounds = text.getLocalBounds();
+    return sf::Vector2f(bounds.width, bounds.height);
+}
+
+} // namespace
+
+TextField::TextField() : textId(TextManager::getInstance()->addText("", 0, 0, -1))
+{
+    background.setTexture(*TextureManager::getInstance()->getTexture("crew_creator/text_area_small.png"), true);
+    const float spacing = uiLineSpacing();
+    margin = sf::Vector2f(spacing, spacing);
+}
+
+TextField::TextField(std::string s) : TextField()
+{
+    string = s;
+    showContent();
+    const sf::Color nameColor = Qor::getColoredName(s);
+    TextManager::getInstance()->getText(textId).setFillColor(nameColor);
+    Qor::setLuminanceOutline(textId, nameColor);
+}
+
+TextField::~TextField()
+{
+    TextManager::removeTextIfAlive(textId);
+}
+
+void TextField::setPosition(float x, float y)
+{
+    background.setPosition(x, y);
+    TextManager::getInstance()->setTextPosition(textId, static_cast<int>(x + textInset.x), static_cast<int>(y + textInset.y));
+    const sf::FloatRect size = background.getGlobalBounds();
+    textArea = sf::FloatRect(x + textInset.x, y + textInset.y, size.width - textInset.x - margin.x,
+                             size.height - textInset.y - margin.y);
+    bBox = sf::FloatRect(x, y, x + size.width, y + size.height);
+}
+
+void TextField::draw(sf::RenderTarget& target)
+{
+    target.draw(background);
+    TextManager::getInstance()->drawText(textId, target, nullptr, nullptr);
+}
+
+bool TextField::isClicked(float x, float y) const
+{
+    return bBox.left <= x && x <= bBox.width && bBox.top <= y && y <= bBox.height;
+}
+
+void TextField::ProcessMouseEvents(float x, float y)
+{
+    if (isClicked(x, y) && clickCallback) {
+        clickCallback();
+    }
+}
+
+void TextField::ProcessKeyEvents(sf::Event event)
+{
+    if (event.type != sf::Event::TextEntered) {
+        return;
+    }
+    const Qor::TypedKey outcome = Qor::applyTypedKey(string, event.text.unicode, nameField, multiLine);
+    if (outcome == Qor::TypedKey::Ignored) {
+        return;
+    }
+    if (outcome == Qor::TypedKey::Paste) {
+        paste();
+        return;
+    }
+    showContent();
+    // Erasing never wraps: removing characters does not re-join lines.
+    if (wrap && outcome != Qor::TypedKey::Erased) {
+        wordWrap();
+    }
+    if (nameField) {
+        recolour();
+    }
+}
+
+void TextField::paste()
+{
+    const sf::String clipboard = sf::Clipboard::getString();
+    for (const sf::Uint32 code : clipboard) {
+        if (!Qor::isPastable(code)) {
+            continue;
+        }
+        string += static_cast<char>(code);
+        // Pasting keeps the space and breaks the line after it.
+        if (code == ' ' && nameField) {
+            string += '\n';
+        }
+        showContent();
+        if (wrap) {
+            wordWrap();
+        }
+        if (nameField) {
+            recolour();
+        }
+    }
+    if (nameField) {
+        recolour();
+    }
+}
+
+void TextField::wordWrap()
+{
+    const std::size_t lastSpaceAt = string.rfind(' ');
+    const std::size_t lastBreakAt = string.rfind('\n');
+    // A space before the last line break belongs to a line that is already done.
+    const bool spaceCounts = lastSpaceAt != std::string::npos &&
+                             (lastBreakAt == std::string::npos || lastSpaceAt > lastBreakAt);
+
+    sf::Vector2f size = measure(string);
+    if (size.x >= textArea.width) {
+        if (spaceCounts) {
+            string[lastSpaceAt] = '\n';
+        } else if (size.y < textArea.height) {
+            string.insert(string.size() - 1, 1, '\n');
+        } else {
+            string.pop_back();
+        }
+        size = measure(string);
+    }
+    while (size.y > textArea.height && !string.empty()) {
+        string.pop_back();
+        size = measure(string);
+    }
+    showContent();
+}
+
+void TextField::recolour()
+{
+    std::string joined = string;
+    std::replace(joined.begin(), joined.end(), '\n', ' ');
+    color = Qor::getColoredName(joined);
+    TextManager::getInstance()->getText(textId).setFillColor(color);
+    Qor::setLuminanceOutline(textId, color);
+}
+
+void TextField::showContent()
+{
+    TextManager::getInstance()->getText(textId).setString(sf::String::fromUtf8(string.begin(), string.end()));
+}
+
+void TextField::setString(std::string s)
+{
+    if (wrap) {
+        string = Qor::getWrappedText(s, static_cast<int>(textArea.width), -1, false);
+    } else {
+        string = std::move(s);
+    }
+    showContent();
+    if (nameField) {
+        recolour();
+    }
+}
+
+std::string TextField::getString() const
+{
+    return string;
+}
+
+void TextField::setColor(sf::Color newColor)
+{
+    color = newColor;
+}
+
+sf::Color TextField::getColor() const
+{
+    return color;
+}
+
+void TextField::setHighlight(bool /*highlight*/) {}
