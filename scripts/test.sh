@@ -10,6 +10,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 xvfb=(xvfb-run -a -s "-screen 0 1280x720x24")
 export ALSOFT_DRIVERS=null
+# Mesa's software renderer draws on the calling thread: no renderer threads competing with the
+# parallel tests on a small machine, and none for the leak checker to trip over.
+export LP_NUM_THREADS=0
 export CTEST_OUTPUT_ON_FAILURE=1
 # Tests never touch the real user folder.
 export HOME="$root/build/test-home"

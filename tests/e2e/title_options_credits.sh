@@ -49,7 +49,16 @@ music_volume() {
   sed -n 's/.*"MusicVol" : \([0-9]*\).*/\1/p' "$user/options.json"
 }
 
-"$game" --windowed > "$artifacts/stdout.txt" 2>&1 &
+# In a sanitizer build, keep Mesa's software renderer loaded to the end: it is unloaded before the
+# leak check otherwise, and its own small leaks then cannot be told apart from ours.
+preload=""
+asan=$(ldd "$game" | awk '/libasan/ {print $3}')
+driver=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
+if [ -n "$asan" ] && [ -e "$driver" ]; then
+  preload="$asan:$driver"
+fi
+
+LD_PRELOAD="$preload" "$game" --windowed > "$artifacts/stdout.txt" 2>&1 &
 pid=$!
 
 # The game window is the 1280 x 720 one (the splash has the same title but is 480 x 300).

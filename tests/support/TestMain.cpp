@@ -1,5 +1,7 @@
 // Entry point of every test program. Points HOME at a fresh temporary folder before any test
 // runs, so that no test can read or write the real user folder.
+#include "presentation/resources/AudioManager.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,6 +34,9 @@ int main(int argc, char** argv)
     }
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
+    // Close the audio device before exit, so its mixer thread has ended before the leak
+    // checker of the sanitizer builds stops the world to scan it.
+    AudioManager::deleteInstance();
     if (madeHome) {
         std::error_code ignored;
         std::filesystem::remove_all(pattern, ignored);
