@@ -90,7 +90,7 @@ std::vector<CreditsEntry> buildRoll()
         image("thirdpartylogos/powered-by-lua.png", 1, -220, -98),
         line("Lua 5.1, Copyright (C) 1994-2012 Lua.org, PUC-Rio, MIT License; script binding by Brightkeel Studio"),
         line("JsonCpp 1.9.5, MIT License (public domain where that is recognised)"),
-        line("Perlin noise: our own implementation after the paper Improving Noise (SIGGRAPH 2002)"),
+        line("Value noise for nebulae and planets: our own implementation in the asset generator"),
     };
 }
 

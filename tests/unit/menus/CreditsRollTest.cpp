@@ -68,7 +68,7 @@ const std::vector<ExpectedImage> kTechnologyLogos = {
 const std::vector<std::string> kNotices = {
     "Lua 5.1, Copyright (C) 1994-2012 Lua.org, PUC-Rio, MIT License; script binding by Brightkeel Studio",
     "JsonCpp 1.9.5, MIT License (public domain where that is recognised)",
-    "Perlin noise: our own implementation after the paper Improving Noise (SIGGRAPH 2002)",
+    "Value noise for nebulae and planets: our own implementation in the asset generator",
 };
 
 // Walks the roll in order, failing at the first entry that differs.

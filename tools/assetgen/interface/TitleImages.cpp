@@ -360,7 +360,7 @@ void drawTitleImages(InterfaceKit& kit)
     kit.save(buildButtonSheet(regularLayout(66, 24), labelContent("RESUME", kit.label)), "menu_popup/button_resume.png");
 
     kit.save(studioLogo(kit), "credits/brightkeel.png");
-    kit.save(wordmarkLogo(kit, 160, 72, "SFML", "Simple and Fast Multimedia Library", sf::Color(150, 255, 150),
+    kit.save(wordmarkLogo(kit, 196, 72, "SFML", "Simple and Fast Multimedia Library", sf::Color(150, 255, 150),
                           sf::Color(40, 160, 60)),
              "thirdpartylogos/sfml-logo-small.png");
     kit.save(wordmarkLogo(kit, 170, 74, "{JsonCpp}", "JSON for C++", sf::Color(255, 220, 140), Palette::amber),
