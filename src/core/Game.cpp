@@ -22,11 +22,6 @@
 
 #include <cstdio>
 
-namespace {
-constexpr unsigned kFullscreenStyle = 8;
-constexpr unsigned kWindowedStyle = sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close; // 7
-} // namespace
-
 Game::Game() : frameLoop(*this, *StateManager::getInstance(), &worldMutex, &mainThreadQueue)
 {
     // The title menu (a member) has brought up the texture, font and text registries by now.
@@ -181,7 +176,9 @@ void Game::ResizeWindow()
     const sf::Vector2u size = window.getSize();
     views.applyLetterbox(Qor::letterboxFor(size.x, size.y));
     if (StateManager::getInstance()->getGameState() == Qor::CREDITS) {
-        creditsScreen->setViews(window);
+        // Only the letterbox changes: the roll stays where it has scrolled to, and the scroll
+        // view of its texts keeps its place in logical units through updateScaling below.
+        creditsScreen->rollView.setViewport(views.mainView.getViewport());
     }
     window.setView(views.mainView);
     updateScaling();

@@ -28,6 +28,11 @@ class EndScreen;
 // anything that waits for another thread releases the mutex first.
 class Game : public FrameHost {
 public:
+    // Window styles passed to SetupWindow: 8 is fullscreen; 7 a window with title bar, resize
+    // handles and close button.
+    static constexpr unsigned kFullscreenStyle = 8;
+    static constexpr unsigned kWindowedStyle = 7;
+
     Game();
     ~Game() override;
     Game(const Game&) = delete;
@@ -59,6 +64,7 @@ public:
     WorldMutex& getWorldMutex() { return worldMutex; }
     MainThreadQueue& getMainThreadQueue() { return mainThreadQueue; }
     FrameLoop& getFrameLoop() { return frameLoop; }
+    const CreditsScreen& getCreditsScreen() const { return *creditsScreen; }
 
     sf::RenderWindow window;
     unsigned windowStyle = 8;

@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr unsigned kFullscreenStyle = 8;
-constexpr unsigned kWindowedStyle = sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close;
 constexpr std::uint32_t kBusyFrameEvents = 10;
 
 bool pauseMenuAllowedIn(int state)

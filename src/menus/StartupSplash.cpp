@@ -3,6 +3,7 @@
 #include "platform/Folders.h"
 
 #include <SFML/Window/ContextSettings.hpp>
+#include <SFML/Window/Event.hpp>
 #include <SFML/Window/VideoMode.hpp>
 #include <SFML/Window/WindowStyle.hpp>
 
@@ -12,6 +13,12 @@ void StartupSplash::show()
     // drawn here.
     const sf::ContextSettings settings(0, 0, 0, 1, 1, sf::ContextSettings::Default, false);
     window.create(sf::VideoMode(kWidth, kHeight, 32), "Farwatch: Emberfall", sf::Style::Titlebar, settings);
+
+    // X maps a new window asynchronously: taking the events it has queued first gives the map a
+    // chance to happen, so the one frame drawn below is not lost on a window not yet shown.
+    sf::Event event;
+    while (window.pollEvent(event)) {
+    }
 
     if (picture.loadFromFile(Qor::getAssetFolder() + "splashScreen/splash_new.png")) {
         sprite.setTexture(picture, true);

@@ -137,7 +137,9 @@ void TextField::wordWrap()
                              (lastBreakAt == std::string::npos || lastSpaceAt > lastBreakAt);
 
     sf::Vector2f size = measure(string);
-    if (size.x >= textArea.width) {
+    // Nothing to break or drop in an empty field, even when it has no room at all (a field that
+    // is not placed yet has an empty text area).
+    if (!string.empty() && size.x >= textArea.width) {
         if (spaceCounts) {
             string[lastSpaceAt] = '\n';
         } else if (size.y < textArea.height) {

@@ -1,8 +1,7 @@
 #include "core/QorColor.h"
 
-#include "core/LoggerManager.h"
 #include "crew/CrewPalette.h"
-#include "support/TempFolder.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +9,6 @@
 #include <vector>
 
 namespace {
-
-std::string logContent()
-{
-    return readWholeFile(LoggerManager::getInstance()->logPath);
-}
-
-// The lines the run log gained since `before` was read.
-std::string logAddedSince(const std::string& before)
-{
-    const std::string now = logContent();
-    return now.size() >= before.size() ? now.substr(before.size()) : now;
-}
 
 struct HexCase {
     std::string text;
@@ -41,18 +28,18 @@ TEST(ColorFromHexStr, ReadsThreeHexPairs)
         {"1234", sf::Color(0x12, 0x34, 0, 255)},     // four characters: blue 0
         {"12345", sf::Color(0x12, 0x34, 5, 255)},
     };
-    const std::string before = logContent();
+    const LogCapture log;
     for (const HexCase& c : cases) {
         EXPECT_EQ(Qor::getColorFromHexStr(c.text), c.colour) << c.text;
     }
-    EXPECT_EQ(logAddedSince(before).find("Failed to parse hex string"), std::string::npos);
+    EXPECT_FALSE(log.contains("Failed to parse hex string"));
 }
 
 TEST(ColorFromHexStr, ShortTextGivesRedAndOneLogLine)
 {
-    const std::string before = logContent();
+    const LogCapture log;
     EXPECT_EQ(Qor::getColorFromHexStr("FF8"), sf::Color::Red);
-    EXPECT_EQ(logAddedSince(before), "Failed to parse hex string: FF8\n");
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"Failed to parse hex string: FF8"});
     EXPECT_EQ(Qor::getColorFromHexStr(""), sf::Color::Red);
 }
 
@@ -93,12 +80,12 @@ TEST_F(ColoredName, OnlyTheFirst24BytesDecide)
 TEST_F(ColoredName, EmptyPaletteFallsBackToAStableHashColour)
 {
     Qor::setCrewPalette({});
-    const std::string before = logContent();
+    const LogCapture log;
     const sf::Color first = Qor::getColoredName("Ada");
     const sf::Color second = Qor::getColoredName("Ada");
     EXPECT_EQ(first, second);
     EXPECT_EQ(first.a, 255);
-    EXPECT_EQ(logAddedSince(before), "Using fallback getColoredName \nUsing fallback getColoredName \n");
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Using fallback getColoredName ", "Using fallback getColoredName "}));
 }
 
 struct OutlineCase {

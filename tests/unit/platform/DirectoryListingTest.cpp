@@ -1,7 +1,6 @@
 #include "platform/DirectoryListing.h"
 
-#include "core/LoggerManager.h"
-
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -55,15 +54,13 @@ TEST(DirectoryListing, MissingFolderGivesAnEmptyListAndOneMessageOnStandardOutpu
 TEST(DirectoryListing, MissingFolderOfImagesOrFontsIsReportedInTheRunLog)
 {
     const std::string missing = "/nonexistent-farwatch-folder/";
+    const LogCapture log;
     testing::internal::CaptureStdout();
     EXPECT_TRUE(Qor::getPNGFiles(missing).empty());
     EXPECT_TRUE(Qor::getFontFiles(missing).empty());
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out.find("Couldn't open"), std::string::npos) << out;
 
-    const std::string log = readWholeFile(LoggerManager::getInstance()->logPath);
-    const std::string line = "Couldn't open directory " + missing + "\n";
-    const std::size_t first = log.find(line);
-    ASSERT_NE(first, std::string::npos) << log;
-    EXPECT_NE(log.find(line, first + 1), std::string::npos) << "one line per listing expected";
+    // One line per listing.
+    EXPECT_EQ(log.lines(), std::vector<std::string>(2, "Couldn't open directory " + missing));
 }

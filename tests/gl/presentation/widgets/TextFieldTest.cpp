@@ -184,6 +184,20 @@ TEST_F(TextFieldTest, WordWrapBreaksALongWordAndStopsAtTheAreaHeight)
     EXPECT_EQ(field.getString(), full);
 }
 
+TEST_F(TextFieldTest, AnEmptyWrappedFieldWithNoRoomStaysEmpty)
+{
+    // Not placed yet, so its text area is empty: a key that adds nothing must not make the wrap
+    // take away a character that is not there.
+    TextField field;
+    field.wrap = true;
+    ASSERT_EQ(field.getTextArea(), sf::FloatRect());
+    for (const sf::Uint32 code : {13u, 8u, 13u}) {
+        field.ProcessKeyEvents(textEntered(code));
+        EXPECT_EQ(field.getString(), "") << code;
+        EXPECT_EQ(shown(field), "") << code;
+    }
+}
+
 TEST_F(TextFieldTest, SetStringWrapsAndRecolours)
 {
     TextField field;

@@ -4,6 +4,7 @@
 
 TEST_F(AudioRules, MissingSoundFoldersLeaveTheGameSilentAndLogOnce)
 {
+    LogCapture log;
     const std::string nowhere = folder + "no-such-folder/";
     auto silent = makeManager(nowhere, kSeed);
     EXPECT_TRUE(silent->getPlaylist().empty());
@@ -14,7 +15,7 @@ TEST_F(AudioRules, MissingSoundFoldersLeaveTheGameSilentAndLogOnce)
     }
     EXPECT_TRUE(silent->getMusicStack().empty());
     EXPECT_EQ(static_cast<int>(device.openAttempts.size()), attemptsAfterConstruction) << "nothing to try";
-    EXPECT_EQ(logCount("Warning: AudioManager, no playable music in " + nowhere + "sounds/music"), 1);
+    EXPECT_EQ(log.count("Warning: AudioManager, no playable music in " + nowhere + "sounds/music"), 1);
 
     // A mission still switches modes and fades the others; it just has nothing to add.
     silent->playMusic(music("MainMenu.ogg"), false, 0.0f, 0.0f);
@@ -26,29 +27,30 @@ TEST_F(AudioRules, MissingSoundFoldersLeaveTheGameSilentAndLogOnce)
         silent->update(1.0f / 30.0f);
     }
     EXPECT_EQ(silent->getMusicStack().size(), 1u);
-    EXPECT_EQ(logCount("Warning: AudioManager, no playable music in " + nowhere + "sounds/missionMusic"), 1);
+    EXPECT_EQ(log.count("Warning: AudioManager, no playable music in " + nowhere + "sounds/missionMusic"), 1);
     EXPECT_EQ(silent->playSound("button_click.wav"), sf::Time::Zero);
 }
 
 TEST_F(AudioRules, AnUnknownEffectAnswersZeroStartsNothingAndIsLoggedOnce)
 {
     const std::string line = "Warning: AudioManager::playSound, no sound effect named no_such_effect.wav";
-    const int before = logCount(line);
+    LogCapture log;
     EXPECT_EQ(audio->playSound("no_such_effect.wav"), sf::Time::Zero);
     EXPECT_EQ(audio->playSound("no_such_effect.wav"), sf::Time::Zero);
     audio->stopSound("no_such_effect.wav");
     EXPECT_EQ(audio->getLiveSoundCount(), 0u);
-    EXPECT_EQ(logCount(line) - before, 1);
+    EXPECT_EQ(log.count(line), 1);
 }
 
 TEST_F(AudioRules, AMusicFileThatCannotBeOpenedIsLoggedOnceAndSkipped)
 {
+    LogCapture log;
     device.unopenable = {music("Aurora.ogg"), music("PROTOSYNTHESIS.ogg")};
     // Asked for by name: not pushed, one line however often it is asked for.
     audio->playMusic(music("Aurora.ogg"), true, 5.0f, 0.0f);
     audio->playMusic(music("Aurora.ogg"), true, 5.0f, 0.0f);
     EXPECT_TRUE(stack().empty());
-    EXPECT_EQ(logCount("Warning: AudioManager::playMusic, couldn't open the music file " + music("Aurora.ogg")), 1);
+    EXPECT_EQ(log.count("Warning: AudioManager::playMusic, couldn't open the music file " + music("Aurora.ogg")), 1);
 
     // Drawn at random: only the playable file is ever started.
     for (int round = 0; round < 12; ++round) {
@@ -62,6 +64,7 @@ TEST_F(AudioRules, AMusicFileThatCannotBeOpenedIsLoggedOnceAndSkipped)
 
 TEST_F(AudioRules, WithNoPlayableTrackNothingIsAttemptedEveryFrame)
 {
+    LogCapture log;
     for (const std::string& path : audio->getPlaylist()) {
         device.unopenable.insert(path);
     }
@@ -72,13 +75,14 @@ TEST_F(AudioRules, WithNoPlayableTrackNothingIsAttemptedEveryFrame)
     // Three ship sounds at construction, then each playlist file once.
     EXPECT_EQ(device.openAttempts.size(), 3u + audio->getPlaylist().size());
     for (const std::string& path : audio->getPlaylist()) {
-        EXPECT_EQ(logCount("Warning: AudioManager::playMusic, couldn't open the music file " + path), 1) << path;
+        EXPECT_EQ(log.count("Warning: AudioManager::playMusic, couldn't open the music file " + path), 1) << path;
     }
-    EXPECT_EQ(logCount("Warning: AudioManager, no playable music in " + folder + "sounds/music"), 1);
+    EXPECT_EQ(log.count("Warning: AudioManager, no playable music in " + folder + "sounds/music"), 1);
 }
 
 TEST_F(AudioRules, TracksThatNeverStartPlayingDoNotPileUp)
 {
+    LogCapture log;
     device.dead = true;
     std::size_t largestStack = 0;
     for (int frame = 0; frame < 30 * 20; ++frame) {
@@ -89,7 +93,7 @@ TEST_F(AudioRules, TracksThatNeverStartPlayingDoNotPileUp)
     EXPECT_TRUE(stack().empty()) << "every file was given its second and dropped";
     EXPECT_EQ(device.openAttempts.size(), 3u + audio->getPlaylist().size()) << "each file tried once";
     for (const std::string& path : audio->getPlaylist()) {
-        EXPECT_EQ(logCount("Warning: AudioManager::update, the music track " + path
+        EXPECT_EQ(log.count("Warning: AudioManager::update, the music track " + path
                            + " did not start playing and is skipped"),
                   1)
             << path;
@@ -115,8 +119,9 @@ TEST_F(AudioRules, ATrackThatStartsLateWithinASecondIsKept)
 TEST_F(AudioRules, AShipSoundThatCannotBeOpenedStaysSilent)
 {
     device.unopenable = {folder + "sounds/effects/thrusters.wav"};
+    LogCapture log;
     auto ship = makeManager(folder, kSeed);
-    EXPECT_EQ(logCount("Warning: AudioManager, couldn't open the ship sound " + folder + "sounds/effects/thrusters.wav"), 1);
+    EXPECT_EQ(log.count("Warning: AudioManager, couldn't open the ship sound " + folder + "sounds/effects/thrusters.wav"), 1);
     ship->playThrusterSounds();
     EXPECT_EQ(ship->thrusterTrack.getStatus(), sf::SoundSource::Stopped);
     ship->playSpaceSounds();

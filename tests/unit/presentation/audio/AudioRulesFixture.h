@@ -2,8 +2,8 @@
 
 #include "FakeMusicTrack.h"
 
-#include "core/LoggerManager.h"
 #include "presentation/resources/AudioManager.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -70,20 +70,6 @@ protected:
             picks.push_back(list[generator() % list.size()]);
         }
         return picks;
-    }
-
-    // How often `line` appears as a whole line in the run log.
-    static int logCount(const std::string& line)
-    {
-        const std::string content = readWholeFile(LoggerManager::getInstance()->logPath);
-        int count = 0;
-        const std::string needle = line + "\n";
-        for (std::size_t at = content.find(needle); at != std::string::npos; at = content.find(needle, at + 1)) {
-            if (at == 0 || content[at - 1] == '\n') {
-                ++count;
-            }
-        }
-        return count;
     }
 
     TempFolder assets;
