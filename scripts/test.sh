@@ -8,7 +8,9 @@
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
-xvfb=(xvfb-run -a -s "-screen 0 1280x720x24")
+# -noreset: Xvfb otherwise resets whenever its last client leaves, and a test process that
+# connects during that reset is refused and aborted by the windowing library.
+xvfb=(xvfb-run -a -s "-noreset -screen 0 1280x720x24")
 export ALSOFT_DRIVERS=null
 # Mesa's software renderer draws on the calling thread: no renderer threads competing with the
 # parallel tests on a small machine, and none for the leak checker to trip over.

@@ -1,7 +1,7 @@
 #include "core/FrameLoop.h"
 
 #include "core/FrameHost.h"
-#include "core/LoggerManager.h"
+#include "platform/LoggerManager.h"
 #include "core/MainThreadQueue.h"
 #include "core/StateManager.h"
 #include "core/WorldMutex.h"

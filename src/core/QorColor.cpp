@@ -1,7 +1,7 @@
 #include "core/QorColor.h"
 
 #include "core/Base64.h"
-#include "core/LoggerManager.h"
+#include "platform/LoggerManager.h"
 #include "crew/CrewPalette.h"
 
 #include <cstddef>

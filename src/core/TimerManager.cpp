@@ -1,6 +1,6 @@
 #include "core/TimerManager.h"
 
-#include "core/LoggerManager.h"
+#include "platform/LoggerManager.h"
 
 #include <algorithm>
 #include <utility>

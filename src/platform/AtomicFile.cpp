@@ -1,6 +1,6 @@
 #include "platform/AtomicFile.h"
 
-#include "core/LoggerManager.h"
+#include "platform/LoggerManager.h"
 
 #include <atomic>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "platform/DirectoryListing.h"
 
-#include "core/LoggerManager.h"
+#include "platform/LoggerManager.h"
 
 #include <algorithm>
 #include <dirent.h>

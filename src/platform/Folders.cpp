@@ -1,6 +1,6 @@
 #include "platform/Folders.h"
 
-#include "core/LoggerManager.h"
+#include "platform/LoggerManager.h"
 
 #include <cstdlib>
 #include <filesystem>

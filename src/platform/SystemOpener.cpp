@@ -1,6 +1,6 @@
 #include "platform/SystemOpener.h"
 
-#include "core/LoggerManager.h"
+#include "platform/LoggerManager.h"
 
 #include <cerrno>
 #include <cstring>

@@ -2,7 +2,7 @@
 
 // Reads what the run log received since the capture began, so tests can check exact lines.
 
-#include "core/LoggerManager.h"
+#include "platform/LoggerManager.h"
 #include "support/TempFolder.h"
 
 #include <algorithm>

@@ -2,12 +2,14 @@
 // runs, so that no test can read or write the real user folder.
 #include "presentation/resources/AudioManager.h"
 
+#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -22,11 +24,29 @@ void keepGraphicsDriverLoaded()
         }
     }
 }
+
+// Under a busy display server a connection can be refused for a moment; the windowing library
+// aborts the whole program on the first refusal. Connect here first, with retries, and hold the
+// connection for the program's life so the server never sees its last client leave mid-run.
+Display* holdDisplayConnection()
+{
+    if (std::getenv("DISPLAY") == nullptr) {
+        return nullptr;
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (Display* display = XOpenDisplay(nullptr)) {
+            return display;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return nullptr;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     keepGraphicsDriverLoaded();
+    Display* display = holdDisplayConnection();
     std::string pattern = (std::filesystem::temp_directory_path() / "farwatch-test-home-XXXXXX").string();
     const bool madeHome = mkdtemp(pattern.data()) != nullptr;
     if (madeHome) {
@@ -40,6 +60,9 @@ int main(int argc, char** argv)
     if (madeHome) {
         std::error_code ignored;
         std::filesystem::remove_all(pattern, ignored);
+    }
+    if (display != nullptr) {
+        XCloseDisplay(display);
     }
     return result;
 }

@@ -1,6 +1,6 @@
 #include "missions/scripting/ScriptState.h"
 
-#include "core/LoggerManager.h"
+#include "platform/LoggerManager.h"
 #include "missions/scripting/FirstResult.h"
 #include "missions/scripting/SourceLoader.h"
 #include "missions/scripting/StopEnforcement.h"

@@ -1,12 +1,12 @@
 #include "presentation/popups/ErrorMessageWindowScreen.h"
 
 #include "core/GameState.h"
-#include "core/LoggerManager.h"
+#include "platform/LoggerManager.h"
 #include "core/StateManager.h"
 #include "platform/SystemOpener.h"
 #include "presentation/resources/AudioManager.h"
 #include "presentation/resources/TextureManager.h"
-#include "presentation/settings/OptionsMenu.h"
+#include "screens/settings/OptionsMenu.h"
 #include "presentation/text/TextManager.h"
 
 #include <SFML/System/String.hpp>

@@ -1,6 +1,6 @@
 #include "presentation/resources/AudioManager.h"
 
-#include "core/LoggerManager.h"
+#include "platform/LoggerManager.h"
 #include "core/QorColor.h"
 #include "platform/Clock.h"
 #include "platform/DirectoryListing.h"

@@ -1,6 +1,6 @@
 #include "presentation/resources/TextureManager.h"
 
-#include "core/LoggerManager.h"
+#include "platform/LoggerManager.h"
 #include "platform/Folders.h"
 #include "presentation/resources/StartupTextures.h"
 

@@ -1,6 +1,6 @@
 #include "presentation/text/TextManager.h"
 
-#include "core/LoggerManager.h"
+#include "platform/LoggerManager.h"
 #include "presentation/resources/FontManager.h"
 #include "presentation/text/TextScaling.h"
 #include "presentation/views/SharedViews.h"

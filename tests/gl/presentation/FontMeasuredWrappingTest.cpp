@@ -1,6 +1,6 @@
 // Wrapping measured with the real UI font at the real pixel size, through the measure the text
 // registry installs.
-#include "TextRegistryFixture.h"
+#include "support/TextRegistryFixture.h"
 
 #include "core/QorText.h"
 #include "core/TextMeasure.h"

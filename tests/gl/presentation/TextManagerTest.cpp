@@ -1,7 +1,7 @@
 // The text registry: ids, design units scaled to pixels, missing ids, fallbacks, drawing through
 // the text view, and teardown.
 #include "support/LogCapture.h"
-#include "TextRegistryFixture.h"
+#include "support/TextRegistryFixture.h"
 
 #include "core/TextMeasure.h"
 #include "presentation/text/LuminanceOutline.h"

@@ -1,4 +1,4 @@
-#include "core/LoggerManager.h"
+#include "platform/LoggerManager.h"
 
 #include "platform/Folders.h"
 #include "support/TempFolder.h"

@@ -3,7 +3,7 @@
 #include "PopupFixture.h"
 
 #include "core/GameState.h"
-#include "core/LoggerManager.h"
+#include "platform/LoggerManager.h"
 #include "platform/SystemOpener.h"
 #include "presentation/popups/BasicMessageWindowScreen.h"
 #include "presentation/popups/ErrorMessageWindowScreen.h"

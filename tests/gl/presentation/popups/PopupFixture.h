@@ -3,7 +3,7 @@
 // A fresh text registry, popup manager, state manager and timer list per test, one window for
 // mapping clicks, and a probe popup that reports its destruction and can start its own timer.
 
-#include "../TextRegistryFixture.h"
+#include "support/TextRegistryFixture.h"
 
 #include "core/StateManager.h"
 #include "core/TimerManager.h"

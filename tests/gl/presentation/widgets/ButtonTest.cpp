@@ -1,6 +1,6 @@
 // Button: the stored left/top/right/bottom box with inclusive edges, the text-mode box and line
 // count, disabled buttons, the overlay passes, and text ownership across copies and moves.
-#include "../TextRegistryFixture.h"
+#include "support/TextRegistryFixture.h"
 
 #include "presentation/resources/TextureManager.h"
 #include "presentation/widgets/Button.h"

@@ -1,6 +1,6 @@
 // Dropdown: the initial state, filling and its geometry, selection by index and by text, the
 // order in which a click is tested, and what an empty fill leaves behind.
-#include "../TextRegistryFixture.h"
+#include "support/TextRegistryFixture.h"
 
 #include "presentation/widgets/Dropdown.h"
 

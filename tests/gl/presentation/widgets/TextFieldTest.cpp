@@ -1,6 +1,6 @@
 // Text and number fields fed real text-entered events: placement and click box, name mode and
 // its colour, pasting, word wrap against the text area, and the number field's limits.
-#include "../TextRegistryFixture.h"
+#include "support/TextRegistryFixture.h"
 
 #include "core/QorColor.h"
 #include "presentation/resources/TextureManager.h"

@@ -1,6 +1,6 @@
 // Tooltip: the box grows around its text from the set size, the text follows the box, it is
 // hidden by -1, and it owns its text.
-#include "../TextRegistryFixture.h"
+#include "support/TextRegistryFixture.h"
 
 #include "presentation/widgets/Tooltip.h"
 

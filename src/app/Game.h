@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/FrameHost.h"
+#include "core/FrameLoop.h"
+#include "app/GameStateHooks.h"
+#include "core/MainThreadQueue.h"
+#include "core/WorldMutex.h"
+#include "screens/title/MainMenu.h"
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CreditsScreen;
+class EndScreen;
+
+// The one game object: the window, the frame loop, the title menu and the screens that are not
+// singletons. `start` runs frames until the state QUIT and then tears everything down in an
+// order that leaves no thread or screen using what has already gone.
+//
+// Threads: the world mutex and the main-thread queue live here. The frame loop holds the mutex
+// around each fixed step, the input pass and the drawing and drains the queue every step;
+// anything that waits for another thread releases the mutex first.
+class Game : public FrameHost {
+public:
+    // Window styles passed to SetupWindow: 8 is fullscreen; 7 a window with title bar, resize
+    // handles and close button.
+    static constexpr unsigned kFullscreenStyle = 8;
+    static constexpr unsigned kWindowedStyle = 7;
+
+    Game();
+    ~Game() override;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Runs the game until the player quits, then tears it down.
+    void start();
+
+    // One frame (the frame loop's; exposed so tests can drive frames on an injected clock).
+    void gameLoop();
+
+    // (Re)creates the window: style 8 is fullscreen, any other value a window style.
+    void SetupWindow(unsigned style, unsigned width, unsigned height);
+    // The letterbox of the window's current size, then the scaling.
+    void ResizeWindow();
+    // The text scale and the views from the drawable size.
+    void updateScaling();
+
+    // Writes the emblem to the run log.
+    void printLogo();
+
+    // FrameHost
+    void updateAudio(float seconds) override;
+    void setupState() override;
+    void fixedUpdate() override;
+    void handleInput() override;
+    void draw() override;
+
+    WorldMutex& getWorldMutex() { return worldMutex; }
+    MainThreadQueue& getMainThreadQueue() { return mainThreadQueue; }
+    FrameLoop& getFrameLoop() { return frameLoop; }
+    const CreditsScreen& getCreditsScreen() const { return *creditsScreen; }
+
+    sf::RenderWindow window;
+    unsigned windowStyle = 8;
+    mainMenu titleMenu;
+    bool gameInProgress = false;
+    bool thrustersPausedByPopup = false;
+    // The about page shipped in the asset folder, opened by the title menu's website button.
+    std::string websiteUrl;
+
+private:
+    enum class InputPass { Continue, End };
+
+    void teardown();
+    void loadSavingIcon();
+    InputPass routeEvent(const sf::Event& event);
+    void handleWindowEvent(const sf::Event& event);
+    void handleTitleMenuPress();
+    void handlePauseMenuPress();
+    InputPass handleSettingsEvent(const sf::Event& event);
+    void requestScreenshot();
+    void writePendingScreenshot();
+    void fixedStepUnderPauseMenu();
+    void applyWindowModeSetting();
+
+    WorldMutex worldMutex;
+    MainThreadQueue mainThreadQueue;
+    GameStateHooks stateHooks;
+    FrameLoop frameLoop;
+
+    std::unique_ptr<CreditsScreen> creditsScreen;
+    std::unique_ptr<EndScreen> endScreen;
+
+    std::future<bool> saveFuture;
+    std::vector<sf::Sprite> saveIconFrames;
+    sf::Image icon;
+    bool hasIcon = false;
+    bool screenshotPending = false;
+};

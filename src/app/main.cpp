@@ -1,0 +1,40 @@
+// Program entry: announces the version, opens the run log, shows the splash while the game
+// loads, runs the game and closes the log last, after everything that might write to it is gone.
+#include "app/Game.h"
+#include "platform/LoggerManager.h"
+#include "core/Version.h"
+#include "app/StartupSplash.h"
+#include "platform/CommandLine.h"
+
+#include <X11/Xlib.h>
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    // Defensive: SFML stays on the main thread, but Xlib must be told before any other X call.
+    XInitThreads();
+
+    std::cout << "Engine version: " << Qor::engineVersion << std::endl;
+    getStarlog() << "Engine version: " << Qor::engineVersion << ".\n";
+
+    {
+        StartupSplash splash;
+        splash.show();
+        getStarlog() << "Folding fruit." << std::endl;
+        getStarlog() << "Loading..." << std::endl;
+
+        for (int i = 0; i < argc; ++i) {
+            Qor::argv.emplace_back(argv[i]);
+        }
+
+        // Scoped so that the game and everything it owns are gone before the log closes.
+        Game game;
+        splash.close();
+        game.start();
+    }
+
+    getStarlog() << "Signing off..." << std::endl;
+    LoggerManager::closeLog();
+    return 0;
+}

@@ -1,0 +1,186 @@
+#include "platform/LoggerManager.h"
+
+#include "platform/Folders.h"
+
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <streambuf>
+
+namespace {
+
+// The one log file of the process. It is never destroyed, so that threads finishing late (and
+// their line buffers) can still hand over their last line during shutdown.
+class LogFile {
+public:
+    void open(const std::string& path)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (closed || file.is_open()) {
+            return;
+        }
+        file.open(path, std::ios::out | std::ios::app);
+    }
+
+    void append(const std::string& lines)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (closed || !file.is_open()) {
+            return;
+        }
+        file << lines;
+        file.flush();
+    }
+
+    void close()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        closed = true;
+        if (file.is_open()) {
+            file.flush();
+            file.close();
+        }
+    }
+
+    bool isClosed()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return closed;
+    }
+
+private:
+    std::mutex mutex;
+    std::ofstream file;
+    bool closed = false;
+};
+
+LogFile& logFile()
+{
+    static LogFile* file = new LogFile; // intentionally immortal, see above
+    return *file;
+}
+
+// Collects one thread's output and hands every completed line to the log file in one piece.
+class LineBuffer : public std::streambuf {
+public:
+    ~LineBuffer() override
+    {
+        if (!pending.empty()) {
+            pending.push_back('\n');
+            logFile().append(pending);
+        }
+    }
+
+protected:
+    int_type overflow(int_type ch) override
+    {
+        if (ch != traits_type::eof()) {
+            pending.push_back(static_cast<char>(ch));
+            if (ch == '\n') {
+                handOverCompleteLines();
+            }
+        }
+        return traits_type::not_eof(ch);
+    }
+
+    std::streamsize xsputn(const char* text, std::streamsize count) override
+    {
+        pending.append(text, static_cast<std::size_t>(count));
+        handOverCompleteLines();
+        return count;
+    }
+
+    int sync() override
+    {
+        handOverCompleteLines();
+        return 0;
+    }
+
+private:
+    void handOverCompleteLines()
+    {
+        const std::size_t end = pending.rfind('\n');
+        if (end == std::string::npos) {
+            return;
+        }
+        logFile().append(pending.substr(0, end + 1));
+        pending.erase(0, end + 1);
+    }
+
+    std::string pending;
+};
+
+struct ThreadLog {
+    LineBuffer buffer;
+    std::ostream stream{&buffer};
+};
+
+ThreadLog& threadLog()
+{
+    thread_local ThreadLog log;
+    return log;
+}
+
+std::mutex instanceMutex;
+
+} // namespace
+
+LoggerManager* LoggerManager::instance = nullptr;
+
+LoggerManager* LoggerManager::getInstance()
+{
+    std::lock_guard<std::mutex> lock(instanceMutex);
+    if (instance == nullptr) {
+        if (logFile().isClosed()) {
+            // After closeLog the log stays closed: answer an instance that opens nothing.
+            static LoggerManager* closedInstance = new LoggerManager(false);
+            return closedInstance;
+        }
+        instance = new LoggerManager(true);
+    }
+    return instance;
+}
+
+LoggerManager::LoggerManager(bool openFile)
+{
+    if (!openFile) {
+        return;
+    }
+    logPath = Qor::getLogFolder() + logFileName(std::time(nullptr));
+    std::cout << "Starting new log at " << logPath << std::endl;
+    logFile().open(logPath);
+    switch (Qor::findHomeFolder().source) {
+    case Qor::HomeSource::Environment:
+        break;
+    case Qor::HomeSource::PasswordDatabase:
+        threadLog().stream << "HOME is not set: using the home folder of the user account" << std::endl;
+        break;
+    case Qor::HomeSource::WorkingDirectory:
+        threadLog().stream << "HOME is not set and the user account has no home folder: using the working directory"
+                           << std::endl;
+        break;
+    }
+}
+
+std::ostream& LoggerManager::getStarlog()
+{
+    return threadLog().stream;
+}
+
+void LoggerManager::closeLog()
+{
+    std::lock_guard<std::mutex> lock(instanceMutex);
+    threadLog().stream.flush();
+    logFile().close();
+    delete instance;
+    instance = nullptr;
+}
+
+std::string LoggerManager::logFileName(std::time_t startTime)
+{
+    std::tm local{};
+    localtime_r(&startTime, &local);
+    char formatted[30] = {};
+    std::strftime(formatted, sizeof formatted, "%FT%H.%M.%S", &local);
+    return std::string("starlog-") + formatted + ".log";
+}

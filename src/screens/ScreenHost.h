@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/WorldMutex.h"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include <string>
+
+// What a screen may ask of the app that owns the window. Screens request states through the
+// StateManager as before; only what needs the window or the app's own state comes here.
+class ScreenHost {
+public:
+    virtual ~ScreenHost() = default;
+
+    // The game window (screens that map pixel positions through their own views need it).
+    virtual sf::RenderWindow& getWindow() = 0;
+    // Rebuilds the window in the mode and size the settings now name.
+    virtual void rebuildWindow() = 0;
+    // Shows the system cursor exactly when the software cursor is off.
+    virtual void applyCursorVisibility() = 0;
+    // Held by the frame loop around input; released by a screen that runs frames of its own.
+    virtual WorldMutex& getWorldMutex() = 0;
+    // Whether a voyage is running (the pause menu's save acts only then).
+    virtual bool isGameInProgress() const = 0;
+    // The about page shipped in the asset folder.
+    virtual const std::string& getWebsiteUrl() const = 0;
+};

@@ -1,0 +1,52 @@
+#include "screens/settings/SliderMath.h"
+
+#include "settings/SettingsValues.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace SliderMath {
+
+namespace {
+constexpr float kVolumeCurve = 2.71f;
+constexpr float kInverseVolumeCurve = 0.36900368f; // 1 / 2.71
+} // namespace
+
+float trackFraction(float x, float left, float right)
+{
+    if (right <= left) {
+        return 0.0f;
+    }
+    return std::clamp((x - left) / (right - left), 0.0f, 1.0f);
+}
+
+unsigned volumeAt(float t)
+{
+    const float clamped = std::clamp(t, 0.0f, 1.0f);
+    return static_cast<unsigned>(static_cast<float>(kMaxVolume) * powf(clamped, kVolumeCurve));
+}
+
+std::uint8_t wordsPerSecondAt(float t)
+{
+    const float clamped = std::clamp(t, 0.0f, 1.0f);
+    const int steps = static_cast<int>(clamped * static_cast<float>(kWordsPerSecondMax));
+    return static_cast<std::uint8_t>(std::clamp<int>(kWordsPerSecondMin + steps, kWordsPerSecondMin, kWordsPerSecondMax));
+}
+
+float volumeKnobFraction(unsigned volume)
+{
+    const float share = static_cast<float>(std::min(volume, kMaxVolume)) / static_cast<float>(kMaxVolume);
+    return powf(share, kInverseVolumeCurve);
+}
+
+float wordsPerSecondKnobFraction(std::uint8_t wordsPerSecond)
+{
+    return (static_cast<float>(wordsPerSecond) - kWordsPerSecondMin) / static_cast<float>(kWordsPerSecondMax);
+}
+
+float knobX(float fraction, float left, float right)
+{
+    return left + (right - left) * fraction;
+}
+
+} // namespace SliderMath

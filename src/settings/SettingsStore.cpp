@@ -1,0 +1,181 @@
+#include "settings/SettingsStore.h"
+
+#include "platform/LoggerManager.h"
+#include "platform/AtomicFile.h"
+#include "settings/ResolutionRules.h"
+#include "settings/SettingsCodec.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+const char* const kDefaultFontName = "monofur";
+}
+
+SettingsStore::SettingsStore(std::unique_ptr<VideoModeSource> modeSource, std::unique_ptr<VolumeControl> volumeControl,
+                             std::string path)
+    : modes(std::move(modeSource)), volumes(std::move(volumeControl)), settingsPath(std::move(path))
+{
+    ResolutionRules::ResolutionList list = ResolutionRules::buildList(modes->fullscreenModes());
+    resolutions = std::move(list.entries);
+    defaultResolutionIndex = list.defaultIndex;
+
+    loadSettings();
+
+    const int current = ResolutionRules::indexOf(resolutions, ResolutionRules::entryFor({resolutionX, resolutionY}));
+    if (current >= 0) {
+        resolutionIndex = current;
+    }
+}
+
+void SettingsStore::loadSettings()
+{
+    const bool fileWasRead = readFile();
+    applySavedResolution(fileWasRead);
+    if (fontName.empty()) {
+        fontName = kDefaultFontName;
+    }
+}
+
+bool SettingsStore::readFile()
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(settingsPath, error);
+    if (!std::filesystem::exists(status)) {
+        return false; // a first start: the defaults, nothing to report
+    }
+
+    std::string text;
+    std::ifstream file(settingsPath, std::ios::binary);
+    bool readable = std::filesystem::is_regular_file(status) && file.is_open();
+    if (readable) {
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        readable = !file.bad();
+    }
+    file.close();
+
+    SettingsValues values;
+    if (!readable) {
+        getStarlog() << "Could not read the options file " << settingsPath << std::endl;
+    }
+    if (!readable || SettingsCodec::read(text, values) == SettingsCodec::ReadResult::Unreadable) {
+        // Keep what the player had: the defaults are written over this path at start-up.
+        Qor::moveAside(settingsPath);
+        return false;
+    }
+    takeValues(values);
+    return true;
+}
+
+void SettingsStore::takeValues(const SettingsValues& values)
+{
+    consoleVisibility = values.consoleVisibility;
+    fullscreen = values.fullscreen;
+    missionPrint = values.missionPrint;
+    textMode = values.textMode;
+    fontName = values.fontName;
+    resolutionX = values.resolutionX;
+    resolutionY = values.resolutionY;
+    if (values.musicVolume) {
+        volumes->setMusicVolume(*values.musicVolume);
+    }
+    if (values.soundFXVolume) {
+        volumes->setSoundFXVolume(*values.soundFXVolume);
+    }
+    wordsPerSecond = values.wordsPerSecond;
+    trackedSubbedCharacters = values.trackedSubbedCharacters;
+    fastForwardText = values.fastForwardText;
+    pauseText = values.pauseText;
+    spriteCursor = values.spriteCursor;
+    planetCheat = values.planetCheat;
+    foodCheat = values.foodCheat;
+}
+
+void SettingsStore::applySavedResolution(bool fileWasRead)
+{
+    const bool valid =
+        fileWasRead && ResolutionRules::validate({{resolutionX, resolutionY}, fullscreen}, resolutions, *modes);
+    setConsoleVisablity();
+    if (!valid) {
+        const ResolutionRules::SavedResolution replacement = ResolutionRules::fallback(resolutions, *modes);
+        resolutionX = replacement.size.width;
+        resolutionY = replacement.size.height;
+        fullscreen = replacement.fullscreen;
+    }
+}
+
+void SettingsStore::setConsoleVisablity()
+{
+    // The console setting is kept in the file but has nothing to show in this game.
+}
+
+SettingsValues SettingsStore::currentValues() const
+{
+    SettingsValues values;
+    values.consoleVisibility = consoleVisibility;
+    values.fullscreen = fullscreen;
+    values.missionPrint = missionPrint;
+    values.textMode = textMode;
+    values.fontName = fontName;
+    values.resolutionX = resolutionX;
+    values.resolutionY = resolutionY;
+    values.musicVolume = volumes->getMusicVolume();
+    values.soundFXVolume = volumes->getSoundFXVolume();
+    values.wordsPerSecond = wordsPerSecond;
+    values.fastForwardText = fastForwardText;
+    values.pauseText = pauseText;
+    values.spriteCursor = spriteCursor;
+    values.planetCheat = planetCheat;
+    values.foodCheat = foodCheat;
+    values.trackedSubbedCharacters = trackedSubbedCharacters;
+    return values;
+}
+
+bool SettingsStore::saveSettings()
+{
+    return Qor::writeFileAtomically(settingsPath, SettingsCodec::write(currentValues()));
+}
+
+void SettingsStore::chooseResolution(int selectedIndex)
+{
+    const int count = static_cast<int>(resolutions.size());
+    if (resolutionIndex < 0 || resolutionIndex >= count) {
+        if (resolutions.empty()) {
+            getStarlog() << "Error: Failed to find any system-supported resolutions!" << std::endl;
+            std::exit(1);
+        }
+        getStarlog() << "Warning: Invalid saved resolution detected." << std::endl;
+        resolutionIndex = defaultResolutionIndex;
+        fullscreen = false;
+    }
+
+    if (selectedIndex != resolutionIndex) {
+        resolutionIndex = selectedIndex;
+        const std::optional<ScreenSize> size = (selectedIndex >= 0 && selectedIndex < count)
+                                                   ? ResolutionRules::parseEntry(resolutions[selectedIndex])
+                                                   : std::nullopt;
+        if (size) {
+            resolutionX = size->width;
+            resolutionY = size->height;
+        } else {
+            getStarlog() << "Error: Couldn't apply resolution. Falling back to " << defaultResolution.width << "x"
+                         << defaultResolution.height << std::endl;
+            resolutionX = defaultResolution.width;
+            resolutionY = defaultResolution.height;
+            fullscreen = false;
+        }
+        resolutionChanged = true;
+    }
+    saveSettings();
+}
+
+void SettingsStore::chooseTextMode(int selectedIndex)
+{
+    if (selectedIndex != textMode) {
+        textColorsChanged = true;
+    }
+    textMode = selectedIndex;
+    saveSettings();
+}

@@ -1,0 +1,103 @@
+// The real game object with its real window, driven frame by frame.
+#include "app/Game.h"
+#include "core/StateManager.h"
+#include "screens/credits/CreditsScreen.h"
+#include "platform/Clock.h"
+#include "presentation/views/SharedViews.h"
+
+#include <gtest/gtest.h>
+
+// Last: Xlib's macros (None, Bool, Status...) would break the headers above.
+#include <X11/Xlib.h>
+
+namespace {
+
+// Asks the window to close the way a window manager does (WM_DELETE_WINDOW), from a second
+// connection to the display, as another program would.
+void askWindowToClose(sf::WindowHandle handle)
+{
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = handle;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, handle, False, NoEventMask, &event);
+    XFlush(display);
+    XCloseDisplay(display);
+}
+
+} // namespace
+
+TEST(GameWindow, ClosingTheWindowRequestsQuitAndTheTitleMenuRunsUntilThen)
+{
+    Game game;
+    game.SetupWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close, 1280, 720);
+    game.ResizeWindow();
+    StateManager* states = StateManager::getInstance();
+    states->setGameState(Qor::MAIN_MENU, true, false);
+    game.getFrameLoop().restartClocks();
+    for (int frame = 0; frame < 3; ++frame) {
+        game.gameLoop();
+    }
+    ASSERT_EQ(states->getGameState(), Qor::MAIN_MENU);
+    EXPECT_FALSE(states->shouldShowPopup());
+
+    askWindowToClose(game.window.getSystemHandle());
+    for (int frame = 0; frame < 60 && states->getGameState() != Qor::QUIT; ++frame) {
+        game.gameLoop();
+    }
+    EXPECT_EQ(states->getGameState(), Qor::QUIT);
+}
+
+TEST(GameWindow, TheLetterboxFollowsTheWindowSize)
+{
+    Game game;
+    game.SetupWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close, 1280, 1024);
+    game.ResizeWindow();
+    const sf::FloatRect viewport = game.window.getView().getViewport();
+    EXPECT_FLOAT_EQ(viewport.left, 0.0f);
+    EXPECT_FLOAT_EQ(viewport.top, 0.1484375f);
+    EXPECT_FLOAT_EQ(viewport.height, 0.703125f);
+    EXPECT_FLOAT_EQ(game.window.getView().getSize().x, 640.0f);
+    EXPECT_FLOAT_EQ(game.window.getView().getSize().y, 360.0f);
+}
+
+TEST(GameWindow, ResizingDuringTheCreditsKeepsTheRollWhereItHasScrolledTo)
+{
+    ManualTimeSource clock;
+    Qor::setTimeSource(&clock);
+    {
+        Game game;
+        game.SetupWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close, 1280, 720);
+        game.ResizeWindow();
+        StateManager* states = StateManager::getInstance();
+        states->setGameState(Qor::CREDITS, true, false);
+        game.getFrameLoop().restartClocks();
+        game.gameLoop();
+        ASSERT_EQ(states->getGameState(), Qor::CREDITS);
+        clock.advanceMilliseconds(40 * 50);
+        game.gameLoop();
+
+        const CreditsScreen& credits = game.getCreditsScreen();
+        ASSERT_GE(credits.scrollPos, 40);
+        const float scrolled = static_cast<float>(credits.scrollPos);
+        const sf::View& scroll = SharedViews::getInstance().scrollView;
+        ASSERT_FLOAT_EQ(scroll.getCenter().y, scrolled * 2.0f);
+        const float rollCentreBefore = credits.rollView.getCenter().y;
+
+        // Wider than 16:9: bars left and right, drawable 1920 x 1080, text scale 3.
+        game.SetupWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close, 2560, 1080);
+        game.ResizeWindow();
+
+        EXPECT_EQ(credits.scrollPos, static_cast<std::int32_t>(scrolled));
+        EXPECT_FLOAT_EQ(credits.rollView.getCenter().y, rollCentreBefore) << "the logos stay where they scrolled to";
+        EXPECT_EQ(credits.rollView.getViewport(), sf::FloatRect(0.125f, 0.0f, 0.75f, 1.0f))
+            << "the logos get the new letterbox";
+        EXPECT_FLOAT_EQ(scroll.getCenter().y, scrolled * 3.0f) << "the texts stay level with the logos";
+    }
+    Qor::setTimeSource(nullptr);
+}
