@@ -2,7 +2,6 @@
 // runs, so that no test can read or write the real user folder.
 #include "presentation/resources/AudioManager.h"
 
-#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +10,9 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
+
+// Last: Xlib defines macros (None, Bool) that clash with the test framework's names.
+#include <X11/Xlib.h>
 
 namespace {
 // Mesa unloads its software renderer when the last GL context goes, before the leak checker of
