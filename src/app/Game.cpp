@@ -8,8 +8,10 @@
 #include "core/TimerManager.h"
 #include "screens/credits/CreditsScreen.h"
 #include "screens/end/EndScreen.h"
-#include "screens/pause/PauseSaveRule.h"
-#include "screens/pause/PopupMenu.h"
+#include "screens/end/EndState.h"
+#include "screens/credits/CreditsState.h"
+#include "screens/settings/SettingsState.h"
+#include "screens/title/TitleState.h"
 #include "platform/CommandLine.h"
 #include "platform/Folders.h"
 #include "presentation/popups/WindowScreenManager.h"
@@ -19,6 +21,8 @@
 #include "screens/settings/OptionsMenu.h"
 #include "presentation/text/TextManager.h"
 #include "presentation/views/SharedViews.h"
+#include "presentation/views/WindowSizing.h"
+#include "presentation/popups/ErrorMessageWindowScreen.h"
 
 #include <cstdio>
 
@@ -30,6 +34,7 @@ Game::Game() : frameLoop(*this, *StateManager::getInstance(), &worldMutex, &main
 
     endScreen = std::make_unique<EndScreen>();
     creditsScreen = std::make_unique<CreditsScreen>();
+    buildScreenTable();
 
     AudioManager* audio = AudioManager::getInstance();
     TextureManager::getInstance();
@@ -50,6 +55,39 @@ Game::Game() : frameLoop(*this, *StateManager::getInstance(), &worldMutex, &main
     }
 
     websiteUrl = "file://" + Qor::getAssetFolder() + "about/index.html";
+}
+
+void Game::buildScreenTable()
+{
+    auto add = [this](Qor::GameState state, std::unique_ptr<StateScreen> screen) {
+        screens.setScreen(state, *screen);
+        stateScreens.push_back(std::move(screen));
+    };
+    add(Qor::MAIN_MENU, std::make_unique<TitleState>(titleMenu, *this));
+    add(Qor::OPTIONS, std::make_unique<SettingsState>(*OptionsMenu::getInstance(), *this));
+    add(Qor::CREDITS, std::make_unique<CreditsState>(*creditsScreen, *this));
+    add(Qor::END_SCREEN, std::make_unique<EndState>(*endScreen, *this));
+
+    screens.setScreenless(Qor::NONE, "before the first state");
+    screens.setScreenless(Qor::SPLASH, "never entered: the splash shows before the game window");
+    screens.setScreenless(Qor::QUIT, "the loop ends");
+    for (Qor::GameState notYetBuilt : {Qor::SETUP, Qor::INTRO, Qor::SECTOR, Qor::DEPLOY, Qor::MISSION,
+                                       Qor::CREW_SCREEN, Qor::CREW_CREATOR, Qor::GAME_OVER_CREW, Qor::ACHIEVEMENTS}) {
+        screens.setScreenless(notYetBuilt, "not part of the game yet");
+    }
+
+    // Opening the run log from an error popup leaves the settings screen's folder buttons
+    // pressed-looking; the settings refresh them.
+    ErrorMessageWindowScreen::afterLogOpened = [] {
+        if (OptionsMenu::instance != nullptr) {
+            OptionsMenu::instance->resetButtons();
+        }
+    };
+}
+
+StateScreen* Game::currentScreen() const
+{
+    return screens.screenFor(StateManager::getInstance()->getGameState());
 }
 
 Game::~Game()
@@ -116,6 +154,8 @@ void Game::teardown()
     StateManager::getInstance()->setHooks(nullptr);
     AudioManager::deleteInstance();
 
+    ErrorMessageWindowScreen::afterLogOpened = nullptr;
+    stateScreens.clear();
     creditsScreen.reset();
     endScreen.reset();
 
@@ -172,27 +212,29 @@ void Game::SetupWindow(unsigned style, unsigned width, unsigned height)
 
 void Game::ResizeWindow()
 {
-    SharedViews& views = SharedViews::getInstance();
     const sf::Vector2u size = window.getSize();
-    views.applyLetterbox(Qor::letterboxFor(size.x, size.y));
-    if (StateManager::getInstance()->getGameState() == Qor::CREDITS) {
-        // Only the letterbox changes: the roll stays where it has scrolled to, and the scroll
-        // view of its texts keeps its place in logical units through updateScaling below.
-        creditsScreen->rollView.setViewport(views.mainView.getViewport());
+    Qor::applyWindowSize(size.x, size.y);
+    window.setView(SharedViews::getInstance().mainView);
+    if (StateScreen* screen = currentScreen()) {
+        screen->windowResized();
     }
-    window.setView(views.mainView);
-    updateScaling();
 }
 
 void Game::updateScaling()
 {
-    TextManager* texts = TextManager::getInstance();
-    SharedViews& views = SharedViews::getInstance();
-    const float oldScale = texts->scale.load();
-    const float newScale = Qor::textScaleFor(views.drawableSize.x);
-    views.rescale(oldScale, newScale);
-    texts->scale.store(newScale);
-    texts->updateTextSizes();
+    Qor::rescaleToDrawableSize();
+}
+
+void Game::rebuildWindow()
+{
+    OptionsMenu* settings = OptionsMenu::getInstance();
+    SetupWindow(settings->fullscreen ? kFullscreenStyle : kWindowedStyle, settings->resolutionX, settings->resolutionY);
+    ResizeWindow();
+}
+
+void Game::applyCursorVisibility()
+{
+    window.setMouseCursorVisible(!OptionsMenu::getInstance()->spriteCursor);
 }
 
 void Game::updateAudio(float seconds)
@@ -202,87 +244,20 @@ void Game::updateAudio(float seconds)
 
 void Game::setupState()
 {
-    StateManager* states = StateManager::getInstance();
-    switch (states->getGameState()) {
-    case Qor::MAIN_MENU:
-        titleMenu.resetButtons();
-        break;
-    case Qor::OPTIONS:
-        OptionsMenu::getInstance()->resetButtons();
-        break;
-    case Qor::CREDITS:
-        creditsScreen->setup();
-        creditsScreen->setViews(window);
-        break;
-    default:
-        // The screens of the voyage, the crew creator and the achievements plug in here.
-        break;
+    if (StateScreen* screen = currentScreen()) {
+        screen->enter();
     }
-    states->endSetup();
-}
-
-void Game::fixedStepUnderPauseMenu()
-{
-    PopupMenu* pauseMenu = PopupMenu::getInstance();
-    for (FocusableUI* element : pauseMenu->focusList) {
-        element->setHighlight(false);
-    }
-    AudioManager* audio = AudioManager::getInstance();
-    if (audio->thrusterTrack.getStatus() == sf::SoundSource::Playing) {
-        thrustersPausedByPopup = true;
-        audio->thrusterTrack.pause();
-    }
-    if (audio->spaceTrack.getStatus() == sf::SoundSource::Playing) {
-        audio->stopSpaceSounds();
-    }
-    PauseSaveContext context;
-    context.gameInProgress = gameInProgress;
-    context.state = static_cast<Qor::GameState>(StateManager::getInstance()->getGameState());
-    context.returnState = static_cast<Qor::GameState>(OptionsMenu::getInstance()->returnState);
-    pauseMenu->setSaveAvailable(isPauseSaveAvailable(context));
+    StateManager::getInstance()->endSetup();
 }
 
 void Game::fixedUpdate()
 {
     TimerManager::getInstance()->updateTimers();
-
-    StateManager* states = StateManager::getInstance();
-    if (states->shouldShowPopup()) {
-        fixedStepUnderPauseMenu();
+    if (!overlay.fixedStep(StateManager::getInstance()->getGameState())) {
         return;
     }
-
-    if (thrustersPausedByPopup && states->getGameState() == Qor::SECTOR) {
-        AudioManager::getInstance()->thrusterTrack.play();
-        thrustersPausedByPopup = false;
-    }
-    if (!WindowScreenManager::getInstance()->runFixedStep()) {
-        return;
-    }
-
-    switch (states->getGameState()) {
-    case Qor::MAIN_MENU:
-        titleMenu.update();
-        break;
-    case Qor::OPTIONS: {
-        OptionsMenu* settings = OptionsMenu::getInstance();
-        if (settings->resolutionChanged) {
-            settings->resolutionChanged = false;
-            SetupWindow(windowStyle, settings->resolutionX, settings->resolutionY);
-            ResizeWindow();
-        }
-        // Text colours are re-applied by the mission screen when it exists; nothing else shows them.
-        settings->textColorsChanged = false;
-        break;
-    }
-    case Qor::CREDITS:
-        creditsScreen->update();
-        break;
-    case Qor::END_SCREEN:
-        endScreen->update();
-        break;
-    default:
-        break;
+    if (StateScreen* screen = currentScreen()) {
+        screen->fixedStep();
     }
 }
 
@@ -293,29 +268,10 @@ void Game::draw()
     window.draw(texts->warmupOutlineText);
     window.clear(sf::Color::Black);
 
-    switch (StateManager::getInstance()->getGameState()) {
-    case Qor::MAIN_MENU:
-        titleMenu.draw(window);
-        break;
-    case Qor::OPTIONS:
-        OptionsMenu::getInstance()->draw(window);
-        break;
-    case Qor::CREDITS:
-        creditsScreen->draw(window);
-        break;
-    case Qor::END_SCREEN:
-        endScreen->draw(window);
-        break;
-    default:
-        break;
+    if (StateScreen* screen = currentScreen()) {
+        screen->draw(window);
     }
-
-    if (WindowScreen* popup = WindowScreenManager::getInstance()->getWindowScreen()) {
-        popup->draw(window);
-    }
-    if (StateManager::getInstance()->shouldShowPopup()) {
-        PopupMenu::getInstance()->draw(window);
-    }
+    overlay.draw(window);
     const int iconFrame = frameLoop.saveIconFrame();
     if (iconFrame < FrameLoop::saveIconFrameCount) {
         window.draw(saveIconFrames[static_cast<std::size_t>(iconFrame)]);

@@ -3,8 +3,11 @@
 #include "core/FrameHost.h"
 #include "core/FrameLoop.h"
 #include "app/GameStateHooks.h"
+#include "app/ScreenTable.h"
 #include "core/MainThreadQueue.h"
 #include "core/WorldMutex.h"
+#include "screens/ScreenHost.h"
+#include "screens/overlay/ScreenOverlay.h"
 #include "screens/title/MainMenu.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -18,15 +21,18 @@
 
 class CreditsScreen;
 class EndScreen;
+class StateScreen;
 
 // The one game object: the window, the frame loop, the title menu and the screens that are not
-// singletons. `start` runs frames until the state QUIT and then tears everything down in an
+// singletons. Each game state's screen sits in the screen table; the frame's setup, step, input
+// and drawing are one call into the current screen, with the overlay (pause menu, popup) in
+// front of it. `start` runs frames until the state QUIT and then tears everything down in an
 // order that leaves no thread or screen using what has already gone.
 //
 // Threads: the world mutex and the main-thread queue live here. The frame loop holds the mutex
 // around each fixed step, the input pass and the drawing and drains the queue every step;
 // anything that waits for another thread releases the mutex first.
-class Game : public FrameHost {
+class Game : public FrameHost, public ScreenHost {
 public:
     // Window styles passed to SetupWindow: 8 is fullscreen; 7 a window with title bar, resize
     // handles and close button.
@@ -61,32 +67,37 @@ public:
     void handleInput() override;
     void draw() override;
 
-    WorldMutex& getWorldMutex() { return worldMutex; }
+    // ScreenHost
+    sf::RenderWindow& getWindow() override { return window; }
+    void rebuildWindow() override;
+    void applyCursorVisibility() override;
+    WorldMutex& getWorldMutex() override { return worldMutex; }
+    bool isGameInProgress() const override { return gameInProgress; }
+    const std::string& getWebsiteUrl() const override { return websiteUrl; }
+
     MainThreadQueue& getMainThreadQueue() { return mainThreadQueue; }
     FrameLoop& getFrameLoop() { return frameLoop; }
     const CreditsScreen& getCreditsScreen() const { return *creditsScreen; }
+    const ScreenTable& getScreenTable() const { return screens; }
 
     sf::RenderWindow window;
     unsigned windowStyle = 8;
     mainMenu titleMenu;
     bool gameInProgress = false;
-    bool thrustersPausedByPopup = false;
     // The about page shipped in the asset folder, opened by the title menu's website button.
     std::string websiteUrl;
 
 private:
     enum class InputPass { Continue, End };
 
+    void buildScreenTable();
+    StateScreen* currentScreen() const;
     void teardown();
     void loadSavingIcon();
     InputPass routeEvent(const sf::Event& event);
     void handleWindowEvent(const sf::Event& event);
-    void handleTitleMenuPress();
-    void handlePauseMenuPress();
-    InputPass handleSettingsEvent(const sf::Event& event);
     void requestScreenshot();
     void writePendingScreenshot();
-    void fixedStepUnderPauseMenu();
     void applyWindowModeSetting();
 
     WorldMutex worldMutex;
@@ -96,6 +107,10 @@ private:
 
     std::unique_ptr<CreditsScreen> creditsScreen;
     std::unique_ptr<EndScreen> endScreen;
+    // The screen of each state (adapters over the screens above), and what stands in front.
+    std::vector<std::unique_ptr<StateScreen>> stateScreens;
+    ScreenTable screens;
+    ScreenOverlay overlay{*this};
 
     std::future<bool> saveFuture;
     std::vector<sf::Sprite> saveIconFrames;

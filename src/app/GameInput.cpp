@@ -7,21 +7,13 @@
 #include "core/QorColor.h"
 #include "app/ScreenshotFile.h"
 #include "core/StateManager.h"
-#include "screens/credits/CreditsScreen.h"
-#include "screens/end/EndScreen.h"
-#include "screens/pause/PopupMenu.h"
 #include "platform/Folders.h"
-#include "platform/SystemOpener.h"
-#include "presentation/popups/WindowScreenManager.h"
-#include "presentation/resources/AudioManager.h"
-#include "presentation/resources/TextureManager.h"
+#include "screens/StateScreen.h"
 #include "screens/settings/OptionsMenu.h"
 #include "presentation/views/SharedViews.h"
-#include "presentation/widgets/Dropdown.h"
 
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Window/Keyboard.hpp>
-#include <SFML/Window/Mouse.hpp>
 
 #include <cstdint>
 
@@ -29,35 +21,9 @@ namespace {
 
 constexpr std::uint32_t kBusyFrameEvents = 10;
 
-bool pauseMenuAllowedIn(int state)
-{
-    switch (state) {
-    case Qor::MAIN_MENU:
-    case Qor::SETUP:
-    case Qor::INTRO:
-    case Qor::DEPLOY:
-    case Qor::OPTIONS:
-    case Qor::CREW_CREATOR:
-    case Qor::CREDITS:
-        return false;
-    default:
-        return true;
-    }
-}
-
 bool isKey(const sf::Event& event, sf::Keyboard::Key key)
 {
     return event.type == sf::Event::KeyPressed && event.key.code == key;
-}
-
-void playSound(const char* name)
-{
-    AudioManager::getInstance()->playSound(name);
-}
-
-void showPressed(Button& button, const std::string& key)
-{
-    button.setTexture(*TextureManager::getInstance()->getTexture(key));
 }
 
 } // namespace
@@ -83,19 +49,13 @@ void Game::handleInput()
 
 void Game::handleWindowEvent(const sf::Event& event)
 {
-    StateManager* states = StateManager::getInstance();
-    if (isKey(event, sf::Keyboard::Escape) && pauseMenuAllowedIn(states->getGameState())
-        && WindowScreenManager::getInstance()->getWindowScreen() == nullptr) {
-        states->setShowingPopup(!states->shouldShowPopup());
-    }
+    const StateScreen* screen = currentScreen();
+    overlay.handleEscape(event, screen == nullptr || screen->allowsPauseMenu());
 
     if (isKey(event, sf::Keyboard::Enter)
-        && (sf::Keyboard::isKeyPressed(sf::Keyboard::LAlt) || sf::Keyboard::isKeyPressed(sf::Keyboard::RAlt))) {
-        OptionsMenu* settings = OptionsMenu::getInstance();
-        settings->toggleFullscreen();
-        SetupWindow(settings->fullscreen ? kFullscreenStyle : kWindowedStyle, settings->resolutionX,
-                    settings->resolutionY);
-        ResizeWindow();
+        && event.key.alt) {
+        OptionsMenu::getInstance()->toggleFullscreen();
+        rebuildWindow();
     }
 
     if (event.type == sf::Event::Resized) {
@@ -123,145 +83,16 @@ Game::InputPass Game::routeEvent(const sf::Event& event)
         return InputPass::Continue; // consumed: no screen and no input mode sees it
     }
 
-    StateManager* states = StateManager::getInstance();
-    InputManager* inputMode = InputManager::getInstance();
-    sf::View& mainView = SharedViews::getInstance().mainView;
-
-    if (states->shouldShowPopup()) {
-        inputMode->handleInput(event, window, mainView);
-        if (inputMode->getInputType() == 0 && event.type == sf::Event::MouseButtonPressed) {
-            handlePauseMenuPress();
-        }
+    if (overlay.handleEvent(event, Qor::cursorLoc)) {
         return InputPass::Continue;
     }
-
-    if (WindowScreen* popup = WindowScreenManager::getInstance()->getWindowScreen()) {
-        popup->handleInput(event, window, mainView);
-        inputMode->handleInput(event, window, mainView);
-        return InputPass::Continue;
+    if (StateScreen* screen = currentScreen()) {
+        if (screen->handleEvent(event, Qor::cursorLoc) == StateScreen::EventOutcome::EndInputPass) {
+            return InputPass::End; // e.g. a dropdown took the press: later events wait for the next frame
+        }
     }
-
-    switch (states->getGameState()) {
-    case Qor::MAIN_MENU:
-        titleMenu.handleInput(event, window, mainView);
-        if (event.type == sf::Event::MouseButtonPressed) {
-            handleTitleMenuPress();
-        }
-        break;
-    case Qor::OPTIONS:
-        if (handleSettingsEvent(event) == InputPass::End) {
-            return InputPass::End;
-        }
-        break;
-    case Qor::CREDITS:
-        creditsScreen->handleInput(event, window, mainView);
-        break;
-    case Qor::END_SCREEN:
-        if (event.type == sf::Event::MouseButtonPressed || isKey(event, sf::Keyboard::Enter)
-            || isKey(event, sf::Keyboard::Escape)) {
-            WorldMutexRelease unlocked(worldMutex); // its fade-out draws frames of its own
-            endScreen->handleInput(event, window);
-        }
-        break;
-    default:
-        // The screens of the voyage, the crew creator and the achievements plug in here.
-        break;
-    }
-    inputMode->handleInput(event, window, mainView);
+    InputManager::getInstance()->handleInput(event, window, SharedViews::getInstance().mainView);
     return InputPass::Continue;
-}
-
-void Game::handleTitleMenuPress()
-{
-    StateManager* states = StateManager::getInstance();
-    const float x = Qor::cursorLoc.x;
-    const float y = Qor::cursorLoc.y;
-
-    if (titleMenu.quitButton.isClicked(x, y)) {
-        states->setGameState(Qor::QUIT, false, true);
-        showPressed(titleMenu.quitButton, "title_screen/button_quit.png_DOWN");
-        playSound("quit.wav");
-    }
-    if (titleMenu.newGameButton.isClicked(x, y)) {
-        // The new-game screen comes with the voyage; until then the press only answers.
-        playSound("button_click.wav");
-    }
-    if (titleMenu.optionsButton.isClicked(x, y)) {
-        states->setGameState(Qor::OPTIONS, true, true);
-        showPressed(titleMenu.optionsButton, "title_screen/button_options.png_DOWN");
-        playSound("button_click.wav");
-    }
-    if (titleMenu.charactersButton.isClicked(x, y)) {
-        // The crew creator is not part of the game yet: answer the press, stay here.
-        playSound("button_click.wav");
-    }
-    if (titleMenu.creditsButton.isClicked(x, y)) {
-        states->setGameState(Qor::CREDITS, true, true);
-        showPressed(titleMenu.creditsButton, "title_screen/button_credits.png_DOWN");
-        playSound("button_click.wav");
-    }
-    if (titleMenu.websiteButton.isClicked(x, y)) {
-        Qor::systemOpen(websiteUrl);
-        playSound("button_click.wav");
-    }
-    if (titleMenu.deedsButton.isClicked(x, y)) {
-        // The achievements screen is not part of the game yet: answer the press, stay here.
-        playSound("button_click.wav");
-    }
-    if (titleMenu.continueButton.isClicked(x, y)) {
-        // Loading a voyage comes with the voyage; an enabled continue only answers for now.
-        playSound("button_click.wav");
-    }
-}
-
-void Game::handlePauseMenuPress()
-{
-    StateManager* states = StateManager::getInstance();
-    PopupMenu* pauseMenu = PopupMenu::getInstance();
-    const float x = Qor::cursorLoc.x;
-    const float y = Qor::cursorLoc.y;
-
-    if (pauseMenu->mainMenuButton.isClicked(x, y)) {
-        playSound("button_click.wav");
-        states->setGameState(Qor::MAIN_MENU, true, false);
-        states->setShowingPopup(false);
-        if (OptionsMenu::getInstance()->fontDropdown) {
-            OptionsMenu::getInstance()->fontDropdown->enabled = true;
-        }
-    } else if (pauseMenu->saveButton.isClicked(x, y)) {
-        // Save is only offered while a voyage runs under the menu; the voyage brings the save.
-        playSound("button_click.wav");
-        states->setShowingPopup(false);
-    } else if (pauseMenu->optionsButton.isClicked(x, y)) {
-        playSound("button_click.wav");
-        states->setGameState(Qor::OPTIONS, true, false);
-        states->setShowingPopup(false);
-    } else if (pauseMenu->deedsButton.isClicked(x, y)) {
-        // The achievements screen is not part of the game yet: answer the press, stay here.
-        playSound("button_click.wav");
-    } else if (pauseMenu->resumeButton.isClicked(x, y) && pauseMenu->resumeButton.callback) {
-        playSound("button_click.wav");
-        states->setShowingPopup(false);
-        pauseMenu->resumeButton.callback();
-    }
-}
-
-Game::InputPass Game::handleSettingsEvent(const sf::Event& event)
-{
-    OptionsMenu* settings = OptionsMenu::getInstance();
-    const bool leftDown = sf::Mouse::isButtonPressed(sf::Mouse::Left);
-    const OptionsMenu::InputOutcome outcome = settings->handleEvent(event, Qor::cursorLoc, leftDown);
-    if (settings->windowRebuildRequested) {
-        settings->windowRebuildRequested = false;
-        SetupWindow(settings->fullscreen ? kFullscreenStyle : kWindowedStyle, settings->resolutionX,
-                    settings->resolutionY);
-        ResizeWindow();
-    }
-    if (settings->cursorVisibilityChanged) {
-        settings->cursorVisibilityChanged = false;
-        window.setMouseCursorVisible(!settings->spriteCursor);
-    }
-    return outcome == OptionsMenu::InputOutcome::EndInputPass ? InputPass::End : InputPass::Continue;
 }
 
 void Game::requestScreenshot()

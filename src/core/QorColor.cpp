@@ -2,7 +2,7 @@
 
 #include "core/Base64.h"
 #include "platform/LoggerManager.h"
-#include "crew/CrewPalette.h"
+#include "core/CrewPalette.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -76,14 +76,27 @@ done
 xdotool windowmove --sync "$wid" 0 0
 
 # Logical point (x, y) of the 640 x 360 screen -> window pixels (scale 2 at 1280 x 720).
-# The button is held for a moment: the settings screen reads the live button state, as a
-# player's click does, so an instant press-and-release would not count there.
+# A held click: the button stays down for a moment, as a slow player's does.
 click_at() {
   xdotool mousemove --sync $(( $1 * 2 )) $(( $2 * 2 ))
   sleep 0.2
   xdotool mousedown 1
   sleep 0.3
   xdotool mouseup 1
+}
+# An instant press-and-release (as a touchpad tap): both events arrive in the same frame.
+tap_at() {
+  xdotool mousemove --sync $(( $1 * 2 )) $(( $2 * 2 ))
+  sleep 0.2
+  xdotool click 1
+}
+# Waits up to five seconds for the music volume in the settings file to differ from $1.
+wait_music_volume_change() {
+  for _ in $(seq 1 50); do
+    [ "$(music_volume)" != "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
 }
 screenshot() {
   local before
@@ -108,15 +121,19 @@ sleep 1.5
 screenshot settings
 before=$(music_volume)
 [ "$before" = "10" ] || fail "seeded music volume not read back: $before"
-# The music track starts at (320, 188) and is 70 units wide: press at 90 % of it.
+# The music track starts at (320, 188) and is 70 units wide: a held press at 90 % of it...
 click_at 383 190
-sleep 0.5
+wait_music_volume_change "$before"
 after=$(music_volume)
 [ -n "$after" ] && [ "$after" != "$before" ] || fail "the music slider did not change MusicVol ($before -> $after)"
 screenshot settings-after-slider
+# ...and an instant tap at 30 % of it also counts.
+tap_at 341 190
+wait_music_volume_change "$after" || fail "an instant tap on the music slider did nothing (MusicVol stays $after)"
+tapped=$(music_volume)
 
-# Leave (bottom left) goes back to the title menu.
-click_at 48 323
+# Leave (bottom left, tapped) goes back to the title menu.
+tap_at 48 323
 sleep 1.5
 screenshot title-again
 
@@ -148,4 +165,4 @@ if grep -E "Failed|Unable|Could not|Error|Warning" "$log"; then
   fail "error lines in the run log"
 fi
 head -n 1 "$artifacts/stdout.txt" | grep -q "^Engine version: " || fail "stdout does not start with the version"
-echo "ok: title, settings (MusicVol $before -> $after), credits and quit; artefacts in $artifacts"
+echo "ok: title, settings (MusicVol $before -> $after, tapped -> $tapped), credits and quit; artefacts in $artifacts"

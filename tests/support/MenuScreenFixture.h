@@ -10,6 +10,7 @@
 #include "presentation/text/TextManager.h"
 #include "presentation/views/Letterbox.h"
 #include "presentation/views/SharedViews.h"
+#include "presentation/views/WindowSizing.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -25,15 +26,7 @@ namespace menus_test {
 // Points the shared views and the text registry at a window of this many pixels.
 inline void configureWindowSize(unsigned int width, unsigned int height)
 {
-    const Qor::Letterbox box = Qor::letterboxFor(width, height);
-    SharedViews& views = SharedViews::getInstance();
-    views.applyLetterbox(box);
-    TextManager* texts = TextManager::getInstance();
-    const float oldScale = texts->scale.load();
-    const float newScale = Qor::textScaleFor(box.drawableWidth);
-    texts->scale = newScale;
-    views.rescale(oldScale, newScale);
-    texts->updateTextSizes();
+    Qor::applyWindowSize(width, height);
 }
 
 // The colour of one pixel, as ints for readable comparisons.

@@ -6,7 +6,6 @@
 #include "platform/SystemOpener.h"
 #include "presentation/resources/AudioManager.h"
 #include "presentation/resources/TextureManager.h"
-#include "screens/settings/OptionsMenu.h"
 #include "presentation/text/TextManager.h"
 
 #include <SFML/System/String.hpp>
@@ -33,6 +32,8 @@ ErrorMessageWindowScreen::ErrorMessageWindowScreen(std::string text) : BasicMess
     setPanelTexture("general/small_panel_4.png");
 }
 
+std::function<void()> ErrorMessageWindowScreen::afterLogOpened;
+
 ErrorMessageWindowScreen::~ErrorMessageWindowScreen()
 {
     TextManager::removeRichTextIfAlive(openLogTextId);
@@ -53,10 +54,8 @@ void ErrorMessageWindowScreen::handleInput(sf::Event event, sf::RenderWindow& wi
     if (leftPressAt(event, window, view, point) && openLogButton.isClicked(point.x, point.y)) {
         AudioManager::getInstance()->playSound("button_click.wav");
         Qor::systemOpen(LoggerManager::getInstance()->logPath);
-        // The game builds the settings at start; a popup must not build them just to refresh
-        // the settings screen's buttons.
-        if (OptionsMenu::instance != nullptr) {
-            OptionsMenu::instance->resetButtons();
+        if (afterLogOpened) {
+            afterLogOpened();
         }
     }
 

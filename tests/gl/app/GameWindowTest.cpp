@@ -53,6 +53,19 @@ TEST(GameWindow, ClosingTheWindowRequestsQuitAndTheTitleMenuRunsUntilThen)
     EXPECT_EQ(states->getGameState(), Qor::QUIT);
 }
 
+TEST(GameWindow, EveryStateHasAScreenOrIsMarkedScreenless)
+{
+    Game game;
+    const ScreenTable& table = game.getScreenTable();
+    EXPECT_TRUE(table.unassignedStates().empty());
+    for (Qor::GameState shown : {Qor::MAIN_MENU, Qor::OPTIONS, Qor::CREDITS, Qor::END_SCREEN}) {
+        EXPECT_NE(table.screenFor(shown), nullptr) << "state " << shown;
+    }
+    for (Qor::GameState never : {Qor::NONE, Qor::SPLASH, Qor::QUIT}) {
+        EXPECT_EQ(table.screenFor(never), nullptr) << "state " << never;
+    }
+}
+
 TEST(GameWindow, TheLetterboxFollowsTheWindowSize)
 {
     Game game;

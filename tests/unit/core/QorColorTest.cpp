@@ -1,6 +1,6 @@
 #include "core/QorColor.h"
 
-#include "crew/CrewPalette.h"
+#include "core/CrewPalette.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

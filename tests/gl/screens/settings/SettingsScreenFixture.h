@@ -13,6 +13,7 @@
 #include "presentation/views/Letterbox.h"
 #include "presentation/views/SharedViews.h"
 #include "support/TempFolder.h"
+#include "presentation/views/WindowSizing.h"
 
 #include <SFML/Window/Event.hpp>
 
@@ -47,18 +48,7 @@ protected:
     }
 
     // What the window code does for a window of this size.
-    static void useWindowOf(unsigned width, unsigned height)
-    {
-        const Qor::Letterbox box = Qor::letterboxFor(width, height);
-        SharedViews& views = SharedViews::getInstance();
-        TextManager* texts = TextManager::getInstance();
-        const float oldScale = texts->scale;
-        views.applyLetterbox(box);
-        const float newScale = Qor::textScaleFor(box.drawableWidth);
-        views.rescale(oldScale, newScale);
-        texts->scale = newScale;
-        texts->updateTextSizes();
-    }
+    static void useWindowOf(unsigned width, unsigned height) { Qor::applyWindowSize(width, height); }
 
     void build(const std::string& fileContent = kWindowedFile)
     {

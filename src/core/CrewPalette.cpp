@@ -1,4 +1,4 @@
-#include "crew/CrewPalette.h"
+#include "core/CrewPalette.h"
 
 #include <utility>
 

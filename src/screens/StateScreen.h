@@ -7,7 +7,7 @@
 // One screen of the game, as the app drives it: the app keeps one per game state in its screen
 // table and calls the current one's members; the pause menu and the modal popups sit in front
 // of it as the overlay. A screen talks back to the app only through ScreenHost.
-class Screen {
+class StateScreen {
 public:
     // What the rest of this frame's input pass does after an event.
     enum class EventOutcome {
@@ -18,7 +18,7 @@ public:
         EndInputPass,
     };
 
-    virtual ~Screen() = default;
+    virtual ~StateScreen() = default;
 
     // The state's one-time setup, run when the state becomes current with a setup request.
     virtual void enter() {}

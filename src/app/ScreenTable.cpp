@@ -1,0 +1,63 @@
+#include "app/ScreenTable.h"
+
+#include <stdexcept>
+
+namespace {
+std::size_t slotOf(int state)
+{
+    if (state < 0 || state >= 17) {
+        throw std::out_of_range("game state " + std::to_string(state) + " has no slot in the screen table");
+    }
+    return static_cast<std::size_t>(state);
+}
+} // namespace
+
+const std::vector<Qor::GameState>& ScreenTable::allStates()
+{
+    static const std::vector<Qor::GameState> states = {
+        Qor::NONE,         Qor::SPLASH,      Qor::MAIN_MENU,      Qor::SETUP,      Qor::INTRO,
+        Qor::SECTOR,       Qor::DEPLOY,      Qor::MISSION,        Qor::QUIT,       Qor::OPTIONS,
+        Qor::CREW_SCREEN,  Qor::CREW_CREATOR, Qor::CREDITS,       Qor::GAME_OVER_CREW,
+        Qor::END_SCREEN,   Qor::ACHIEVEMENTS,
+    };
+    return states;
+}
+
+void ScreenTable::setScreen(Qor::GameState state, StateScreen& screen)
+{
+    Entry& entry = entries[slotOf(state)];
+    entry.screen = &screen;
+    entry.screenlessReason.clear();
+}
+
+void ScreenTable::setScreenless(Qor::GameState state, std::string reason)
+{
+    Entry& entry = entries[slotOf(state)];
+    entry.screen = nullptr;
+    entry.screenlessReason = reason.empty() ? "no screen" : std::move(reason);
+}
+
+StateScreen* ScreenTable::screenFor(int state) const
+{
+    if (state < 0 || state >= static_cast<int>(kSlots)) {
+        return nullptr;
+    }
+    return entries[static_cast<std::size_t>(state)].screen;
+}
+
+std::vector<Qor::GameState> ScreenTable::unassignedStates() const
+{
+    std::vector<Qor::GameState> gaps;
+    for (Qor::GameState state : allStates()) {
+        const Entry& entry = entries[slotOf(state)];
+        if (entry.screen == nullptr && entry.screenlessReason.empty()) {
+            gaps.push_back(state);
+        }
+    }
+    return gaps;
+}
+
+const std::string& ScreenTable::screenlessReason(Qor::GameState state) const
+{
+    return entries[slotOf(state)].screenlessReason;
+}

@@ -1,0 +1,121 @@
+#include "screens/overlay/ScreenOverlay.h"
+
+#include "core/InputManager.h"
+#include "core/StateManager.h"
+#include "presentation/popups/WindowScreenManager.h"
+#include "presentation/resources/AudioManager.h"
+#include "presentation/views/SharedViews.h"
+#include "presentation/widgets/Dropdown.h"
+#include "screens/ScreenHost.h"
+#include "screens/pause/PauseSaveRule.h"
+#include "screens/pause/PopupMenu.h"
+#include "screens/settings/OptionsMenu.h"
+
+ScreenOverlay::ScreenOverlay(ScreenHost& host) : host(host) {}
+
+void ScreenOverlay::handleEscape(const sf::Event& event, bool screenAllowsPauseMenu)
+{
+    const bool escape = event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape;
+    if (!escape || !screenAllowsPauseMenu || WindowScreenManager::getInstance()->getWindowScreen() != nullptr) {
+        return;
+    }
+    StateManager* states = StateManager::getInstance();
+    states->setShowingPopup(!states->shouldShowPopup());
+}
+
+bool ScreenOverlay::fixedStep(int state)
+{
+    if (StateManager::getInstance()->shouldShowPopup()) {
+        stepUnderPauseMenu(state);
+        return false;
+    }
+    if (thrustersPausedByPopup && state == Qor::SECTOR) {
+        AudioManager::getInstance()->thrusterTrack.play();
+        thrustersPausedByPopup = false;
+    }
+    return WindowScreenManager::getInstance()->runFixedStep();
+}
+
+void ScreenOverlay::stepUnderPauseMenu(int state)
+{
+    PopupMenu* pauseMenu = PopupMenu::getInstance();
+    for (FocusableUI* element : pauseMenu->focusList) {
+        element->setHighlight(false);
+    }
+    AudioManager* audio = AudioManager::getInstance();
+    if (audio->thrusterTrack.getStatus() == sf::SoundSource::Playing) {
+        thrustersPausedByPopup = true;
+        audio->thrusterTrack.pause();
+    }
+    if (audio->spaceTrack.getStatus() == sf::SoundSource::Playing) {
+        audio->stopSpaceSounds();
+    }
+    PauseSaveContext context;
+    context.gameInProgress = host.isGameInProgress();
+    context.state = static_cast<Qor::GameState>(state);
+    context.returnState = static_cast<Qor::GameState>(OptionsMenu::getInstance()->returnState);
+    pauseMenu->setSaveAvailable(isPauseSaveAvailable(context));
+}
+
+bool ScreenOverlay::handleEvent(const sf::Event& event, sf::Vector2f cursor)
+{
+    InputManager* inputMode = InputManager::getInstance();
+    sf::View& mainView = SharedViews::getInstance().mainView;
+
+    if (StateManager::getInstance()->shouldShowPopup()) {
+        inputMode->handleInput(event, host.getWindow(), mainView);
+        if (inputMode->getInputType() == 0 && event.type == sf::Event::MouseButtonPressed) {
+            pressPauseMenu(cursor);
+        }
+        return true;
+    }
+    if (WindowScreen* popup = WindowScreenManager::getInstance()->getWindowScreen()) {
+        popup->handleInput(event, host.getWindow(), mainView);
+        inputMode->handleInput(event, host.getWindow(), mainView);
+        return true;
+    }
+    return false;
+}
+
+void ScreenOverlay::pressPauseMenu(sf::Vector2f cursor)
+{
+    StateManager* states = StateManager::getInstance();
+    PopupMenu* pauseMenu = PopupMenu::getInstance();
+    AudioManager* audio = AudioManager::getInstance();
+    const float x = cursor.x;
+    const float y = cursor.y;
+
+    if (pauseMenu->mainMenuButton.isClicked(x, y)) {
+        audio->playSound("button_click.wav");
+        states->setGameState(Qor::MAIN_MENU, true, false);
+        states->setShowingPopup(false);
+        if (OptionsMenu::getInstance()->fontDropdown) {
+            OptionsMenu::getInstance()->fontDropdown->enabled = true;
+        }
+    } else if (pauseMenu->saveButton.isClicked(x, y)) {
+        // Save is only offered while a voyage runs under the menu; the voyage brings the save.
+        audio->playSound("button_click.wav");
+        states->setShowingPopup(false);
+    } else if (pauseMenu->optionsButton.isClicked(x, y)) {
+        audio->playSound("button_click.wav");
+        states->setGameState(Qor::OPTIONS, true, false);
+        states->setShowingPopup(false);
+    } else if (pauseMenu->deedsButton.isClicked(x, y)) {
+        // The achievements screen is not part of the game yet: answer the press, stay here.
+        audio->playSound("button_click.wav");
+    } else if (pauseMenu->resumeButton.isClicked(x, y) && pauseMenu->resumeButton.callback) {
+        audio->playSound("button_click.wav");
+        states->setShowingPopup(false);
+        pauseMenu->resumeButton.callback();
+    }
+}
+
+void ScreenOverlay::draw(sf::RenderTarget& target)
+{
+    if (WindowScreen* popup = WindowScreenManager::getInstance()->getWindowScreen()) {
+        popup->draw(target);
+    }
+    if (StateManager::getInstance()->shouldShowPopup()) {
+        PopupMenu::getInstance()->draw(target);
+    }
+}

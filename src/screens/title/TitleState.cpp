@@ -1,0 +1,90 @@
+#include "screens/title/TitleState.h"
+
+#include "core/StateManager.h"
+#include "platform/SystemOpener.h"
+#include "presentation/resources/AudioManager.h"
+#include "presentation/resources/TextureManager.h"
+#include "presentation/views/SharedViews.h"
+#include "screens/ScreenHost.h"
+#include "screens/title/MainMenu.h"
+
+namespace {
+void playClick(const char* sound = "button_click.wav")
+{
+    AudioManager::getInstance()->playSound(sound);
+}
+
+void showPressed(Button& button, const std::string& key)
+{
+    button.setTexture(*TextureManager::getInstance()->getTexture(key));
+}
+} // namespace
+
+TitleState::TitleState(mainMenu& menu, ScreenHost& host) : menu(menu), host(host) {}
+
+void TitleState::enter()
+{
+    menu.resetButtons();
+}
+
+void TitleState::fixedStep()
+{
+    menu.update();
+}
+
+StateScreen::EventOutcome TitleState::handleEvent(const sf::Event& event, sf::Vector2f cursor)
+{
+    menu.handleInput(event, host.getWindow(), SharedViews::getInstance().mainView);
+    if (event.type == sf::Event::MouseButtonPressed) {
+        press(cursor);
+    }
+    return EventOutcome::Continue;
+}
+
+void TitleState::draw(sf::RenderTarget& target)
+{
+    menu.draw(target);
+}
+
+void TitleState::press(sf::Vector2f cursor)
+{
+    StateManager* states = StateManager::getInstance();
+    const float x = cursor.x;
+    const float y = cursor.y;
+
+    if (menu.quitButton.isClicked(x, y)) {
+        states->setGameState(Qor::QUIT, false, true);
+        showPressed(menu.quitButton, "title_screen/button_quit.png_DOWN");
+        playClick("quit.wav");
+    }
+    if (menu.newGameButton.isClicked(x, y)) {
+        // The new-game screen comes with the voyage; until then the press only answers.
+        playClick();
+    }
+    if (menu.optionsButton.isClicked(x, y)) {
+        states->setGameState(Qor::OPTIONS, true, true);
+        showPressed(menu.optionsButton, "title_screen/button_options.png_DOWN");
+        playClick();
+    }
+    if (menu.charactersButton.isClicked(x, y)) {
+        // The crew creator is not part of the game yet: answer the press, stay here.
+        playClick();
+    }
+    if (menu.creditsButton.isClicked(x, y)) {
+        states->setGameState(Qor::CREDITS, true, true);
+        showPressed(menu.creditsButton, "title_screen/button_credits.png_DOWN");
+        playClick();
+    }
+    if (menu.websiteButton.isClicked(x, y)) {
+        Qor::systemOpen(host.getWebsiteUrl());
+        playClick();
+    }
+    if (menu.deedsButton.isClicked(x, y)) {
+        // The achievements screen is not part of the game yet: answer the press, stay here.
+        playClick();
+    }
+    if (menu.continueButton.isClicked(x, y)) {
+        // Loading a voyage comes with the voyage; an enabled continue only answers for now.
+        playClick();
+    }
+}

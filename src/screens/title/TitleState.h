@@ -1,0 +1,25 @@
+#pragma once
+
+#include "screens/StateScreen.h"
+
+class mainMenu;
+class ScreenHost;
+
+// The title menu as the app drives it: the menu lays out and draws its buttons, this decides what
+// a press on each of them does.
+class TitleState : public StateScreen {
+public:
+    TitleState(mainMenu& menu, ScreenHost& host);
+
+    void enter() override;
+    void fixedStep() override;
+    EventOutcome handleEvent(const sf::Event& event, sf::Vector2f cursor) override;
+    void draw(sf::RenderTarget& target) override;
+    bool allowsPauseMenu() const override { return false; }
+
+private:
+    void press(sf::Vector2f cursor);
+
+    mainMenu& menu;
+    ScreenHost& host;
+};
