@@ -5,6 +5,7 @@
 #include "core/Version.h"
 #include "app/StartupSplash.h"
 #include "platform/CommandLine.h"
+#include "platform/Folders.h"
 
 #include <X11/Xlib.h>
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
 {
     // Defensive: SFML stays on the main thread, but Xlib must be told before any other X call.
     XInitThreads();
+    Qor::useLogFolderForRunLog();
 
     std::cout << "Engine version: " << Qor::engineVersion << std::endl;
     getStarlog() << "Engine version: " << Qor::engineVersion << ".\n";

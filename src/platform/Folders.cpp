@@ -98,4 +98,23 @@ std::string getTempFolder()
 
 HomeFolder findHomeFolder() { return findHome(); }
 
+void useLogFolderForRunLog()
+{
+    LoggerManager::setLocationSource([] {
+        LoggerManager::Location location;
+        location.folder = getLogFolder();
+        switch (findHome().source) {
+        case HomeSource::Environment:
+            break;
+        case HomeSource::PasswordDatabase:
+            location.note = "HOME is not set: using the home folder of the user account";
+            break;
+        case HomeSource::WorkingDirectory:
+            location.note = "HOME is not set and the user account has no home folder: using the working directory";
+            break;
+        }
+        return location;
+    });
+}
+
 } // namespace Qor

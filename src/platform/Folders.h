@@ -30,4 +30,8 @@ struct HomeFolder {
 };
 HomeFolder findHomeFolder();
 
+// Points the run log at the log folder, with a note when the home folder was a fallback. Run
+// first thing at start-up.
+void useLogFolderForRunLog();
+
 } // namespace Qor

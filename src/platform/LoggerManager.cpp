@@ -1,7 +1,5 @@
 #include "platform/LoggerManager.h"
 
-#include "platform/Folders.h"
-
 #include <fstream>
 #include <iostream>
 #include <mutex>
@@ -123,7 +121,19 @@ ThreadLog& threadLog()
 
 std::mutex instanceMutex;
 
+std::function<LoggerManager::Location()>& locationSource()
+{
+    static std::function<LoggerManager::Location()> source;
+    return source;
+}
+
 } // namespace
+
+void LoggerManager::setLocationSource(std::function<Location()> source)
+{
+    std::lock_guard<std::mutex> lock(instanceMutex);
+    locationSource() = std::move(source);
+}
 
 LoggerManager* LoggerManager::instance = nullptr;
 
@@ -146,19 +156,15 @@ LoggerManager::LoggerManager(bool openFile)
     if (!openFile) {
         return;
     }
-    logPath = Qor::getLogFolder() + logFileName(std::time(nullptr));
+    if (!locationSource()) {
+        return;
+    }
+    const Location location = locationSource()();
+    logPath = location.folder + logFileName(std::time(nullptr));
     std::cout << "Starting new log at " << logPath << std::endl;
     logFile().open(logPath);
-    switch (Qor::findHomeFolder().source) {
-    case Qor::HomeSource::Environment:
-        break;
-    case Qor::HomeSource::PasswordDatabase:
-        threadLog().stream << "HOME is not set: using the home folder of the user account" << std::endl;
-        break;
-    case Qor::HomeSource::WorkingDirectory:
-        threadLog().stream << "HOME is not set and the user account has no home folder: using the working directory"
-                           << std::endl;
-        break;
+    if (!location.note.empty()) {
+        threadLog().stream << location.note << std::endl;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ctime>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -15,6 +16,17 @@
 // Once closed, the log is a silent sink: later writes are dropped and no second file is opened.
 class LoggerManager {
 public:
+    // Where the log goes: its folder, and a line to write first about how it was found (empty
+    // for none).
+    struct Location {
+        std::string folder;
+        std::string note;
+    };
+    // Tells the log where to open, once, at start-up (the folder getters know; the log does not
+    // include them). Asked on the log's first use, so it sees the environment of that moment.
+    // Without a source the log opens no file and drops its lines.
+    static void setLocationSource(std::function<Location()> source);
+
     static LoggerManager* getInstance();
 
     // The log stream of the calling thread.

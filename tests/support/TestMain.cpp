@@ -1,5 +1,6 @@
 // Entry point of every test program. Points HOME at a fresh temporary folder before any test
 // runs, so that no test can read or write the real user folder.
+#include "platform/Folders.h"
 #include "presentation/resources/AudioManager.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,8 @@ int main(int argc, char** argv)
     if (madeHome) {
         setenv("HOME", pattern.c_str(), 1);
     }
+    // As the game does: the run log opens in the log folder of whatever HOME is at its first use.
+    Qor::useLogFolderForRunLog();
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     // Close the audio device before exit, so its mixer thread has ended before the leak
