@@ -14,6 +14,20 @@ namespace {
 const char* const kDefaultFontName = "monofur";
 }
 
+namespace {
+SettingsStore* activeStore = nullptr;
+} // namespace
+
+SettingsStore* SettingsStore::getActive()
+{
+    return activeStore;
+}
+
+void SettingsStore::setActive(SettingsStore* store)
+{
+    activeStore = store;
+}
+
 SettingsStore::SettingsStore(std::unique_ptr<VideoModeSource> modeSource, std::unique_ptr<VolumeControl> volumeControl,
                              std::string path)
     : modes(std::move(modeSource)), volumes(std::move(volumeControl)), settingsPath(std::move(path))

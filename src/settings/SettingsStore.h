@@ -27,8 +27,14 @@ public:
     // Reads the file at `settingsPath` with sizes from `modes` and volumes through `volumes`.
     SettingsStore(std::unique_ptr<VideoModeSource> modes, std::unique_ptr<VolumeControl> volumes,
                   std::string settingsPath);
+    virtual ~SettingsStore() = default;
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // The game's settings for code below the settings screen (the crew, the missions, the
+    // voyage): the store the settings screen was built as, or whatever a test set; null before.
+    static SettingsStore* getActive();
+    static void setActive(SettingsStore* store);
 
     // Reads the file and validates the saved resolution; run once by the constructor.
     void loadSettings();

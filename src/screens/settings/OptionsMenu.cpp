@@ -72,6 +72,7 @@ OptionsMenu* OptionsMenu::getInstance()
 {
     if (instance == nullptr) {
         instance = new OptionsMenu();
+        SettingsStore::setActive(instance);
     }
     return instance;
 }
@@ -105,6 +106,9 @@ OptionsMenu::~OptionsMenu()
                    foodCheatLabel, planetCheatLabel, missionPrintLabel, missionTextLabel, spriteCursorLabel,
                    logFolderLabel, currentLogLabel, userFolderLabel, versionLabel}) {
         TextManager::removeTextIfAlive(id);
+    }
+    if (getActive() == this) {
+        setActive(nullptr);
     }
     if (instance == this) {
         instance = nullptr;
