@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 std::filesystem::path builtAssetFolder()
 {
@@ -28,11 +27,11 @@ std::vector<std::filesystem::path> jsonEntries(const std::filesystem::path& fold
 
 } // namespace
 
-std::vector<ContentFile> readContentFolder(const std::filesystem::path& folder)
+ContentFolderFiles readContentFolder(const std::filesystem::path& folder)
 {
     Json::CharReaderBuilder builder;
     Json::CharReaderBuilder::strictMode(&builder.settings_);
-    std::vector<ContentFile> files;
+    ContentFolderFiles files;
     for (const std::filesystem::path& path : jsonEntries(folder)) {
         ContentFile file;
         file.path = path;
@@ -41,17 +40,12 @@ std::vector<ContentFile> readContentFolder(const std::filesystem::path& folder)
         if (!Json::parseFromStream(builder, in, &file.root, &file.parseErrors) && file.parseErrors.empty()) {
             file.parseErrors = "unreadable";
         }
-        files.push_back(std::move(file));
+        if (file.parseErrors.empty() && file.root.isObject()) {
+            files.objects.push_back(file);
+        }
+        files.all.push_back(std::move(file));
     }
     return files;
-}
-
-std::vector<ContentFile> objectsOnly(const std::vector<ContentFile>& files)
-{
-    std::vector<ContentFile> out;
-    std::copy_if(files.begin(), files.end(), std::back_inserter(out),
-                 [](const ContentFile& f) { return f.parseErrors.empty() && f.root.isObject(); });
-    return out;
 }
 
 std::vector<std::string> unreadableFiles(const std::vector<ContentFile>& files)

@@ -19,12 +19,15 @@ struct ContentFile {
 // The built asset folder the tests check: what the game ships.
 std::filesystem::path builtAssetFolder();
 
-// Every regular file of `folder` whose name contains ".json" (the game's own listing rule), sorted
-// by name. A missing folder gives an empty list.
-std::vector<ContentFile> readContentFolder(const std::filesystem::path& folder);
+struct ContentFolderFiles {
+    // Every regular file whose name contains ".json" (the game's own listing rule), sorted by name.
+    std::vector<ContentFile> all;
+    // Those of them that parsed into one JSON object.
+    std::vector<ContentFile> objects;
+};
 
-// The files that parsed into one JSON object.
-std::vector<ContentFile> objectsOnly(const std::vector<ContentFile>& files);
+// The JSON files of `folder`; a missing folder gives empty lists.
+ContentFolderFiles readContentFolder(const std::filesystem::path& folder);
 
 // One line per file that did not parse or is not one JSON object: its name and the reader's errors.
 std::vector<std::string> unreadableFiles(const std::vector<ContentFile>& files);

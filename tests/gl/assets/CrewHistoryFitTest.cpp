@@ -23,7 +23,7 @@ using CrewHistoryFit = TextRegistryTest;
 
 TEST_F(CrewHistoryFit, EveryHistoryFitsAboveTheTraitsAtEveryScale)
 {
-    const std::vector<ContentFile> characters = objectsOnly(readContentFolder(builtAssetFolder() / "char"));
+    const std::vector<ContentFile> characters = readContentFolder(builtAssetFolder() / "char").objects;
     ASSERT_FALSE(characters.empty());
     const sf::Font& font = FontManager::getInstance()->font;
     for (const float scale : {1.0f, 1.5f, 2.0f, 2.7765625f, 3.0f}) {

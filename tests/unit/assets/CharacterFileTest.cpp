@@ -22,16 +22,9 @@ namespace fs = std::filesystem;
 const fs::path characterFolder = builtAssetFolder() / "char";
 const fs::path portraitFolder = builtAssetFolder() / "general/character_related/characters";
 
-const std::vector<ContentFile>& characterFiles()
+const ContentFolderFiles& crew()
 {
-    static const std::vector<ContentFile> files = readContentFolder(characterFolder);
-    return files;
-}
-
-// The files that read as one JSON object; the others are reported once, by the folder test.
-const std::vector<ContentFile>& characters()
-{
-    static const std::vector<ContentFile> files = objectsOnly(characterFiles());
+    static const ContentFolderFiles files = readContentFolder(characterFolder);
     return files;
 }
 
@@ -128,20 +121,21 @@ std::vector<std::string> traitsOf(const ContentFile& file)
 
 class CharacterFiles : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_FALSE(characterFiles().empty()) << "no character files in " << characterFolder; }
+    void SetUp() override { ASSERT_FALSE(crew().all.empty()) << "no character files in " << characterFolder; }
 };
 
 TEST_F(CharacterFiles, TheFolderHoldsTheTwentyCrewAsJsonObjectsAndNothingElse)
 {
-    EXPECT_EQ(characterFiles().size(), 20u);
-    EXPECT_TRUE(unreadableFiles(characterFiles()).empty()) << ::testing::PrintToString(unreadableFiles(characterFiles()));
+    EXPECT_EQ(crew().all.size(), 20u);
+    const std::vector<std::string> unreadable = unreadableFiles(crew().all);
+    EXPECT_TRUE(unreadable.empty()) << ::testing::PrintToString(unreadable);
     EXPECT_TRUE(strayJsonNames(characterFolder).empty()) << "the game would load these too: "
                                                          << ::testing::PrintToString(strayJsonNames(characterFolder));
 }
 
 TEST_F(CharacterFiles, EveryKeyIsKnownPresentWhenRequiredAndOfItsType)
 {
-    for (const ContentFile& file : characters()) {
+    for (const ContentFile& file : crew().objects) {
         SCOPED_TRACE(file.path.filename().string());
         for (const KeyRule& rule : keyRules) {
             if (!file.root.isMember(rule.key)) {
@@ -161,7 +155,7 @@ TEST_F(CharacterFiles, NamesAreUniqueFirstAndLastAndNameTheirFile)
 {
     std::set<std::string> names;
     const std::regex twoWords("([A-Z][a-z]+) ([A-Z][a-z]+)");
-    for (const ContentFile& file : characters()) {
+    for (const ContentFile& file : crew().objects) {
         const std::string name = file.root["name"].asString();
         std::smatch parts;
         ASSERT_TRUE(std::regex_match(name, parts, twoWords)) << file.path.filename() << ": \"" << name << "\"";
@@ -172,7 +166,7 @@ TEST_F(CharacterFiles, NamesAreUniqueFirstAndLastAndNameTheirFile)
 
 TEST_F(CharacterFiles, PronounsAreOneOfTheFourLowerCaseSets)
 {
-    for (const ContentFile& file : characters()) {
+    for (const ContentFile& file : crew().objects) {
         const std::string pronouns = file.root["pronouns"].asString();
         EXPECT_EQ(pronounSets.count(pronouns), 1u) << file.stem << ": \"" << pronouns << "\"";
     }
@@ -180,7 +174,7 @@ TEST_F(CharacterFiles, PronounsAreOneOfTheFourLowerCaseSets)
 
 TEST_F(CharacterFiles, TraitsFillTheCrewCreatorsSlotsOfTheirSpecies)
 {
-    for (const ContentFile& file : characters()) {
+    for (const ContentFile& file : crew().objects) {
         SCOPED_TRACE(file.stem);
         const std::vector<std::string> traits = traitsOf(file);
         ASSERT_EQ(traits.size(), 5u) << "the species and four traits";
@@ -201,7 +195,7 @@ TEST_F(CharacterFiles, TraitsFillTheCrewCreatorsSlotsOfTheirSpecies)
 
 TEST_F(CharacterFiles, AttributesAreSocialPhysicalAndMentalWithinTheCheckRange)
 {
-    for (const ContentFile& file : characters()) {
+    for (const ContentFile& file : crew().objects) {
         SCOPED_TRACE(file.stem);
         const Json::Value& attributes = file.root["attributes"];
         EXPECT_EQ(attributes.getMemberNames(), (std::vector<std::string>{"mental", "physical", "social"}));
@@ -217,7 +211,7 @@ TEST_F(CharacterFiles, AttributesAreSocialPhysicalAndMentalWithinTheCheckRange)
 TEST_F(CharacterFiles, ColoursAreLowerCaseHexAndBright)
 {
     const std::regex hex("[0-9a-f]{6}");
-    for (const ContentFile& file : characters()) {
+    for (const ContentFile& file : crew().objects) {
         const std::string colour = file.root["color"].asString();
         ASSERT_TRUE(std::regex_match(colour, hex)) << file.stem << ": \"" << colour << "\"";
         const int r = std::stoi(colour.substr(0, 2), nullptr, 16);
@@ -229,7 +223,7 @@ TEST_F(CharacterFiles, ColoursAreLowerCaseHexAndBright)
 
 TEST_F(CharacterFiles, HistoriesArePlainAsciiProse)
 {
-    for (const ContentFile& file : characters()) {
+    for (const ContentFile& file : crew().objects) {
         const std::string history = file.root["history"].asString();
         EXPECT_GE(history.size(), 100u) << file.stem;
         EXPECT_TRUE(isPrintableAscii(history)) << file.stem;
@@ -242,7 +236,7 @@ TEST_F(CharacterFiles, HistoriesArePlainAsciiProse)
 TEST_F(CharacterFiles, EachHasOneOwnPortraitOfItsSpeciesInTheCharacterFolder)
 {
     std::set<std::string> portraits;
-    for (const ContentFile& file : characters()) {
+    for (const ContentFile& file : crew().objects) {
         SCOPED_TRACE(file.stem);
         const Json::Value& sprites = file.root["sprites"];
         ASSERT_EQ(sprites.size(), 1u);
@@ -259,7 +253,7 @@ TEST_F(CharacterFiles, OnlyTheTwoLateJoinersAreSecretAndEnoughAreOpenForEveryDif
 {
     std::set<std::string> secret;
     std::size_t open = 0;
-    for (const ContentFile& file : characters()) {
+    for (const ContentFile& file : crew().objects) {
         if (file.root.get("secret", false).asBool()) {
             secret.insert(file.root["name"].asString());
         } else {
@@ -274,7 +268,7 @@ TEST_F(CharacterFiles, OnlyTheTwoLateJoinersAreSecretAndEnoughAreOpenForEveryDif
 TEST_F(CharacterFiles, EverySpeciesCareerAndTraitOccurs)
 {
     std::set<std::string> present;
-    for (const ContentFile& file : characters()) {
+    for (const ContentFile& file : crew().objects) {
         for (const std::string& t : traitsOf(file)) {
             present.insert(t);
         }

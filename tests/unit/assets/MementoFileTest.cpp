@@ -18,16 +18,9 @@ namespace fs = std::filesystem;
 const fs::path mementoFolder = builtAssetFolder() / "mementos";
 const fs::path pictureFolder = mementoFolder / "images";
 
-const std::vector<ContentFile>& mementoFiles()
+const ContentFolderFiles& mementos()
 {
-    static const std::vector<ContentFile> files = readContentFolder(mementoFolder);
-    return files;
-}
-
-// The files that read as one JSON object; the others are reported once, by the folder test.
-const std::vector<ContentFile>& mementos()
-{
-    static const std::vector<ContentFile> files = objectsOnly(mementoFiles());
+    static const ContentFolderFiles files = readContentFolder(mementoFolder);
     return files;
 }
 
@@ -50,27 +43,29 @@ const std::string placeholder = "<charName>";
 
 class MementoFiles : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_FALSE(mementoFiles().empty()) << "no memento files in " << mementoFolder; }
+    void SetUp() override { ASSERT_FALSE(mementos().all.empty()) << "no memento files in " << mementoFolder; }
 
     static const ContentFile* find(const std::string& stem)
     {
-        const auto it = std::find_if(mementos().begin(), mementos().end(), [&](const ContentFile& f) { return f.stem == stem; });
-        return it == mementos().end() ? nullptr : &*it;
+        const std::vector<ContentFile>& files = mementos().objects;
+        const auto it = std::find_if(files.begin(), files.end(), [&](const ContentFile& f) { return f.stem == stem; });
+        return it == files.end() ? nullptr : &*it;
     }
 };
 
 TEST_F(MementoFiles, TheFolderHoldsDeathAndEveryCollectibleAsJsonObjectsAndNothingElse)
 {
-    EXPECT_TRUE(unreadableFiles(mementoFiles()).empty()) << ::testing::PrintToString(unreadableFiles(mementoFiles()));
+    const std::vector<std::string> unreadable = unreadableFiles(mementos().all);
+    EXPECT_TRUE(unreadable.empty()) << ::testing::PrintToString(unreadable);
     ASSERT_NE(find(deathMemento), nullptr);
     EXPECT_NE(find(engineGivenMemento), nullptr);
-    EXPECT_EQ(mementoFiles().size(), collectibleCount + 1);
+    EXPECT_EQ(mementos().all.size(), collectibleCount + 1);
     EXPECT_TRUE(strayJsonNames(mementoFolder).empty()) << ::testing::PrintToString(strayJsonNames(mementoFolder));
 }
 
 TEST_F(MementoFiles, EachHoldsExactlyTheFourTextKeysFilledIn)
 {
-    for (const ContentFile& file : mementos()) {
+    for (const ContentFile& file : mementos().objects) {
         SCOPED_TRACE(file.stem);
         EXPECT_EQ(file.root.getMemberNames(), fileKeys);
         for (const std::string& key : fileKeys) {
@@ -83,7 +78,7 @@ TEST_F(MementoFiles, PicturesAreNamedAfterTheFileAndLieInTheKit)
 {
     sf::Image background;
     ASSERT_TRUE(background.loadFromFile((pictureFolder / *backgrounds.begin()).string()));
-    for (const ContentFile& file : mementos()) {
+    for (const ContentFile& file : mementos().objects) {
         SCOPED_TRACE(file.stem);
         const std::string picture = file.root["MementoSprite"].asString();
         const std::string inset = file.root["InsetSprite"].asString();
@@ -109,7 +104,7 @@ TEST_F(MementoFiles, DeathIsAGriefCardThatNamesTheDead)
 TEST_F(MementoFiles, NamesAreUniqueSoEachCountsOnceInTheCollection)
 {
     std::set<std::string> names;
-    for (const ContentFile& file : mementos()) {
+    for (const ContentFile& file : mementos().objects) {
         const std::string name = file.root["Name"].asString();
         EXPECT_TRUE(names.insert(name).second) << "\"" << name << "\" is used twice";
     }
@@ -118,7 +113,7 @@ TEST_F(MementoFiles, NamesAreUniqueSoEachCountsOnceInTheCollection)
 // The holder's name goes in only where the exact placeholder stands; a misspelt one would show as is.
 TEST_F(MementoFiles, TextsArePlainAsciiWithOnlyTheHolderPlaceholder)
 {
-    for (const ContentFile& file : mementos()) {
+    for (const ContentFile& file : mementos().objects) {
         SCOPED_TRACE(file.stem);
         const std::string name = file.root["Name"].asString();
         std::string description = file.root["Description"].asString();
