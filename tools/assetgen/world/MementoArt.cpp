@@ -230,6 +230,58 @@ Rgba levelColour(int level)
     return tones[level];
 }
 
+void wheatEar(Canvas& c, float baseX, float baseY, float topX, float topY)
+{
+    const float dx = topX - baseX;
+    const float dy = topY - baseY;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    const float ux = dx / length;
+    const float uy = dy / length;
+    auto at = [&](float along, float across, float& x, float& y) {
+        x = topX - ux * along - uy * across;
+        y = topY - uy * along + ux * across;
+    };
+    float x = 0.f;
+    float y = 0.f;
+    at(11.f, 0.f, x, y);
+    c.line(static_cast<int>(baseX), static_cast<int>(baseY), static_cast<int>(x), static_cast<int>(y), rgb(160, 140, 70));
+    for (int k = 0; k < 3; ++k) { // a few long bristles off the tip
+        float ex = 0.f;
+        float ey = 0.f;
+        at(-5.f, static_cast<float>(k - 1) * 2.5f, ex, ey);
+        c.line(static_cast<int>(topX), static_cast<int>(topY), static_cast<int>(ex), static_cast<int>(ey), rgb(236, 214, 150), 0.7f);
+    }
+    for (int k = 4; k >= 0; --k) { // kernels in two staggered rows from the tip down
+        for (int side = -1; side <= 1; side += 2) {
+            at(1.f + static_cast<float>(k) * 2.f + (side > 0 ? 1.f : 0.f), static_cast<float>(side) * 1.1f, x, y);
+            c.fillEllipse(x, y, 1.2f, 1.4f, side < 0 ? rgb(236, 196, 100) : rgb(206, 160, 72));
+        }
+    }
+}
+
+// A thin rounded blade of a rosette: a tilted oval from the centre outwards, its far rim catching the light.
+void petal(Canvas& c, float cx, float cy, float angle, float length, float width, const Rgba& body, const Rgba& rim)
+{
+    const float ux = std::cos(angle);
+    const float uy = std::sin(angle);
+    const float mx = cx + ux * length * 0.5f;
+    const float my = cy + uy * length * 0.5f;
+    std::vector<float> oval;
+    for (int i = 0; i < 16; ++i) {
+        const float t = static_cast<float>(i) / 16.f * 2.f * Pi;
+        const float a = std::cos(t) * length * 0.5f;
+        const float b = std::sin(t) * width;
+        oval.push_back(mx + ux * a - uy * b);
+        oval.push_back(my + uy * a + ux * b);
+    }
+    c.fillPolygon(oval, body);
+    for (int i = -2; i <= 2; ++i) {
+        const float t = static_cast<float>(i) * 0.25f;
+        c.blend(static_cast<int>(mx + ux * std::cos(t) * length * 0.5f - uy * std::sin(t) * width),
+                static_cast<int>(my + uy * std::cos(t) * length * 0.5f + ux * std::sin(t) * width), rim);
+    }
+}
+
 // --- the pictures -----------------------------------------------------------------------------------
 
 struct Memento {
@@ -287,18 +339,16 @@ std::vector<Memento> mementoPictures()
                      c.blend(10, 12, rgb(255, 255, 255));
                      c.blend(25, 14, rgb(255, 255, 255));
                  }});
-    m.push_back({"m_brightwater_grain", [](Canvas& c) {
+    m.push_back({"m_brightwater_grain", [](Canvas& c) { // three ears of wheat, tied with a strip of cloth
                      for (int s = -1; s <= 1; ++s) {
-                         c.line(18 + s * 3, 34, 18 + s * 6, 12, rgb(160, 140, 70));
-                         for (int k = 0; k < 6; ++k) {
-                             const float t = static_cast<float>(k) / 6.f;
-                             const float x = 18.f + static_cast<float>(s) * (3.f + 3.f * (1.f - t)) + 0.f;
-                             const float y = 14.f - 10.f * (1.f - t) + 10.f;
-                             c.fillEllipse(x - 1.5f, y - 8.f, 1.5f, 2.f, rgb(230, 190, 90));
-                             c.fillEllipse(x + 1.5f, y - 8.f, 1.5f, 2.f, rgb(210, 170, 70));
-                         }
+                         const float baseX = 18.5f + static_cast<float>(s) * 1.5f;
+                         const float topX = 18.5f + static_cast<float>(s) * 9.f;
+                         const float topY = 4.f + std::abs(static_cast<float>(s)) * 3.f;
+                         wheatEar(c, baseX, 34.f, topX, topY);
                      }
-                     c.fillRect(14, 28, 9, 2, rgb(140, 60, 40));
+                     c.fillRect(14, 26, 10, 3, rgb(150, 56, 44));
+                     c.fillRect(14, 26, 10, 1, rgb(190, 84, 64));
+                     c.fillRect(22, 28, 2, 4, rgb(130, 46, 36)); // the loose end of the knot
                  }});
     m.push_back({"m_halcyne_pod_tag", [](Canvas& c) {
                      tag(c, rgb(130, 170, 190), false);
@@ -415,15 +465,15 @@ std::vector<Memento> mementoPictures()
                      c.fillRect(20, 18, 3, 2, rgb(70, 60, 60)); // dark grit from before Earth
                  }});
     m.push_back({"m_drydock_rivet", [](Canvas& c) { bolt(c, rgb(190, 130, 70), 16); }});
-    m.push_back({"m_glass_rose", [](Canvas& c) {
-                     c.line(18, 33, 18, 18, rgb(200, 190, 160));
-                     for (int i = 0; i < 6; ++i) {
-                         const float a = static_cast<float>(i) / 6.f * 2.f * Pi;
-                         c.fillEllipse(18.5f + std::cos(a) * 5.f, 13.f + std::sin(a) * 4.f, 4.f, 3.f,
-                                       rgb(220, 200, 170, 220));
+    m.push_back({"m_glass_rose", [](Canvas& c) { // a rosette of sand fused into thin glassy blades
+                     c.fillEllipse(18.5f, 31.f, 12.f, 3.f, rgb(170, 130, 90));
+                     for (float deg : {-175.f, -140.f, -105.f, -72.f, -40.f, -5.f}) {
+                         petal(c, 18.5f, 26.f, deg * Pi / 180.f, 14.f, 3.2f, rgb(190, 140, 116), rgb(240, 210, 186));
                      }
-                     c.fillCircle(18.5f, 13.f, 3.f, rgb(250, 240, 220));
-                     c.blend(16, 11, rgb(255, 255, 255));
+                     for (float deg : {-158.f, -122.f, -88.f, -56.f, -22.f}) {
+                         petal(c, 18.5f, 28.f, deg * Pi / 180.f, 10.f, 2.8f, rgb(226, 186, 156), rgb(255, 240, 222));
+                     }
+                     petal(c, 18.5f, 31.f, -90.f * Pi / 180.f, 6.f, 3.f, rgb(244, 212, 182), rgb(255, 250, 240));
                  }});
     m.push_back({"m_singing_stone", [](Canvas& c) {
                      stone(c, rgb(150, 130, 170), 904, 9.f, 7.f);
@@ -431,11 +481,24 @@ std::vector<Memento> mementoPictures()
                      c.fillCircle(15.f, 20.f, 1.2f, rgb(40, 30, 50));
                      c.fillCircle(20.f, 22.f, 1.f, rgb(40, 30, 50));
                  }});
-    m.push_back({"m_moth_wing", [](Canvas& c) {
-                     c.glow(18.5f, 18.f, 15.f, rgb(160, 255, 220), 0.5f);
-                     c.fillPolygon({8.f, 30.f, 6.f, 10.f, 18.f, 5.f, 31.f, 12.f, 24.f, 24.f}, rgb(120, 220, 190, 220));
-                     c.fillPolygon({10.f, 26.f, 10.f, 12.f, 18.f, 9.f, 26.f, 14.f}, rgb(200, 255, 240, 200));
-                     c.fillCircle(17.f, 15.f, 2.f, rgb(60, 110, 100));
+    m.push_back({"m_moth_wing", [](Canvas& c) { // a forewing, veined, with its eyespot
+                     c.glow(19.f, 17.f, 16.f, rgb(160, 255, 220), 0.5f);
+                     c.fillPolygon({5.f, 33.f, 10.f, 21.f, 19.f, 10.f, 30.f, 3.f, 34.f, 8.f, 34.f, 17.f, 31.f, 26.f, 25.f, 32.f,
+                                    17.f, 34.f, 9.f, 35.f},
+                                   rgb(60, 150, 130));
+                     c.fillPolygon({9.f, 32.f, 12.f, 22.f, 20.f, 12.f, 29.f, 7.f, 32.f, 11.f, 31.f, 19.f, 28.f, 26.f, 22.f, 30.f, 14.f, 32.f},
+                                   rgb(140, 236, 204));
+                     const Rgba vein = rgb(50, 120, 104);
+                     for (auto [x, y] : std::vector<std::pair<int, int>>{{30, 4}, {33, 11}, {33, 19}, {29, 27}, {22, 32}}) {
+                         c.line(6, 33, x, y, vein);
+                     }
+                     c.line(14, 24, 26, 27, vein); // the cross vein that closes the cell
+                     for (auto [x, y] : std::vector<std::pair<int, int>>{{33, 9}, {33, 15}, {32, 22}, {28, 29}, {21, 33}}) {
+                         c.blend(x, y, rgb(220, 255, 240)); // pale dots along the margin
+                     }
+                     c.fillCircle(24.f, 17.f, 3.4f, rgb(30, 80, 70));
+                     c.fillCircle(24.f, 17.f, 2.f, rgb(230, 255, 190));
+                     c.blend(23, 16, rgb(255, 255, 255));
                  }});
     m.push_back({"m_lander_bell", [](Canvas& c) {
                      c.fillPolygon({13.f, 10.f, 24.f, 10.f, 27.f, 27.f, 30.f, 30.f, 7.f, 30.f, 10.f, 27.f}, rgb(200, 160, 70));
@@ -564,14 +627,22 @@ std::vector<Memento> mementoPictures()
                      c.fillEllipse(18.5f, 8.f, 1.5f, 3.f, rgb(255, 240, 170));
                  }});
     m.push_back({"m_undelivered_letter", [](Canvas& c) { envelope(c, rgb(230, 226, 214), true); }});
-    m.push_back({"m_the_lot", [](Canvas& c) {
-                     for (int i = 0; i < 4; ++i) { // long straws and the short one
-                         const int len = i == 2 ? 10 : 26;
-                         c.fillRect(9 + i * 6, 33 - len, 2, len, rgb(220, 190, 110));
-                         c.fillRect(9 + i * 6, 33 - len, 1, len, rgb(250, 230, 160));
+    m.push_back({"m_the_lot", [](Canvas& c) { // straws held out in a closed hand; one is short
+                     for (int i = 0; i < 4; ++i) {
+                         const int len = i == 2 ? 9 : 22;
+                         const int x = 11 + i * 5;
+                         c.fillRect(x, 26 - len, 2, len, rgb(220, 190, 110));
+                         c.fillRect(x, 26 - len, 1, len, rgb(250, 230, 160));
                      }
-                     c.fillRect(6, 26, 25, 7, rgb(120, 100, 90)); // a closed hand
-                     c.fillRect(6, 26, 25, 1, rgb(160, 140, 120));
+                     const Rgba skin = rgb(170, 124, 96);
+                     c.fillEllipse(19.f, 29.f, 12.f, 5.5f, skin); // the fist from the side of the fingers
+                     for (int f = 0; f < 4; ++f) {
+                         const float x = 12.5f + static_cast<float>(f) * 5.f;
+                         c.fillEllipse(x, 25.5f, 2.6f, 2.2f, mix(skin, rgb(255, 220, 190), 0.15f));
+                         c.line(static_cast<int>(x) + 2, 25, static_cast<int>(x) + 2, 31, scaled(skin, 0.7f));
+                     }
+                     c.fillEllipse(9.f, 31.f, 4.f, 2.5f, scaled(skin, 0.9f)); // the thumb folded across
+                     c.fillRect(6, 33, 26, 2, rgb(70, 70, 90)); // a sleeve cuff
                  }});
     m.push_back({"m_reactor_ash", [](Canvas& c) {
                      c.fillRect(9, 12, 19, 19, rgb(120, 126, 130));

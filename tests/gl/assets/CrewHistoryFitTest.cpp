@@ -1,0 +1,41 @@
+// Every built-in character's history, wrapped and drawn as the details panel does, fits the room
+// between the history's place and the first trait line below it.
+#include "support/ContentFolder.h"
+#include "support/TextRegistryFixture.h"
+
+#include "core/QorText.h"
+
+#include <SFML/Graphics/Text.hpp>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The details panel puts the history 18 units below the name and the traits 132 below it, so the
+// history has 114 design units of height; it is wrapped to 108 units at the default size.
+constexpr int historyWidth = 108;
+constexpr float historyRoom = 132.f - 18.f;
+
+using CrewHistoryFit = TextRegistryTest;
+
+TEST_F(CrewHistoryFit, EveryHistoryFitsAboveTheTraitsAtEveryScale)
+{
+    const std::vector<ContentFile> characters = readContentFolder(builtAssetFolder() / "char").objects;
+    ASSERT_FALSE(characters.empty());
+    const sf::Font& font = FontManager::getInstance()->font;
+    for (const float scale : {1.0f, 1.5f, 2.0f, 2.7765625f, 3.0f}) {
+        rescale(scale);
+        const auto pixelSize = static_cast<unsigned int>(7.5f * scale + 0.5f);
+        for (const ContentFile& file : characters) {
+            const std::string wrapped = Qor::getWrappedText(file.root["history"].asString(), historyWidth, -1, false);
+            const sf::FloatRect bounds = sf::Text(wrapped, font, pixelSize).getLocalBounds();
+            const float bottom = (bounds.top + bounds.height) / scale;
+            EXPECT_LE(bottom, historyRoom) << file.stem << " at scale " << scale << ":\n" << wrapped;
+        }
+    }
+}
+
+} // namespace
