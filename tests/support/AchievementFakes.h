@@ -1,14 +1,17 @@
 #pragma once
 
 // Stand-ins for what the achievements use around them: registries that only record what the
-// entries ask of them (no texture is made, so the entries' rules run without a display), a profile holding just the
-// list of unlocked ids, and a backend that records the statistics it is given.
+// entries ask of them (no texture is made, so the entries' rules run without a display), a
+// profile holding just the list of unlocked ids, a backend that records the statistics it is
+// given, and a fixture with a backend of either kind set up.
 
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementRegistries.h"
 #include "achievements/ProfileStats.h"
 
 #include <SFML/Graphics/Sprite.hpp>
+
+#include <gtest/gtest.h>
 
 #include <map>
 #include <set>
@@ -101,3 +104,20 @@ inline Achievement& entryWithId(AchievementManager& backend, const std::string& 
     }
     throw std::out_of_range(id);
 }
+
+// A backend of type B with the table set up and a profile of its own.
+template <typename B>
+class AchievementBackendFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        backend.setupAchievements();
+        backend.setProfile(&profile);
+    }
+
+    Achievement& entry(const std::string& id) { return entryWithId(backend, id); }
+
+    FakeAchievementRegistries registries;
+    B backend{registries};
+    FakeProfile profile;
+};

@@ -14,20 +14,7 @@ namespace {
 
 using Stats = std::vector<std::pair<std::string, int>>;
 
-class AchievementBackend : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        backend.setupAchievements();
-        backend.setProfile(&profile);
-    }
-
-    Achievement& entry(const std::string& id) { return entryWithId(backend, id); }
-
-    FakeAchievementRegistries registries;
-    RecordingBackend backend{registries};
-    FakeProfile profile;
-};
+using AchievementBackend = AchievementBackendFixture<RecordingBackend>;
 
 TEST_F(AchievementBackend, TargetsByIdWithMinusOneForUnknown)
 {

@@ -15,13 +15,12 @@
 
 namespace {
 
-class AchievementFlags : public ::testing::Test {
+class AchievementFlags : public AchievementBackendFixture<VoidAchievementManager> {
 protected:
     void SetUp() override
     {
         savedArgv = Qor::argv;
-        backend.setupAchievements();
-        backend.setProfile(&profile);
+        AchievementBackendFixture::SetUp();
         profile.ids = {"add_alien", "space_jumper"};
         backend.LoadRemoteAchievements();
     }
@@ -41,9 +40,6 @@ protected:
     }
 
     std::vector<std::string> savedArgv;
-    FakeAchievementRegistries registries;
-    VoidAchievementManager backend{registries};
-    FakeProfile profile;
 };
 
 TEST_F(AchievementFlags, NoFlagLeavesProfileAndEntries)

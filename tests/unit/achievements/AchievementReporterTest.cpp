@@ -18,20 +18,14 @@
 
 namespace {
 
-class AchievementReporterTest : public ::testing::Test {
+class AchievementReporterTest : public AchievementBackendFixture<RecordingBackend> {
 protected:
     void SetUp() override
     {
-        backend.setupAchievements();
-        backend.setProfile(&profile);
+        AchievementBackendFixture::SetUp();
         registries.threads.clear();
     }
 
-    Achievement& entry(const std::string& id) { return entryWithId(backend, id); }
-
-    FakeAchievementRegistries registries;
-    RecordingBackend backend{registries};
-    FakeProfile profile;
     MainThreadQueue queue;
     AchievementReporter reporter{backend, queue};
 };

@@ -12,20 +12,7 @@
 
 namespace {
 
-class VoidBackend : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        backend.setupAchievements();
-        backend.setProfile(&profile);
-    }
-
-    Achievement& entry(const std::string& id) { return entryWithId(backend, id); }
-
-    FakeAchievementRegistries registries;
-    VoidAchievementManager backend{registries};
-    FakeProfile profile;
-};
+using VoidBackend = AchievementBackendFixture<VoidAchievementManager>;
 
 TEST_F(VoidBackend, SingleUnlockAndClearRequestsChangeNothing)
 {

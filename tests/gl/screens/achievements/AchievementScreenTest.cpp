@@ -13,6 +13,7 @@
 #include "presentation/text/TextManager.h"
 #include "screens/achievements/AchievementScreen.h"
 #include "screens/achievements/AchievementsScreenAdapter.h"
+#include "screens/pause/PauseSaveRule.h"
 #include "screens/settings/OptionsMenu.h"
 
 #include <SFML/Window/Event.hpp>
@@ -101,6 +102,16 @@ protected:
         TimerManager::getInstance()->updateTimers();
     }
 
+    // Whether the pause menu opened now over the screen would let Save write, with a voyage loaded.
+    static bool pauseSaveOffered()
+    {
+        PauseSaveContext context;
+        context.gameInProgress = true;
+        context.state = static_cast<Qor::GameState>(StateManager::getInstance()->getGameState());
+        context.returnState = static_cast<Qor::GameState>(OptionsMenu::getInstance()->returnState);
+        return isPauseSaveAvailable(context);
+    }
+
     std::string countText() { return TextManager::getInstance()->getText(screen->unlockedTextId).getString(); }
 
     VoidAchievementManager backend;
@@ -116,6 +127,7 @@ TEST_F(AchievementScreenTest, OpenedFromTheTitleLeavesToTheTitleWithSetup)
     openFrom(Qor::MAIN_MENU, true);
     EXPECT_EQ(OptionsMenu::getInstance()->returnState, Qor::MAIN_MENU);
     EXPECT_EQ(countText(), "Unlocked: 0 / 21");
+    EXPECT_FALSE(pauseSaveOffered()) << "no voyage runs under a screen opened from the title";
 
     press(centreOf(screen->leaveButton));
     EXPECT_TRUE(shows(screen->leaveButton, "general/button_leave.png_Down"));
@@ -129,6 +141,7 @@ TEST_F(AchievementScreenTest, OpenedFromThePauseMenuOverTheMapLeavesToTheMapAsIt
 {
     openFrom(Qor::SECTOR, false);
     EXPECT_EQ(OptionsMenu::getInstance()->returnState, Qor::SECTOR);
+    EXPECT_TRUE(pauseSaveOffered());
     press(centreOf(screen->leaveButton));
     StateManager* states = StateManager::getInstance();
     EXPECT_TRUE(states->isSwitchingTimerNeeded());
@@ -137,6 +150,17 @@ TEST_F(AchievementScreenTest, OpenedFromThePauseMenuOverTheMapLeavesToTheMapAsIt
 
     openFrom(Qor::SECTOR, false);
     EXPECT_TRUE(shows(screen->leaveButton, "general/button_leave.png_Up")) << "the next entry restores it";
+}
+
+TEST_F(AchievementScreenTest, DeedsPressedAgainOverTheScreenKeepsTheWayBack)
+{
+    openFrom(Qor::SECTOR, false);
+    StateManager::getInstance()->setGameState(Qor::ACHIEVEMENTS, true, false); // pause menu over this screen
+    ASSERT_EQ(takeRequestedState(), Qor::ACHIEVEMENTS);
+    adapter->enter();
+    EXPECT_EQ(OptionsMenu::getInstance()->returnState, Qor::SECTOR);
+    press(centreOf(screen->leaveButton));
+    EXPECT_EQ(takeRequestedState(), Qor::SECTOR);
 }
 
 TEST_F(AchievementScreenTest, OnlyALeftPressCounts)

@@ -12,13 +12,10 @@
 
 namespace {
 
-class AchievementBoardTest : public ::testing::Test {
+class AchievementBoardTest : public AchievementBackendFixture<VoidAchievementManager> {
 protected:
-    void SetUp() override { backend.setupAchievements(); }
-
     void refresh() { board.refresh(backend.achievements, &profile.ids); }
     std::size_t count() const { return backend.achievements.size(); }
-    Achievement& entry(const std::string& id) { return entryWithId(backend, id); }
     int indexOf(const std::string& id) const
     {
         for (std::size_t i = 0; i < backend.achievements.size(); ++i) {
@@ -29,9 +26,6 @@ protected:
         return -1;
     }
 
-    FakeAchievementRegistries registries;
-    VoidAchievementManager backend{registries};
-    FakeProfile profile;
     AchievementBoard board;
 };
 
