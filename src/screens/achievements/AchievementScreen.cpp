@@ -95,9 +95,7 @@ AchievementScreen::AchievementScreen()
 
 AchievementScreen::~AchievementScreen()
 {
-    if (TimerManager* timers = TimerManager::getInstance()) {
-        timers->clearTimersOf(this);
-    }
+    TimerManager::getInstance()->clearTimersOf(this);
 }
 
 void AchievementScreen::setAchievementManager(AchievementManager* manager)
