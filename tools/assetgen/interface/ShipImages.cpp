@@ -162,7 +162,8 @@ sf::Image challengesPanel()
     for (int col = 0; col < 2; ++col) {
         for (int row = 0; row < 3; ++row) {
             const int x = 18 + 290 * col, y = 22 + 69 * row;
-            drawInset(p, x - 4, y - 4, 276, 68, Palette::green, 220);
+            // Nearly opaque: the title wordmark of the background must not show behind the texts.
+            drawInset(p, x - 4, y - 4, 276, 68, Palette::green, 248);
             drawCornerBrackets(p, x - 2, y - 2, 68, 68, 5, withAlpha(Palette::greenMid, 200));
         }
     }

@@ -1,0 +1,49 @@
+#include "achievements/VoidAchievementManager.h"
+
+#include "achievements/ProfileStats.h"
+
+bool VoidAchievementManager::ClearAchievement(std::string)
+{
+    return true;
+}
+
+bool VoidAchievementManager::SetStat(std::string, int)
+{
+    return true;
+}
+
+bool VoidAchievementManager::GetStat(std::string, int*)
+{
+    return false;
+}
+
+bool VoidAchievementManager::LoadRemoteAchievements()
+{
+    if (getProfile() == nullptr) {
+        return true;
+    }
+    const std::vector<std::string>& listed = getProfile()->unlockedAchievements();
+    for (Achievement& entry : achievements) {
+        for (const std::string& id : listed) {
+            if (id == entry.id) {
+                entry.unlockAchievement();
+            }
+        }
+    }
+    return true;
+}
+
+bool VoidAchievementManager::IsAchievementRemotelyUnlocked(std::string)
+{
+    return false;
+}
+
+sf::Vector2u VoidAchievementManager::GetAchievementProgress(std::string)
+{
+    return sf::Vector2u(0, 0);
+}
+
+bool VoidAchievementManager::UnlockAchievement(std::string)
+{
+    return true;
+}
