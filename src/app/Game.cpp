@@ -1,6 +1,10 @@
 #include "app/Game.h"
 
 #include "app/GameEmblem.h"
+#include "achievements/AchievementFlags.h"
+#include "achievements/AchievementManager.h"
+#include "screens/achievements/AchievementScreen.h"
+#include "screens/achievements/AchievementsState.h"
 #include "core/InputManager.h"
 #include "platform/LoggerManager.h"
 #include "core/QorColor.h"
@@ -26,12 +30,16 @@
 
 #include <cstdio>
 
-Game::Game() : frameLoop(*this, *StateManager::getInstance(), &worldMutex, &mainThreadQueue)
+Game::Game(AchievementManager& achievements)
+    : frameLoop(*this, *StateManager::getInstance(), &worldMutex, &mainThreadQueue), achievements(achievements)
 {
     // The title menu (a member) has brought up the texture, font and text registries by now.
     OptionsMenu::getInstance();
     TextManager::getInstance();
 
+    achievements.setupAchievements();
+    achievementScreen = std::make_unique<AchievementScreen>();
+    achievementScreen->setAchievementManager(&achievements);
     endScreen = std::make_unique<EndScreen>();
     creditsScreen = std::make_unique<CreditsScreen>();
     buildScreenTable();
@@ -67,12 +75,13 @@ void Game::buildScreenTable()
     add(Qor::OPTIONS, std::make_unique<SettingsState>(*OptionsMenu::getInstance(), *this));
     add(Qor::CREDITS, std::make_unique<CreditsState>(*creditsScreen, *this));
     add(Qor::END_SCREEN, std::make_unique<EndState>(*endScreen, *this));
+    add(Qor::ACHIEVEMENTS, std::make_unique<AchievementsState>(*achievementScreen, window));
 
     screens.setScreenless(Qor::NONE, "before the first state");
     screens.setScreenless(Qor::SPLASH, "never entered: the splash shows before the game window");
     screens.setScreenless(Qor::QUIT, "the loop ends");
     for (Qor::GameState notYetBuilt : {Qor::SETUP, Qor::INTRO, Qor::SECTOR, Qor::DEPLOY, Qor::MISSION,
-                                       Qor::CREW_SCREEN, Qor::CREW_CREATOR, Qor::GAME_OVER_CREW, Qor::ACHIEVEMENTS}) {
+                                       Qor::CREW_SCREEN, Qor::CREW_CREATOR, Qor::GAME_OVER_CREW}) {
         screens.setScreenless(notYetBuilt, "not part of the game yet");
     }
 
@@ -127,7 +136,11 @@ void Game::applyWindowModeSetting()
 
 void Game::start()
 {
+    applyAchievementFlags(achievements);
     printLogo();
+    // The player profile (and with it the unlocked list the backend restores from) comes with
+    // the voyage; until then the backend starts from what the flags left.
+    achievements.LoadRemoteAchievements();
     applyWindowModeSetting();
     StateManager::getInstance()->setGameState(Qor::MAIN_MENU, true, false);
     frameLoop.restartClocks();
@@ -156,6 +169,7 @@ void Game::teardown()
 
     ErrorMessageWindowScreen::afterLogOpened = nullptr;
     stateScreens.clear();
+    achievementScreen.reset();
     creditsScreen.reset();
     endScreen.reset();
 

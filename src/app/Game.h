@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+class AchievementManager;
+class AchievementScreen;
 class CreditsScreen;
 class EndScreen;
 class StateScreen;
@@ -39,7 +41,8 @@ public:
     static constexpr unsigned kFullscreenStyle = 8;
     static constexpr unsigned kWindowedStyle = 7;
 
-    Game();
+    // `achievements` is the backend main owns; it outlives the game.
+    explicit Game(AchievementManager& achievements);
     ~Game() override;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -105,6 +108,8 @@ private:
     GameStateHooks stateHooks;
     FrameLoop frameLoop;
 
+    AchievementManager& achievements;
+    std::unique_ptr<AchievementScreen> achievementScreen;
     std::unique_ptr<CreditsScreen> creditsScreen;
     std::unique_ptr<EndScreen> endScreen;
     // The screen of each state (adapters over the screens above), and what stands in front.

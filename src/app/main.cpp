@@ -1,6 +1,7 @@
 // Program entry: announces the version, opens the run log, shows the splash while the game
 // loads, runs the game and closes the log last, after everything that might write to it is gone.
 #include "app/Game.h"
+#include "achievements/VoidAchievementManager.h"
 #include "platform/LoggerManager.h"
 #include "core/Version.h"
 #include "app/StartupSplash.h"
@@ -31,7 +32,9 @@ int main(int argc, char** argv)
         }
 
         // Scoped so that the game and everything it owns are gone before the log closes.
-        Game game;
+        // Built before the game and kept until it is gone: screens and reports hold it.
+        VoidAchievementManager achievements;
+        Game game(achievements);
         splash.close();
         game.start();
     }

@@ -19,7 +19,7 @@ class AchievementManager;
 // the pages, the count of unlocked achievements, and two slots: the achievement unlocked last
 // ("Most recent") and the locked one closest to completion ("Upcoming"); a slot turns to its
 // entry's page. The leave button is drawn here but tested by whoever drives the screen
-// (AchievementsScreenAdapter), which goes back to where the screen was entered from.
+// (AchievementsState), which goes back to where the screen was entered from.
 //
 // The screen owns no achievement data: it places and draws the backend's entries and reads the
 // profile's list of unlocked ids. It keeps its page between visits. Main thread only; the

@@ -101,8 +101,9 @@ void ScreenOverlay::pressPauseMenu(sf::Vector2f cursor)
         states->setGameState(Qor::OPTIONS, true, false);
         states->setShowingPopup(false);
     } else if (pauseMenu->deedsButton.isClicked(x, y)) {
-        // The achievements screen is not part of the game yet: answer the press, stay here.
         audio->playSound("button_click.wav");
+        states->setGameState(Qor::ACHIEVEMENTS, true, false);
+        states->setShowingPopup(false);
     } else if (pauseMenu->resumeButton.isClicked(x, y) && pauseMenu->resumeButton.callback) {
         audio->playSound("button_click.wav");
         states->setShowingPopup(false);

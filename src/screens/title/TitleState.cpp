@@ -80,7 +80,8 @@ void TitleState::press(sf::Vector2f cursor)
         playClick();
     }
     if (menu.deedsButton.isClicked(x, y)) {
-        // The achievements screen is not part of the game yet: answer the press, stay here.
+        states->setGameState(Qor::ACHIEVEMENTS, true, true);
+        showPressed(menu.deedsButton, "title_screen/button_deeds.png_DOWN");
         playClick();
     }
     if (menu.continueButton.isClicked(x, y)) {

@@ -1,5 +1,6 @@
 // The real game object with its real window, driven frame by frame.
 #include "app/Game.h"
+#include "achievements/VoidAchievementManager.h"
 #include "core/StateManager.h"
 #include "screens/credits/CreditsScreen.h"
 #include "platform/Clock.h"
@@ -34,7 +35,8 @@ void askWindowToClose(sf::WindowHandle handle)
 
 TEST(GameWindow, ClosingTheWindowRequestsQuitAndTheTitleMenuRunsUntilThen)
 {
-    Game game;
+    VoidAchievementManager achievements;
+    Game game(achievements);
     game.SetupWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close, 1280, 720);
     game.ResizeWindow();
     StateManager* states = StateManager::getInstance();
@@ -55,10 +57,11 @@ TEST(GameWindow, ClosingTheWindowRequestsQuitAndTheTitleMenuRunsUntilThen)
 
 TEST(GameWindow, EveryStateHasAScreenOrIsMarkedScreenless)
 {
-    Game game;
+    VoidAchievementManager achievements;
+    Game game(achievements);
     const ScreenTable& table = game.getScreenTable();
     EXPECT_TRUE(table.unassignedStates().empty());
-    for (Qor::GameState shown : {Qor::MAIN_MENU, Qor::OPTIONS, Qor::CREDITS, Qor::END_SCREEN}) {
+    for (Qor::GameState shown : {Qor::MAIN_MENU, Qor::OPTIONS, Qor::CREDITS, Qor::END_SCREEN, Qor::ACHIEVEMENTS}) {
         EXPECT_NE(table.screenFor(shown), nullptr) << "state " << shown;
     }
     for (Qor::GameState never : {Qor::NONE, Qor::SPLASH, Qor::QUIT}) {
@@ -68,7 +71,8 @@ TEST(GameWindow, EveryStateHasAScreenOrIsMarkedScreenless)
 
 TEST(GameWindow, TheLetterboxFollowsTheWindowSize)
 {
-    Game game;
+    VoidAchievementManager achievements;
+    Game game(achievements);
     game.SetupWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close, 1280, 1024);
     game.ResizeWindow();
     const sf::FloatRect viewport = game.window.getView().getViewport();
@@ -84,7 +88,8 @@ TEST(GameWindow, ResizingDuringTheCreditsKeepsTheRollWhereItHasScrolledTo)
     ManualTimeSource clock;
     Qor::setTimeSource(&clock);
     {
-        Game game;
+        VoidAchievementManager achievements;
+    Game game(achievements);
         game.SetupWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close, 1280, 720);
         game.ResizeWindow();
         StateManager* states = StateManager::getInstance();

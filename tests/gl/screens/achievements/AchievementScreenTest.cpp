@@ -12,7 +12,7 @@
 #include "presentation/resources/TextureManager.h"
 #include "presentation/text/TextManager.h"
 #include "screens/achievements/AchievementScreen.h"
-#include "screens/achievements/AchievementsScreenAdapter.h"
+#include "screens/achievements/AchievementsState.h"
 #include "screens/pause/PauseSaveRule.h"
 #include "screens/settings/OptionsMenu.h"
 
@@ -52,7 +52,7 @@ protected:
         backend.setProfile(&profile);
         screen = std::make_unique<AchievementScreen>();
         screen->setAchievementManager(&backend);
-        adapter = std::make_unique<AchievementsScreenAdapter>(*screen, target);
+        adapter = std::make_unique<AchievementsState>(*screen, target);
         StateManager::getInstance()->setHooks(&hooks);
     }
 
@@ -87,7 +87,7 @@ protected:
         const sf::Vector2i pixel = target.mapCoordsToPixel(point, SharedViews::getInstance().mainView);
         event.mouseButton.x = pixel.x;
         event.mouseButton.y = pixel.y;
-        EXPECT_EQ(adapter->handleEvent(event, point), Screen::EventOutcome::Continue);
+        EXPECT_EQ(adapter->handleEvent(event, point), StateScreen::EventOutcome::Continue);
     }
 
     static sf::Vector2f centreOf(const Button& button)
@@ -118,7 +118,7 @@ protected:
     FakeProfile profile;
     GameStateHooks hooks;
     std::unique_ptr<AchievementScreen> screen;
-    std::unique_ptr<AchievementsScreenAdapter> adapter;
+    std::unique_ptr<AchievementsState> adapter;
 };
 
 TEST_F(AchievementScreenTest, OpenedFromTheTitleLeavesToTheTitleWithSetup)

@@ -1,4 +1,4 @@
-#include "screens/achievements/AchievementsScreenAdapter.h"
+#include "screens/achievements/AchievementsState.h"
 
 #include "core/StateManager.h"
 #include "presentation/resources/AudioManager.h"
@@ -10,17 +10,17 @@
 
 #include <SFML/Window/Mouse.hpp>
 
-AchievementsScreenAdapter::AchievementsScreenAdapter(AchievementScreen& screen, sf::RenderTarget& pixelSpace)
+AchievementsState::AchievementsState(AchievementScreen& screen, sf::RenderTarget& pixelSpace)
     : screen(screen), pixelSpace(pixelSpace)
 {
 }
 
-void AchievementsScreenAdapter::enter()
+void AchievementsState::enter()
 {
     screen.resetButtons();
 }
 
-Screen::EventOutcome AchievementsScreenAdapter::handleEvent(const sf::Event& event, sf::Vector2f)
+StateScreen::EventOutcome AchievementsState::handleEvent(const sf::Event& event, sf::Vector2f)
 {
     if (event.type != sf::Event::MouseButtonPressed || event.mouseButton.button != sf::Mouse::Left) {
         return EventOutcome::Continue;
@@ -36,7 +36,7 @@ Screen::EventOutcome AchievementsScreenAdapter::handleEvent(const sf::Event& eve
     return EventOutcome::Continue;
 }
 
-void AchievementsScreenAdapter::leave()
+void AchievementsState::leave()
 {
     AudioManager::getInstance()->playSound("deploy_leave_1.wav");
     screen.leaveButton.setTexture(*TextureManager::getInstance()->getTexture("general/button_leave.png_Down"));
@@ -45,7 +45,7 @@ void AchievementsScreenAdapter::leave()
     StateManager::getInstance()->setGameState(where.state, where.setup, where.hold);
 }
 
-void AchievementsScreenAdapter::draw(sf::RenderTarget& target)
+void AchievementsState::draw(sf::RenderTarget& target)
 {
     screen.draw(target);
 }

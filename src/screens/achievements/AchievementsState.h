@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/Screen.h"
+#include "screens/StateScreen.h"
 
 class AchievementScreen;
 
@@ -8,11 +8,11 @@ class AchievementScreen;
 // brings the screen up to date (its page is kept); a left-button press on the leave button goes
 // back to where the screen was entered from (the settings store's return state), any other
 // left-button press goes to the screen's arrows and slots.
-class AchievementsScreenAdapter final : public Screen {
+class AchievementsState final : public StateScreen {
 public:
     // `pixelSpace` is the target whose pixels the mouse events report (the game window); presses
     // are mapped through the shared main view of it. Both must outlive the adapter.
-    AchievementsScreenAdapter(AchievementScreen& screen, sf::RenderTarget& pixelSpace);
+    AchievementsState(AchievementScreen& screen, sf::RenderTarget& pixelSpace);
 
     void enter() override;
     EventOutcome handleEvent(const sf::Event& event, sf::Vector2f cursor) override;
