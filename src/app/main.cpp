@@ -3,7 +3,9 @@
 #include "app/Game.h"
 #include "platform/LoggerManager.h"
 #include "core/Version.h"
+#include "app/StartupChecks.h"
 #include "app/StartupSplash.h"
+#include "platform/Folders.h"
 #include "platform/CommandLine.h"
 
 #include <X11/Xlib.h>
@@ -17,6 +19,13 @@ int main(int argc, char** argv)
 
     std::cout << "Engine version: " << Qor::engineVersion << std::endl;
     getStarlog() << "Engine version: " << Qor::engineVersion << ".\n";
+
+    // Before any window: a missing asset folder or display would otherwise end in a black
+    // window or an abort inside the windowing library.
+    if (!StartupChecks::passed(Qor::getAssetFolder())) {
+        LoggerManager::closeLog();
+        return 1;
+    }
 
     {
         StartupSplash splash;

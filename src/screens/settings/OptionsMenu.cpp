@@ -15,6 +15,8 @@
 
 #include <SFML/Graphics/Font.hpp>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kToggleOn = "options_screen/toggle_on.png";
@@ -284,6 +286,10 @@ void OptionsMenu::placeKnobs()
     const auto place = [](sf::Sprite& knob, const Button& track, float fraction) {
         const sf::FloatRect box = track.getbBox(); // left, top, right, bottom
         knob.setPosition(SliderMath::knobX(fraction, box.left, box.width), knob.getPosition().y);
+        // The knob's own anchor slides across it with the value (its left edge at 0, its right
+        // edge at 100), so that the whole knob stays on the track at both ends.
+        const float anchor = std::clamp(fraction, 0.0f, 1.0f) * knob.getLocalBounds().width;
+        knob.setOrigin(anchor, 0.0f);
     };
     place(soundKnob, soundSlider, SliderMath::volumeKnobFraction(volumeControl().getSoundFXVolume()));
     place(musicKnob, musicSlider, SliderMath::volumeKnobFraction(volumeControl().getMusicVolume()));
