@@ -1,6 +1,6 @@
 // Reads the kit's pixel lettering back with an OCR engine (tesseract) and compares it with the text
-// the generator meant to draw: the title menu's button row and the captions of the credits'
-// technology logos. Each label is cut out of its image, its ink separated from the face by
+// the generator meant to draw: the title menu's button row, the longest button captions and the
+// captions of the credits' technology logos. Each label is cut out of its image, its ink separated from the face by
 // brightness, enlarged (as the game's 2x scale does, and more), softened and handed to the engine
 // as one line.
 #include <SFML/Graphics/Image.hpp>
@@ -32,6 +32,12 @@ Label titleButton(const std::string& file, const std::string& text)
     return {"title_screen/" + file, {5, 3, 47, 14}, text};
 }
 
+// Other button sheets: the up state's face, its frame left out.
+Label button(const std::string& file, int w, int h, const std::string& text)
+{
+    return {file, {5, 3, w - 6, h - 6}, text};
+}
+
 // The logos' captions run along the bottom, below the wordmark.
 Label logoCaption(const std::string& file, int w, int h, const std::string& text)
 {
@@ -47,6 +53,11 @@ const std::vector<Label> kLabels{
     titleButton("button_credits.png", "CREDITS"),
     titleButton("button_website.png", "WEBSITE"),
     titleButton("button_quit.png", "QUIT"),
+    // The longest captions, drawn in the narrow capitals of the small face.
+    button("ship_systems/button_astrogation.png", 58, 20, "NAVIGATION"),
+    button("ship_systems/button_structure.png", 58, 20, "STRUCTURE"),
+    button("ship_systems/button_upgrade_log.png", 58, 20, "UPGRADES"),
+    button("menu_popup/button_mainmenu.png", 52, 24, "MAIN MENU"),
     logoCaption("sfml-logo-small.png", 196, 72, "Simple and Fast Multimedia Library"),
     logoCaption("jsoncpp.png", 170, 74, "JSON for C++"),
     logoCaption("powered-by-lua.png", 150, 74, "powered by Lua 5.1"),

@@ -1,5 +1,6 @@
-// The kit's pixel alphabet: every glyph well formed, and the letters that small pixel lettering
-// confuses (W read as V, M as A, a broken J) differ clearly at both scales the game draws at.
+// The kit's pixel alphabet, in both its styles: every glyph well formed, and the letters that small
+// pixel lettering confuses (W read as V, M as A, a broken J) differ clearly at both scales the game
+// draws at.
 #include "common/PixelGlyphs.h"
 
 #include <gtest/gtest.h>
@@ -51,21 +52,31 @@ std::string name(char32_t c)
     return c < 0x80 ? std::string(1, static_cast<char>(c)) : "U+" + std::to_string(static_cast<unsigned>(c));
 }
 
+const PixelGlyphStyle kStyles[] = {PixelGlyphStyle::Regular, PixelGlyphStyle::Condensed};
+
+std::string name(PixelGlyphStyle style)
+{
+    return style == PixelGlyphStyle::Regular ? "regular" : "condensed";
+}
+
 } // namespace
 
 TEST(PixelGlyphs, EveryGlyphIsARectangleOfNineRowsWithInkExceptTheSpace)
 {
     const std::u32string all = pixelGlyphCharacters();
     ASSERT_GE(all.size(), 26u * 2 + 10);
-    for (const char32_t c : all) {
-        const PixelGlyph& glyph = *pixelGlyph(c);
-        ASSERT_EQ(static_cast<int>(glyph.rows.size()), kPixelGlyphRows) << name(c);
-        for (const std::string& row : glyph.rows) {
-            EXPECT_EQ(static_cast<int>(row.size()), glyph.width) << name(c) << " has a ragged row";
-            EXPECT_EQ(row.find_first_not_of(".#"), std::string::npos) << name(c) << " has a stray cell";
+    for (const PixelGlyphStyle style : kStyles) {
+        SCOPED_TRACE(name(style));
+        for (const char32_t c : all) {
+            const PixelGlyph& glyph = *pixelGlyph(c, style);
+            ASSERT_EQ(static_cast<int>(glyph.rows.size()), kPixelGlyphRows) << name(c);
+            for (const std::string& row : glyph.rows) {
+                EXPECT_EQ(static_cast<int>(row.size()), glyph.width) << name(c) << " has a ragged row";
+                EXPECT_EQ(row.find_first_not_of(".#"), std::string::npos) << name(c) << " has a stray cell";
+            }
+            EXPECT_GT(glyph.width, 0) << name(c);
+            EXPECT_EQ(inkCount(glyph) == 0, c == U' ') << name(c);
         }
-        EXPECT_GT(glyph.width, 0) << name(c);
-        EXPECT_EQ(inkCount(glyph) == 0, c == U' ') << name(c);
     }
     for (char32_t c = U'A'; c <= U'Z'; ++c) {
         EXPECT_NE(pixelGlyph(c), nullptr) << name(c);
@@ -85,15 +96,18 @@ TEST(PixelGlyphs, LettersThatSmallLetteringConfusesDifferClearlyAtEveryScale)
         U"vwy", U"mn", U"rn", U"ij", U"ce", U"oa", U"([{", U")]}", U"Tt", U"Kk", U".,", U":;",
     };
     constexpr int kMinimumAtScaleOne = 3;
-    for (const int scale : {1, 2}) {
-        for (const std::u32string& group : confusable) {
-            for (std::size_t i = 0; i < group.size(); ++i) {
-                for (std::size_t j = i + 1; j < group.size(); ++j) {
-                    const PixelGlyph* a = pixelGlyph(group[i]);
-                    const PixelGlyph* b = pixelGlyph(group[j]);
-                    ASSERT_TRUE(a && b) << name(group[i]) << name(group[j]);
-                    EXPECT_GE(differingPixels(*a, *b, scale), kMinimumAtScaleOne * scale * scale)
-                        << name(group[i]) << " and " << name(group[j]) << " look alike at scale " << scale;
+    for (const PixelGlyphStyle style : kStyles) {
+        SCOPED_TRACE(name(style));
+        for (const int scale : {1, 2}) {
+            for (const std::u32string& group : confusable) {
+                for (std::size_t i = 0; i < group.size(); ++i) {
+                    for (std::size_t j = i + 1; j < group.size(); ++j) {
+                        const PixelGlyph* a = pixelGlyph(group[i], style);
+                        const PixelGlyph* b = pixelGlyph(group[j], style);
+                        ASSERT_TRUE(a && b) << name(group[i]) << name(group[j]);
+                        EXPECT_GE(differingPixels(*a, *b, scale), kMinimumAtScaleOne * scale * scale)
+                            << name(group[i]) << " and " << name(group[j]) << " look alike at scale " << scale;
+                    }
                 }
             }
         }
@@ -103,10 +117,12 @@ TEST(PixelGlyphs, LettersThatSmallLetteringConfusesDifferClearlyAtEveryScale)
 TEST(PixelGlyphs, NoTwoCharactersShareAGlyph)
 {
     const std::u32string all = pixelGlyphCharacters();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        for (std::size_t j = i + 1; j < all.size(); ++j) {
-            EXPECT_GT(differingPixels(*pixelGlyph(all[i]), *pixelGlyph(all[j]), 1), 0)
-                << name(all[i]) << " and " << name(all[j]) << " are drawn the same";
+    for (const PixelGlyphStyle style : kStyles) {
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            for (std::size_t j = i + 1; j < all.size(); ++j) {
+                EXPECT_GT(differingPixels(*pixelGlyph(all[i], style), *pixelGlyph(all[j], style), 1), 0)
+                    << name(all[i]) << " and " << name(all[j]) << " are drawn the same (" << name(style) << ")";
+            }
         }
     }
 }

@@ -96,6 +96,7 @@ PixelFont::PixelFont(Face face, unsigned pixelSize, bool monochrome) : PixelFont
 {
     if (face == Face::Ui && monochrome) {
         handDrawn = true;
+        condensed = pixelSize < 10;
         cache.clear();
         ascentPx = kPixelGlyphAscent + 1;
         lineHeightPx = kPixelGlyphRows + 2;
@@ -131,7 +132,7 @@ const PixelFont::Glyph& PixelFont::glyph(char32_t codepoint) const
         return found->second;
     }
     Glyph result;
-    if (const PixelGlyph* drawn = handDrawn ? pixelGlyph(codepoint) : nullptr) {
+    if (const PixelGlyph* drawn = handDrawn ? pixelGlyph(codepoint, condensed ? PixelGlyphStyle::Condensed : PixelGlyphStyle::Regular) : nullptr) {
         result.top = kPixelGlyphAscent;
         result.advance = drawn->width + kPixelGlyphSpacing;
         result.width = drawn->width;

@@ -107,6 +107,41 @@ const std::map<char32_t, const char*>& drawings()
     return table;
 }
 
+// Narrow capitals for the small face, where a label must fit a narrow button: four columns where
+// the regular ones have five, except for the letters that need five to stay themselves (M, W).
+const std::map<char32_t, const char*>& condensedDrawings()
+{
+    static const std::map<char32_t, const char*> table{
+        {U'A', ".##./#..#/#..#/####/#..#/#..#/#..#"},
+        {U'B', "###./#..#/#..#/###./#..#/#..#/###."},
+        {U'C', ".##./#..#/#.../#.../#.../#..#/.##."},
+        {U'D', "##../#.#./#..#/#..#/#..#/#.#./##.."},
+        {U'E', "####/#.../#.../###./#.../#.../####"},
+        {U'F', "####/#.../#.../###./#.../#.../#..."},
+        {U'G', ".##./#..#/#.../#.##/#..#/#..#/.###"},
+        {U'H', "#..#/#..#/#..#/####/#..#/#..#/#..#"},
+        {U'I', "###/.#./.#./.#./.#./.#./###"},
+        {U'J', "..##/...#/...#/...#/#..#/#..#/.##."},
+        {U'K', "#..#/#..#/#.#./##../#.#./#..#/#..#"},
+        {U'L', "#.../#.../#.../#.../#.../#.../####"},
+        {U'M', "#...#/##.##/#.#.#/#.#.#/#...#/#...#/#...#"},
+        {U'N', "#..#/##.#/##.#/#.##/#.##/#..#/#..#"},
+        {U'O', ".##./#..#/#..#/#..#/#..#/#..#/.##."},
+        {U'P', "###./#..#/#..#/###./#.../#.../#..."},
+        {U'Q', ".##./#..#/#..#/#..#/#..#/#.#./.#.#"},
+        {U'R', "###./#..#/#..#/###./#.#./#..#/#..#"},
+        {U'S', ".###/#.../#.../.##./...#/...#/###."},
+        {U'T', "###/.#./.#./.#./.#./.#./.#."},
+        {U'U', "#..#/#..#/#..#/#..#/#..#/#..#/.##."},
+        {U'V', "#...#/#...#/#...#/#...#/.#.#./.#.#./..#.."},
+        {U'W', "#...#/#...#/#...#/#.#.#/#.#.#/#.#.#/.#.#."},
+        {U'X', "#..#/#..#/.##./.##./.##./#..#/#..#"},
+        {U'Y', "#.#/#.#/#.#/.#./.#./.#./.#."},
+        {U'Z', "####/...#/..#./.##./.#../#.../####"},
+    };
+    return table;
+}
+
 PixelGlyph parse(const char* drawing)
 {
     PixelGlyph glyph;
@@ -121,30 +156,39 @@ PixelGlyph parse(const char* drawing)
     return glyph;
 }
 
-const std::map<char32_t, PixelGlyph>& glyphs()
+std::map<char32_t, PixelGlyph> parseAll(const std::map<char32_t, const char*>& table)
 {
-    static const std::map<char32_t, PixelGlyph> parsed = [] {
-        std::map<char32_t, PixelGlyph> result;
-        for (const auto& [codepoint, drawing] : drawings()) {
-            result.emplace(codepoint, parse(drawing));
-        }
+    std::map<char32_t, PixelGlyph> result;
+    for (const auto& [codepoint, drawing] : table) {
+        result.emplace(codepoint, parse(drawing));
+    }
+    return result;
+}
+
+const std::map<char32_t, PixelGlyph>& glyphs(PixelGlyphStyle style)
+{
+    static const std::map<char32_t, PixelGlyph> regular = parseAll(drawings());
+    static const std::map<char32_t, PixelGlyph> condensed = [] {
+        std::map<char32_t, PixelGlyph> result = parseAll(condensedDrawings());
+        result.insert(regular.begin(), regular.end()); // keeps the narrow capitals
         return result;
     }();
-    return parsed;
+    return style == PixelGlyphStyle::Condensed ? condensed : regular;
 }
 
 } // namespace
 
-const PixelGlyph* pixelGlyph(char32_t codepoint)
+const PixelGlyph* pixelGlyph(char32_t codepoint, PixelGlyphStyle style)
 {
-    const auto found = glyphs().find(codepoint);
-    return found == glyphs().end() ? nullptr : &found->second;
+    const auto& table = glyphs(style);
+    const auto found = table.find(codepoint);
+    return found == table.end() ? nullptr : &found->second;
 }
 
 std::u32string pixelGlyphCharacters()
 {
     std::u32string all;
-    for (const auto& entry : glyphs()) {
+    for (const auto& entry : glyphs(PixelGlyphStyle::Regular)) {
         all.push_back(entry.first);
     }
     return all;

@@ -22,7 +22,10 @@ constexpr int kPixelGlyphAscent = 7;
 // Blank columns between neighbouring glyphs.
 constexpr int kPixelGlyphSpacing = 1;
 
+// Regular, or with narrower capitals for labels that must fit a narrow button.
+enum class PixelGlyphStyle { Regular, Condensed };
+
 // The hand-drawn glyph of a character, or nullptr when the alphabet has none.
-const PixelGlyph* pixelGlyph(char32_t codepoint);
-// Every character the alphabet draws.
+const PixelGlyph* pixelGlyph(char32_t codepoint, PixelGlyphStyle style = PixelGlyphStyle::Regular);
+// Every character the alphabet draws (in either style).
 std::u32string pixelGlyphCharacters();
