@@ -135,4 +135,20 @@ TEST_F(SettingsScreenTest, SliderKnobsStayOnTheirTracksAtBothEnds)
     volumes->music = 100;
     menu->resetButtons();
     EXPECT_FLOAT_EQ(visibleSpan(menu->musicKnob).right, visibleSpan(menu->musicSlider).right);
+
+    // Dragged by hand to either end, as drawn: the same holds.
+    for (const float end : {0.0f, 1.0f}) {
+        volumes->effects = 50;
+        menu->resetButtons();
+        const sf::Vector2f start = alongTrack(menu->soundSlider, 0.5f);
+        const sf::Vector2f target = alongTrack(menu->soundSlider, end);
+        press(start.x, start.y);
+        dragTo(target.x, target.y);
+        render(*menu);
+        const Span knob = visibleSpan(menu->soundKnob);
+        const Span track = visibleSpan(menu->soundSlider);
+        EXPECT_GE(knob.left, track.left) << "dragged to " << end;
+        EXPECT_LE(knob.right, track.right) << "dragged to " << end;
+        release(target.x, target.y);
+    }
 }
