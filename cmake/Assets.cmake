@@ -46,6 +46,8 @@ set(FARWATCH_LICENSE_DIR ${CMAKE_BINARY_DIR}/licenses)
 set(FARWATCH_LICENSE_COPIES
   "/usr/share/doc/fonts-monofur/copyright=monofur.txt"
   "/usr/share/doc/fonts-bebas-neue/copyright=bebas-neue.txt"
+  "/usr/share/doc/fonts-hack/copyright=hack.txt"
+  "/usr/share/doc/fonts-inconsolata/copyright=inconsolata.txt"
   "/usr/share/doc/liblua5.1-0/copyright=lua.txt"
   "/usr/share/doc/libjsoncpp25/copyright=jsoncpp.txt")
 set(FARWATCH_LICENSE_COMMANDS "")

@@ -5,9 +5,10 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config ninja-build
-  libsfml-dev liblua5.1-0-dev libjsoncpp-dev libfreetype-dev libx11-dev
+  libsfml-dev libopenal-dev liblua5.1-0-dev libjsoncpp-dev libfreetype-dev libx11-dev
+  xdg-utils
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-apps
+  xvfb xauth xdotool x11-apps tesseract-ocr tesseract-ocr-eng
   fonts-monofur fonts-bebas-neue fonts-dejavu-core fonts-hack fonts-inconsolata
 )
 

@@ -4,6 +4,7 @@
 #include "achievements/VoidAchievementManager.h"
 #include "platform/LoggerManager.h"
 #include "core/Version.h"
+#include "app/StartupChecks.h"
 #include "app/StartupSplash.h"
 #include "platform/CommandLine.h"
 #include "platform/Folders.h"
@@ -20,6 +21,13 @@ int main(int argc, char** argv)
 
     std::cout << "Engine version: " << Qor::engineVersion << std::endl;
     getStarlog() << "Engine version: " << Qor::engineVersion << ".\n";
+
+    // Before any window: a missing asset folder or display would otherwise end in a black
+    // window or an abort inside the windowing library.
+    if (!StartupChecks::passed(Qor::getAssetFolder())) {
+        LoggerManager::closeLog();
+        return 1;
+    }
 
     {
         StartupSplash splash;

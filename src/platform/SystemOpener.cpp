@@ -20,7 +20,7 @@ const char* const openerName = "open";
 const char* const openerName = "xdg-open";
 #endif
 
-void spawnAndReap(const std::vector<std::string>& arguments)
+int spawnAndReap(const std::vector<std::string>& arguments)
 {
     std::vector<char*> argv;
     for (const std::string& argument : arguments) {
@@ -38,8 +38,7 @@ void spawnAndReap(const std::vector<std::string>& arguments)
     const int result = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (result != 0) {
-        getStarlog() << "Could not start " << arguments[0] << ": " << std::strerror(result) << std::endl;
-        return;
+        return result;
     }
     // Reap the opener when it ends, without making anyone wait for it.
     std::thread([child] {
@@ -47,6 +46,7 @@ void spawnAndReap(const std::vector<std::string>& arguments)
         while (waitpid(child, &status, 0) == -1 && errno == EINTR) {
         }
     }).detach();
+    return 0;
 }
 
 std::mutex spawnerMutex;
@@ -64,10 +64,10 @@ void systemOpen(std::string target)
         std::lock_guard<std::mutex> lock(spawnerMutex);
         spawner = installedSpawner;
     }
-    if (spawner) {
-        spawner(arguments);
-    } else {
-        spawnAndReap(arguments);
+    const int error = spawner ? spawner(arguments) : spawnAndReap(arguments);
+    if (error != 0) {
+        getStarlog() << "Could not start " << openerName << " to show " << target << ": " << std::strerror(error)
+                     << std::endl;
     }
 }
 

@@ -6,6 +6,9 @@
 #include "platform/DirectoryListing.h"
 #include "platform/Folders.h"
 #include "presentation/resources/LumoMusic.h"
+#include "presentation/resources/audio/SilentMusicTrack.h"
+
+#include <SFML/Audio/InputSoundFile.hpp>
 
 #include <algorithm>
 
@@ -40,6 +43,25 @@ float fadeProgress(const MusicTrack& track)
     return track.getFadeTime() == 0.0f ? 1.0f : track.getCurrentFadeTime() / track.getFadeTime();
 }
 
+// An effect's length from its file header, without decoding it or touching the audio device.
+sf::Time lengthOfSoundFile(const std::string& path)
+{
+    sf::InputSoundFile file;
+    if (!file.openFromFile(path) || file.getSampleRate() == 0 || file.getChannelCount() == 0) {
+        return sf::Time::Zero;
+    }
+    return sf::seconds(static_cast<float>(file.getSampleCount()) / static_cast<float>(file.getChannelCount())
+                       / static_cast<float>(file.getSampleRate()));
+}
+
+std::unique_ptr<MusicTrack> makeShipTrack(const AudioManager::TrackFactory& factory, AudioManager::Output output)
+{
+    if (output == AudioManager::Output::Silent) {
+        return std::make_unique<SilentMusicTrack>();
+    }
+    return factory();
+}
+
 std::uint32_t seedFromClock()
 {
     // The clock's count of nanoseconds, truncated to 32 bits.
@@ -53,7 +75,14 @@ AudioManager* AudioManager::instance = nullptr;
 AudioManager* AudioManager::getInstance()
 {
     if (instance == nullptr) {
-        instance = new AudioManager(Qor::getAssetFolder(), [] { return std::make_unique<LumoMusic>(); }, seedFromClock());
+        auto probe = std::make_unique<SoundDeviceProbe>();
+        const Output output = probe->deviceOpened() ? Output::Device : Output::Silent;
+        if (output == Output::Silent) {
+            getStarlog() << "No sound device could be opened: the game runs without sound." << std::endl;
+        }
+        instance = new AudioManager(Qor::getAssetFolder(), [] { return std::make_unique<LumoMusic>(); }, seedFromClock(),
+                                    output);
+        instance->deviceProbe = std::move(probe);
     }
     return instance;
 }
@@ -64,10 +93,11 @@ void AudioManager::deleteInstance()
     instance = nullptr;
 }
 
-AudioManager::AudioManager(std::string assetFolderPath, TrackFactory factory, std::uint32_t seed)
-    : thrusterStorage(factory()),
-      jumpStorage(factory()),
-      spaceStorage(factory()),
+AudioManager::AudioManager(std::string assetFolderPath, TrackFactory factory, std::uint32_t seed, Output output)
+    : silent(output == Output::Silent),
+      thrusterStorage(makeShipTrack(factory, output)),
+      jumpStorage(makeShipTrack(factory, output)),
+      spaceStorage(makeShipTrack(factory, output)),
       thrusterTrack(*thrusterStorage),
       jumpTrack(*jumpStorage),
       spaceTrack(*spaceStorage),
@@ -100,6 +130,9 @@ AudioManager::~AudioManager()
 
 void AudioManager::update(float seconds)
 {
+    if (silent) {
+        return;
+    }
     int playing = 0;
     int unfaded = 0;
     for (const auto& track : musicStack) {
@@ -200,6 +233,9 @@ void AudioManager::startTrackWhenSilent(float seconds)
 
 void AudioManager::startRandomTrack(bool fromMissionPlaylist, float fadeSeconds)
 {
+    if (silent) {
+        return;
+    }
     // A file that fails to open is marked unplayable by pushTrack, so each retry has one
     // candidate fewer and the loop ends.
     for (std::string next = randomTrack(fromMissionPlaylist); !next.empty(); next = randomTrack(fromMissionPlaylist)) {
@@ -231,6 +267,14 @@ std::string AudioManager::randomTrack(bool fromMissionPlaylist)
 
 sf::Time AudioManager::playSound(std::string name)
 {
+    if (silent) {
+        const auto length = silentDurations.find(name);
+        if (length == silentDurations.end()) {
+            warnOnce("Warning: AudioManager::playSound, no sound effect named " + name);
+            return sf::Time::Zero;
+        }
+        return length->second;
+    }
     const auto found = soundBuffers.find(name);
     if (found == soundBuffers.end()) {
         warnOnce("Warning: AudioManager::playSound, no sound effect named " + name);
@@ -262,6 +306,9 @@ void AudioManager::playMusic(std::string path, bool fade, float seconds, float o
 
 MusicTrack* AudioManager::pushTrack(const std::string& path, bool fade, float seconds, float offset)
 {
+    if (silent) {
+        return nullptr;
+    }
     std::unique_ptr<MusicTrack> track = makeTrack();
     if (!track->openFromFile(path)) {
         warnOnce("Warning: AudioManager::playMusic, couldn't open the music file " + path);
@@ -453,6 +500,10 @@ void AudioManager::updateThrusterSounds(float seconds)
 
 void AudioManager::loadSound(std::string folder, std::string name)
 {
+    if (silent) {
+        silentDurations.try_emplace(name, lengthOfSoundFile(folder + name));
+        return;
+    }
     if (soundBuffers.count(name) != 0) {
         return;
     }
@@ -483,6 +534,9 @@ bool AudioManager::isInList(const std::string& path, const std::vector<std::stri
 
 void AudioManager::openShipTrack(MusicTrack& track, const std::string& path)
 {
+    if (silent) {
+        return;
+    }
     if (!track.openFromFile(path)) {
         warnOnce("Warning: AudioManager, couldn't open the ship sound " + path);
         unopenedShipTracks.insert(&track);

@@ -2,6 +2,7 @@
 
 #include "core/StateAudio.h"
 #include "presentation/resources/audio/MusicTrack.h"
+#include "presentation/resources/audio/SoundDeviceProbe.h"
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
@@ -28,10 +29,17 @@
 // once), a music file that cannot be opened is logged once and never tried again, a track that
 // never starts playing (no working audio device) is dropped after a second, and an empty or
 // unplayable playlist simply leaves the music silent instead of retrying every frame.
+//
+// Without a sound device the manager runs silent: it logs one line at start-up, creates no
+// audio-library object at all (those would complain on every call, from the streaming threads
+// too), and every operation returns at once; playSound still answers each effect's length,
+// read from its file, because timers elsewhere wait for it.
 class AudioManager : public StateAudio {
 public:
     // Makes a fresh, unopened track; the game's tracks stream from disk.
     using TrackFactory = std::function<std::unique_ptr<MusicTrack>()>;
+    // Where the sound goes: to the device, or nowhere when no device opened.
+    enum class Output { Device, Silent };
 
     static AudioManager* getInstance();
     // Shutdown: stops everything and deletes the manager. A later getInstance() builds a new one.
@@ -39,8 +47,8 @@ public:
 
     // Loads the effects and lists the music under `assetFolder` (ending in "/"), making every
     // track with `makeTrack`. getInstance() uses the asset folder, streamed tracks and a seed
-    // from the game's clock; tests give their own.
-    AudioManager(std::string assetFolder, TrackFactory makeTrack, std::uint32_t seed);
+    // from the game's clock and goes silent when no sound device opens; tests give their own.
+    AudioManager(std::string assetFolder, TrackFactory makeTrack, std::uint32_t seed, Output output = Output::Device);
     ~AudioManager() override;
     AudioManager(const AudioManager&) = delete;
     AudioManager& operator=(const AudioManager&) = delete;
@@ -92,8 +100,12 @@ public:
     const std::vector<std::string>& getMissionPlaylist() const { return missionPlaylist; }
     bool isMissionMode() const { return missionMode; }
     std::size_t getLiveSoundCount() const { return sounds.size(); }
+    bool isSilent() const { return silent; }
 
 private:
+    // Holds the sound device open; first, so that it outlives every audio object below.
+    std::unique_ptr<SoundDeviceProbe> deviceProbe;
+    const bool silent;
     // The ship tracks' storage comes first so that it exists before the references below.
     std::unique_ptr<MusicTrack> thrusterStorage;
     std::unique_ptr<MusicTrack> jumpStorage;
@@ -135,6 +147,8 @@ private:
     unsigned soundFXVolume = 25;
     bool missionMode = false;
     std::unordered_map<std::string, std::unique_ptr<sf::SoundBuffer>> soundBuffers;
+    // Effect lengths when silent: read from the files, nothing decoded.
+    std::unordered_map<std::string, sf::Time> silentDurations;
     std::vector<std::unique_ptr<MusicTrack>> musicStack;
     // A list, so that a voice never moves (and is never cut) while others come and go.
     std::list<sf::Sound> sounds;

@@ -81,7 +81,7 @@ std::vector<CreditsEntry> buildRoll()
 
         heading("Font Licenses"),
         line("monofur: SIL Open Font License 1.1 (Debian package fonts-monofur)"),
-        line("Bebas Neue: SIL Open Font License 1.1 (Debian package fonts-bebas-neue)"),
+        line("Bebas Neue, Inconsolata: SIL Open Font License; Hack: MIT and Bitstream Vera"),
 
         heading("Third Party Technologies"),
         image("thirdpartylogos/sfml-logo-small.png", 1, 0, 0),

@@ -15,6 +15,8 @@
 
 #include <SFML/Graphics/Font.hpp>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kToggleOn = "options_screen/toggle_on.png";
@@ -62,6 +64,17 @@ bool loadFontInPlace(sf::Font& target, const std::string& path)
     }
     target = candidate;
     return true;
+}
+
+// A knob stands at its value's x on the track (placed there by the refresh, or by a press or
+// drag). Its own anchor slides across it with that place, from its left edge at the track's start
+// to its right edge at the track's end, so the whole knob stays on the track at both ends.
+void anchorKnobOnTrack(sf::Sprite& knob, const Button& track)
+{
+    const sf::FloatRect box = track.getbBox(); // left, top, right, bottom
+    const float length = box.width - box.left;
+    const float fraction = length > 0.0f ? (knob.getPosition().x - box.left) / length : 0.0f;
+    knob.setOrigin(std::clamp(fraction, 0.0f, 1.0f) * knob.getLocalBounds().width, 0.0f);
 }
 
 } // namespace
@@ -288,6 +301,7 @@ void OptionsMenu::placeKnobs()
     const auto place = [](sf::Sprite& knob, const Button& track, float fraction) {
         const sf::FloatRect box = track.getbBox(); // left, top, right, bottom
         knob.setPosition(SliderMath::knobX(fraction, box.left, box.width), knob.getPosition().y);
+        anchorKnobOnTrack(knob, track);
     };
     place(soundKnob, soundSlider, SliderMath::volumeKnobFraction(volumeControl().getSoundFXVolume()));
     place(musicKnob, musicSlider, SliderMath::volumeKnobFraction(volumeControl().getMusicVolume()));
@@ -332,6 +346,10 @@ void OptionsMenu::draw(sf::RenderTarget& target)
                                            textSpeedLabel, fontLabel, resolutionLabel, foodCheatLabel,
                                            planetCheatLabel, versionLabel},
                                           target, nullptr, nullptr);
+    // A press or drag moves a knob's place; its anchor follows here.
+    anchorKnobOnTrack(musicKnob, musicSlider);
+    anchorKnobOnTrack(soundKnob, soundSlider);
+    anchorKnobOnTrack(textSpeedKnob, textSpeedSlider);
     fullscreenToggle.draw(target, nullptr);
     leaveButton.draw(target, nullptr);
     musicSlider.draw(target, nullptr);

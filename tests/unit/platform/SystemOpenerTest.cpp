@@ -1,10 +1,12 @@
 #include "platform/SystemOpener.h"
 
 #include "platform/Clock.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <dirent.h>
 #include <fstream>
@@ -17,7 +19,10 @@ namespace fs = std::filesystem;
 TEST(SystemOpener, HandsTheTargetOverAsOneArgumentWithoutQuoting)
 {
     std::vector<std::vector<std::string>> calls;
-    Qor::setOpenerSpawner([&](const std::vector<std::string>& arguments) { calls.push_back(arguments); });
+    Qor::setOpenerSpawner([&](const std::vector<std::string>& arguments) {
+        calls.push_back(arguments);
+        return 0;
+    });
     const std::string awkward = "/home/u/My \"Saves\"/$(rm -rf ~)`x`; echo";
     Qor::systemOpen(awkward);
     Qor::systemOpen("file:///games/about/index.html");
@@ -83,4 +88,35 @@ TEST(SystemOpener, RunsTheRealOpenerFromPathReapsItAndDoesNotWait)
     EXPECT_EQ(readWholeFile(record), "/tmp/a folder/with \"quotes\"|");
     ASSERT_TRUE(waitFor([&] { return fs::exists(record.string() + ".done"); })) << "the opener never finished";
     EXPECT_TRUE(waitFor([] { return zombieChildren() == 0; })) << "the opener was not reaped";
+}
+
+TEST(SystemOpener, AnOpenerThatCannotStartIsLoggedInOneLine)
+{
+    const std::string target = "/home/u/Library/logs/";
+    const std::string line = "Could not start xdg-open to show " + target + ": No such file or directory";
+    {
+        // An injected opener that fails the way a missing program does.
+        LogCapture log;
+        Qor::setOpenerSpawner([](const std::vector<std::string>&) { return ENOENT; });
+        Qor::systemOpen(target);
+        Qor::setOpenerSpawner(nullptr);
+        EXPECT_EQ(log.count(line), 1);
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
+    {
+        // The real start, on a PATH where no opener is installed.
+        TempFolder emptyBin;
+        ScopedEnv env("PATH", emptyBin.path().c_str());
+        LogCapture log;
+        Qor::systemOpen(target);
+        EXPECT_EQ(log.count(line), 1);
+    }
+    {
+        // A started opener is not reported.
+        LogCapture log;
+        Qor::setOpenerSpawner([](const std::vector<std::string>&) { return 0; });
+        Qor::systemOpen(target);
+        Qor::setOpenerSpawner(nullptr);
+        EXPECT_TRUE(log.lines().empty());
+    }
 }

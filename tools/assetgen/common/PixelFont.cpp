@@ -1,5 +1,7 @@
 #include "common/PixelFont.h"
 
+#include "common/PixelGlyphs.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -90,7 +92,17 @@ std::string PixelFont::pathOf(Face face)
     return {};
 }
 
-PixelFont::PixelFont(Face face, unsigned pixelSize, bool monochrome) : PixelFont(pathOf(face), pixelSize, monochrome) {}
+PixelFont::PixelFont(Face face, unsigned pixelSize, bool monochrome) : PixelFont(pathOf(face), pixelSize, monochrome)
+{
+    if (face == Face::Ui && monochrome) {
+        handDrawn = true;
+        condensed = pixelSize < 10;
+        cache.clear();
+        ascentPx = kPixelGlyphAscent + 1;
+        lineHeightPx = kPixelGlyphRows + 2;
+        capHeightPx = kPixelGlyphAscent;
+    }
+}
 
 PixelFont::PixelFont(const std::string& fontPath, unsigned pixelSize, bool monochrome)
     : ft(std::make_unique<FreeTypeHandles>()), mono(monochrome)
@@ -120,6 +132,18 @@ const PixelFont::Glyph& PixelFont::glyph(char32_t codepoint) const
         return found->second;
     }
     Glyph result;
+    if (const PixelGlyph* drawn = handDrawn ? pixelGlyph(codepoint, condensed ? PixelGlyphStyle::Condensed : PixelGlyphStyle::Regular) : nullptr) {
+        result.top = kPixelGlyphAscent;
+        result.advance = drawn->width + kPixelGlyphSpacing;
+        result.width = drawn->width;
+        result.rows = kPixelGlyphRows;
+        for (int row = 0; row < kPixelGlyphRows; ++row) {
+            for (int col = 0; col < drawn->width; ++col) {
+                result.coverage.push_back(drawn->ink(col, row) ? 255 : 0);
+            }
+        }
+        return cache.emplace(codepoint, std::move(result)).first->second;
+    }
     FT_Face face = ft->face;
     FT_UInt index = FT_Get_Char_Index(face, codepoint);
     if (index == 0 && codepoint != U'?') {
@@ -156,7 +180,7 @@ const PixelFont::Glyph& PixelFont::glyph(char32_t codepoint) const
 
 int PixelFont::kerning(char32_t left, char32_t right) const
 {
-    if (!FT_HAS_KERNING(ft->face)) {
+    if (handDrawn || !FT_HAS_KERNING(ft->face)) {
         return 0;
     }
     FT_Vector delta{};

@@ -11,6 +11,10 @@
 // Text rasterised with FreeType straight into an sf::Image (no display, no sf::Font).
 // Monochrome mode renders hinted 1-bit glyphs for crisp pixel-art labels; smooth mode keeps
 // FreeType's grey coverage, for large titles that are later cut into pixel art anyway.
+// The interface face in monochrome draws with the kit's hand-made pixel alphabet instead
+// (common/PixelGlyphs.h), which stays legible where rasterised outlines do not; characters the
+// alphabet lacks still come from the outline font. Below 10 pixels it uses the alphabet's narrow
+// capitals, as the small face is there for labels that would not fit otherwise.
 // One instance per face and pixel size; each owns its FreeType library, so instances may live
 // on different threads.
 class PixelFont {
@@ -67,6 +71,8 @@ private:
 
     std::unique_ptr<FreeTypeHandles> ft;
     bool mono;
+    bool handDrawn = false;
+    bool condensed = false; // the hand-drawn alphabet with its narrow capitals
     int ascentPx = 0;
     int lineHeightPx = 0;
     int capHeightPx = 0;

@@ -74,10 +74,12 @@ sf::Image fieldBox(int w, int h, sf::Color tint)
 
 sf::Image dropdown(int w)
 {
-    const int h = 13;
+    // The box starts a few pixels in from the image's left edge: a label that ends just before
+    // the dropdown's position (a wide font) keeps clear of its frame.
+    const int h = 13, margin = 5;
     sf::Image image = blankImage(w, h);
     Painter p(image);
-    drawInset(p, 0, 0, w, h, Palette::green, 245);
+    drawInset(p, margin, 0, w - margin, h, Palette::green, 245);
     drawButtonFace(p, {w - 13, 0, 13, h}, ButtonState::Up, ButtonTone::Green,
                    [](Painter& q, const sf::IntRect& f, ButtonState, sf::Color ink) {
                        q.fillPolygon({f.left + 3.0, f.top + 4.5, f.left + 10.0, f.top + 4.5, f.left + 6.5, f.top + 8.5},

@@ -48,7 +48,10 @@ protected:
     void SetUp() override
     {
         PopupTest::SetUp();
-        Qor::setOpenerSpawner([this](const std::vector<std::string>& arguments) { opened.push_back(arguments); });
+        Qor::setOpenerSpawner([this](const std::vector<std::string>& arguments) {
+            opened.push_back(arguments);
+            return 0;
+        });
         popups->setWindowScreen<ErrorMessageWindowScreen>("A script error was detected.");
         popup = dynamic_cast<ErrorMessageWindowScreen*>(popups->getWindowScreen());
         ASSERT_NE(popup, nullptr);

@@ -15,6 +15,8 @@
 #include "support/TempFolder.h"
 #include "presentation/views/WindowSizing.h"
 
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Window/Event.hpp>
 
 #include <gtest/gtest.h>
@@ -101,6 +103,18 @@ protected:
     {
         const sf::FloatRect box = track.getbBox();
         return {box.left + (box.width - box.left) * t, (box.top + box.height) / 2.0f};
+    }
+
+    // The screen as a 1280 x 720 window shows it.
+    static sf::Image render(OptionsMenu& screen)
+    {
+        sf::RenderTexture target;
+        EXPECT_TRUE(target.create(1280, 720));
+        target.clear(sf::Color::Black);
+        target.setView(screen.mainView);
+        screen.draw(target);
+        target.display();
+        return target.getTexture().copyToImage();
     }
 
     TempFolder folder;

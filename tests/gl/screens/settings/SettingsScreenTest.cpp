@@ -218,7 +218,10 @@ TEST_F(SettingsScreenTest, FolderButtonsOpenTheUserFolderTheLogFolderAndTheLog)
 {
     build();
     std::vector<std::string> opened;
-    Qor::setOpenerSpawner([&opened](const std::vector<std::string>& arguments) { opened.push_back(arguments.back()); });
+    Qor::setOpenerSpawner([&opened](const std::vector<std::string>& arguments) {
+        opened.push_back(arguments.back());
+        return 0;
+    });
     for (const Button* button : {&menu->userFolderButton, &menu->logFolderButton, &menu->currentLogButton}) {
         const sf::Vector2f point = centreOf(*button);
         press(point.x, point.y);

@@ -9,17 +9,6 @@
 
 namespace {
 
-sf::Image render(OptionsMenu& menu)
-{
-    sf::RenderTexture target;
-    EXPECT_TRUE(target.create(1280, 720));
-    target.clear(sf::Color::Black);
-    target.setView(menu.mainView);
-    menu.draw(target);
-    target.display();
-    return target.getTexture().copyToImage();
-}
-
 bool hasLabelGreen(const sf::Image& image, sf::IntRect area)
 {
     for (int y = area.top; y < area.top + area.height; ++y) {

@@ -55,7 +55,7 @@ const std::vector<ExpectedSection> kSections = {
       "The makers of the monofur and Bebas Neue fonts", "And you, for seeing the Duvi home"}},
     {"Font Licenses",
      {"monofur: SIL Open Font License 1.1 (Debian package fonts-monofur)",
-      "Bebas Neue: SIL Open Font License 1.1 (Debian package fonts-bebas-neue)"}},
+      "Bebas Neue, Inconsolata: SIL Open Font License; Hack: MIT and Bitstream Vera"}},
     {"Third Party Technologies", {}},
 };
 

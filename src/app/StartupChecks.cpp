@@ -1,0 +1,76 @@
+#include "app/StartupChecks.h"
+
+#include "platform/LoggerManager.h"
+#include "presentation/resources/StartupTextures.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <set>
+
+// Last: Xlib defines macros (None, Bool, Status) that clash with other headers.
+#include <X11/Xlib.h>
+
+namespace {
+
+const char* const kHowToStart =
+    "The game reads its assets from the folder it is started in: start it from its build folder "
+    "(cd build && ./farwatch), or with ./scripts/play.sh from the repository.";
+
+} // namespace
+
+std::vector<std::string> StartupChecks::filesReadAtStartup()
+{
+    std::vector<std::string> files{"splashScreen/splash_new.png", "fonts/monofur.ttf", "fonts/gtfo.ttf", "icon.png"};
+    std::set<std::string> seen(files.begin(), files.end());
+    for (const StartupTexture& row : startupTextureTable()) {
+        std::string file(row.file);
+        if (seen.insert(file).second) {
+            files.push_back(std::move(file));
+        }
+    }
+    return files;
+}
+
+std::optional<std::string> StartupChecks::assetFolderProblem(const std::string& assetFolder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::is_directory(assetFolder, error)) {
+        return "Cannot start: there is no asset folder at " + assetFolder + ". " + kHowToStart;
+    }
+    for (const std::string& file : filesReadAtStartup()) {
+        if (!fs::is_regular_file(assetFolder + file, error)) {
+            return "Cannot start: the asset folder " + assetFolder + " has no " + file +
+                   " (the folder is incomplete; build the game again). " + kHowToStart;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> StartupChecks::displayProblem()
+{
+    const char* named = std::getenv("DISPLAY");
+    const std::string tried = named != nullptr && *named != '\0' ? std::string("\"") + named + "\"" : "(DISPLAY is not set)";
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return "Cannot start: no display could be reached at " + tried +
+               ". The game needs a graphical desktop session; start it from one.";
+    }
+    XCloseDisplay(display);
+    return std::nullopt;
+}
+
+bool StartupChecks::passed(const std::string& assetFolder)
+{
+    std::optional<std::string> problem = assetFolderProblem(assetFolder);
+    if (!problem) {
+        problem = displayProblem();
+    }
+    if (problem) {
+        std::cerr << *problem << std::endl;
+        getStarlog() << *problem << std::endl;
+        return false;
+    }
+    return true;
+}
