@@ -98,6 +98,12 @@ void CreatorEditor::randomizeTraits()
 bool CreatorEditor::applySpeciesRule()
 {
     const auto file = pictures.currentFile();
+    if (!file && editor.species.empty()) {
+        // No picture to read a species from: the slots still need their lists.
+        editor.species = Species::Human;
+        editor.slots.applySpecies(editor.species);
+        return true;
+    }
     if (!file || pictures.index() == editor.speciesSpriteIndex) {
         return false;
     }

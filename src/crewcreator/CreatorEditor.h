@@ -41,7 +41,8 @@ public:
     void randomizeAttributes();
     void randomizeTraits();
     // Derives the species from the current picture's file name when the picture position changed
-    // since the last time; answers whether it did. Nothing happens without a current entry.
+    // since the last time; answers whether it did. Without a current entry nothing changes,
+    // except that an editor that never had a species takes "Human".
     bool applySpeciesRule();
 
     // A new character: everything random and an empty biography.

@@ -320,6 +320,9 @@ TEST_F(EditorFixture, AnEmptyCatalogueKeepsEveryCommandSafe)
     CreatorEditor editor(NameLists{}, AppearanceCatalogue(kit, own), 1);
     editor.catalogue().rescan();
     editor.enter({});
+    EXPECT_EQ(editor.state().species, "Human");
+    EXPECT_EQ(editor.state().slots.options(3), positiveTraits());
+    EXPECT_NE(editor.state().slots.selectedItem(3), TraitSlots::noSelection);
     EXPECT_FALSE(editor.randomizeAppearance());
     EXPECT_FALSE(editor.nextAppearance());
     EXPECT_FALSE(editor.previousAppearance());
