@@ -1,22 +1,11 @@
 #include "crewcreator/CreatorEditor.h"
 
+#include "crewcreator/AsciiCase.h"
 #include "crewcreator/RandomAttributes.h"
 #include "crewcreator/TraitTables.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
-
-namespace {
-
-bool equalIgnoringCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-} // namespace
 
 CreatorEditor::CreatorEditor(NameLists nameLists, AppearanceCatalogue catalogue, std::uint32_t seed)
     : pictures(std::move(catalogue)), names(std::move(nameLists)), random(seed)
@@ -143,7 +132,7 @@ void CreatorEditor::loadTemplate(const TemplateCharacter& character, bool editMo
 
     const auto& pronouns = pronounChoices();
     const auto pronoun = std::find_if(pronouns.begin(), pronouns.end(), [&](const std::string& choice) {
-        return equalIgnoringCase(choice, character.pronouns);
+        return equalIgnoringAsciiCase(choice, character.pronouns);
     });
     if (pronoun != pronouns.end()) {
         editor.pronounIndex = static_cast<int>(pronoun - pronouns.begin());

@@ -1,5 +1,6 @@
 #include "crewcreator/TraitSlots.h"
 
+#include "crewcreator/AsciiCase.h"
 #include "crewcreator/TraitTables.h"
 
 #include <algorithm>
@@ -25,12 +26,6 @@ bool isOpposite(const std::string& trait, const std::string& other)
     return found != table.end() && std::find(found->second.begin(), found->second.end(), other) != found->second.end();
 }
 
-bool equalIgnoringCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 bool validSlot(int slot)
 {
@@ -91,7 +86,7 @@ bool TraitSlots::selectText(int slot, const std::string& text)
     }
     const auto& options = lists[slot - 1];
     const auto found = std::find_if(options.begin(), options.end(),
-                                    [&](const std::string& option) { return equalIgnoringCase(option, text); });
+                                    [&](const std::string& option) { return equalIgnoringAsciiCase(option, text); });
     if (found == options.end()) {
         return false;
     }

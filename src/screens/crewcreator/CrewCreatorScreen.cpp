@@ -3,6 +3,7 @@
 #include "core/QorColor.h"
 #include "core/QorText.h"
 #include "crewcreator/CharacterFileWriter.h"
+#include "crewcreator/CreatorFileReader.h"
 #include "crewcreator/NameLists.h"
 #include "crewcreator/PngEncoding.h"
 #include "presentation/popups/WindowScreenManager.h"
@@ -161,7 +162,7 @@ void CrewCreatorScreen::build(bool amberText)
             if (editor.catalogue().hasCurrent() &&
                 static_cast<std::size_t>(editor.catalogue().index()) >= editor.catalogue().builtInCount() &&
                 !editor.state().pictureFromTemplate) {
-                spriteTexture.loadFromFile(editor.catalogue().pathOf(static_cast<std::size_t>(editor.catalogue().index())));
+                loadPicture(editor.catalogue().pathOf(static_cast<std::size_t>(editor.catalogue().index())));
             }
         });
     });
@@ -232,7 +233,7 @@ void CrewCreatorScreen::build(bool amberText)
     spriteCounterText = texts().addText("0 / " + std::to_string(editor.catalogue().size()), 0, 145, -1);
     centreText(spriteCounterText, 145, 145);
     if (editor.catalogue().hasCurrent()) {
-        spriteTexture.loadFromFile(editor.catalogue().pathOf(0));
+        loadPicture(editor.catalogue().pathOf(0));
     }
     appearanceSprite.setTexture(spriteTexture, true);
 
@@ -356,6 +357,16 @@ void CrewCreatorScreen::showSpecies(int y)
     centreText(speciesText, 145, y);
 }
 
+bool CrewCreatorScreen::loadPicture(const std::string& path)
+{
+    const std::optional<std::string> bytes = readCreatorFile(path);
+    if (!bytes || !spriteTexture.loadFromMemory(bytes->data(), bytes->size())) {
+        getStarlog() << "Could not load the character picture " << path << std::endl;
+        return false;
+    }
+    return true;
+}
+
 void CrewCreatorScreen::showPicture()
 {
     const CreatorEditorState& state = editor.state();
@@ -368,8 +379,7 @@ void CrewCreatorScreen::showPicture()
         }
     } else if (editor.catalogue().hasCurrent()) {
         const std::string path = editor.catalogue().pathOf(static_cast<std::size_t>(editor.catalogue().index()));
-        if (!spriteTexture.loadFromFile(path)) {
-            getStarlog() << "Could not load the character picture " << path << std::endl;
+        if (!loadPicture(path)) {
             spriteTexture = sf::Texture();
         }
     }

@@ -70,6 +70,9 @@ private:
     void showSlots();
     void showAttributes();
     void showPicture();
+    // Loads a picture file into the working picture; false (logged, picture unchanged) when it
+    // cannot be read or is no image.
+    bool loadPicture(const std::string& path);
     void showSpecies(int y);
     void updatePreview();
     void stepCursor();

@@ -33,6 +33,13 @@ CharacterDraft sampleDraft()
     return draft;
 }
 
+CharacterDraft draftNamed(const std::string& name)
+{
+    CharacterDraft draft = sampleDraft();
+    draft.name = name;
+    return draft;
+}
+
 Json::Value parse(const std::string& text)
 {
     Json::Value root;
@@ -130,9 +137,7 @@ TEST(CharacterFileContent, CarriesTheWorkshopIdOnlyWhenThereIsOne)
 TEST(CharacterFileSave, WritesIntoItsOwnFolderOfTheModFolder)
 {
     ModFolder mods;
-    CharacterDraft draft = sampleDraft();
-    draft.name = "Default\nName";
-    const CharacterSaveResult result = CharacterFileWriter::save(draft, mods.path, "");
+    const CharacterSaveResult result = CharacterFileWriter::save(draftNamed("Default\nName"), mods.path, "");
     ASSERT_TRUE(result.saved) << result.error;
     EXPECT_EQ(result.folder, mods.path + "characters/Default_Name/");
     EXPECT_EQ(result.filePath, mods.path + "characters/Default_Name/Default_Name.json");
@@ -172,14 +177,11 @@ TEST(CharacterFileSave, SavingTheSameCharacterAgainRewritesItsFile)
 TEST(CharacterFileSave, NeverReplacesAnotherCharactersFile)
 {
     ModFolder mods;
-    CharacterDraft annLee = sampleDraft();
-    annLee.name = "Ann\nLee";
-    const CharacterSaveResult first = CharacterFileWriter::save(annLee, mods.path, "");
+    const CharacterSaveResult first = CharacterFileWriter::save(draftNamed("Ann\nLee"), mods.path, "");
     ASSERT_TRUE(first.saved) << first.error;
     const auto before = snapshot(mods.path);
 
-    CharacterDraft annDashLee = sampleDraft();
-    annDashLee.name = "Ann-Lee";
+    const CharacterDraft annDashLee = draftNamed("Ann-Lee");
     for (const std::string& replaceable : {std::string(), mods.path + "characters/Other/Other.json"}) {
         const CharacterSaveResult second = CharacterFileWriter::save(annDashLee, mods.path, replaceable);
         EXPECT_FALSE(second.saved);
@@ -203,9 +205,7 @@ TEST_P(CharacterFileRefusal, SaysWhyAndWritesNothing)
 {
     ModFolder mods;
     // Another character is already there; it must survive untouched.
-    CharacterDraft other = sampleDraft();
-    other.name = "Bo\nVey";
-    ASSERT_TRUE(CharacterFileWriter::save(other, mods.path, "").saved);
+    ASSERT_TRUE(CharacterFileWriter::save(draftNamed("Bo\nVey"), mods.path, "").saved);
     const auto before = snapshot(mods.path);
 
     CharacterDraft draft = sampleDraft();
