@@ -60,6 +60,13 @@ public:
     // The folder of the character file written last.
     const std::string& getLastSaveFolder() const { return lastSaveFolder; }
 
+    Button leaveButton, saveButton, openFolderButton, refreshButton, clearButton;
+    Button randomNameButton, randomAppearanceButton, randomAttributesButton, randomTraitsButton;
+    Button spritePrevButton, spriteNextButton;
+    // The blinking text cursor at the end of the focused field.
+    bool cursorVisible = false;
+    int cursorBlinkCounter = 0;
+
 private:
     void build(bool amberText);
     void buildButton(Button& button, const std::string& sheet, float x, float y, std::function<void()> command);
@@ -94,9 +101,6 @@ private:
     sf::Sprite backgroundSprite, editorPanel, randomPanel, leavePanel, savePanel;
     sf::Sprite editorPlatform, appearanceSprite, previewCard, previewPlatform, previewSprite, cursorSprite;
     sf::Texture spriteTexture;
-    Button leaveButton, saveButton, openFolderButton, refreshButton, clearButton;
-    Button randomNameButton, randomAppearanceButton, randomAttributesButton, randomTraitsButton;
-    Button spritePrevButton, spriteNextButton;
     unsigned short randomNameTimer = 0, randomAppearanceTimer = 0, randomAttributesTimer = 0, randomTraitsTimer = 0;
     Tooltip openFolderTooltip, refreshTooltip, clearTooltip;
     TextField nameField{"Default\nName"};
@@ -108,6 +112,4 @@ private:
     int socialLabel = -1, physicalLabel = -1, mentalLabel = -1, totalLabel = -1, totalText = -1;
     int speciesText = -1, spriteCounterText = -1, previewNameText = -1, previewBiographyText = -1;
     std::array<int, 4> previewTraitTexts{-1, -1, -1, -1};
-    bool cursorVisible = false;
-    int cursorBlinkCounter = 0;
 };

@@ -10,6 +10,9 @@
 #include "platform/Folders.h"
 #include "presentation/popups/BasicMessageWindowScreen.h"
 #include "presentation/popups/WindowScreenManager.h"
+#include "presentation/resources/AudioManager.h"
+#include "presentation/resources/TextureManager.h"
+#include "core/TimerManager.h"
 #include "presentation/text/TextManager.h"
 #include "screens/crewcreator/CrewCreatorScreen.h"
 #include "support/TempFolder.h"
@@ -83,6 +86,12 @@ protected:
         press.type = sf::Event::MouseButtonPressed;
         press.mouseButton.button = sf::Mouse::Left;
         screen->handleEvent(press, {x, y});
+    }
+
+    void pressAt(const Button& button)
+    {
+        const sf::FloatRect box = button.getbBox(); // left, top, right, bottom
+        click((box.left + box.width) / 2, (box.top + box.height) / 2);
     }
 
     void type(const std::string& text)
@@ -294,6 +303,61 @@ TEST_F(CrewCreatorScreenTest, APictureThatDoesNotLoadIsNeverSavedUnderAnotherNam
     EXPECT_NE(popupMessage().find("appearance"), std::string::npos) << popupMessage();
     EXPECT_TRUE(pool.files.empty());
     fs::remove(broken);
+}
+
+} // namespace
+
+namespace {
+
+const sf::Texture* shownTexture(const Button& button)
+{
+    return button.getSprite().getTexture();
+}
+
+sf::Texture* registered(const std::string& key)
+{
+    return TextureManager::getInstance()->getTexture(key);
+}
+
+// Two presses within the click's length: the button stays down until the second click has
+// sounded, then comes up once.
+TEST_F(CrewCreatorScreenTest, ARandomButtonPressedTwiceComesUpOnceAfterTheSecondClick)
+{
+    screen->enter();
+    const sf::Time click = AudioManager::getInstance()->playSound("button_click.wav");
+    ASSERT_GT(click.asMilliseconds(), 20);
+    const std::string firstName = screen->getEditor().state().name;
+    pressAt(screen->randomNameButton);
+    EXPECT_EQ(shownTexture(screen->randomNameButton), registered("crew_creator/button_random.png_DOWN"));
+    clock.advanceMilliseconds(click.asMilliseconds() / 2);
+    TimerManager::getInstance()->updateTimers();
+    pressAt(screen->randomNameButton);
+    clock.advanceMilliseconds(click.asMilliseconds() / 2 + 1);
+    TimerManager::getInstance()->updateTimers();
+    EXPECT_EQ(shownTexture(screen->randomNameButton), registered("crew_creator/button_random.png_DOWN"));
+    clock.advanceMilliseconds(click.asMilliseconds());
+    TimerManager::getInstance()->updateTimers();
+    EXPECT_EQ(shownTexture(screen->randomNameButton), registered("crew_creator/button_random.png_UP"));
+    EXPECT_NE(screen->getEditor().state().name, firstName);
+}
+
+// From the first press on a field, the cursor hides for 11 steps and shows for 10.
+TEST_F(CrewCreatorScreenTest, TheTextCursorBlinksElevenStepsOffAndTenOn)
+{
+    screen->enter();
+    for (int step = 0; step < 30; ++step) {
+        screen->fixedStep();
+        EXPECT_FALSE(screen->cursorVisible) << "no field has the focus yet";
+    }
+    click(kNameX, kNameY);
+    screen->cursorBlinkCounter = 0;
+    std::string pattern;
+    for (int step = 0; step < 42; ++step) {
+        screen->fixedStep();
+        pattern += screen->cursorVisible ? '#' : '.';
+    }
+    EXPECT_EQ(pattern, "...........##########...........##########") << pattern;
+    frame("crew-creator-cursor");
 }
 
 } // namespace
