@@ -1,0 +1,17 @@
+#include "crewcreator/CreatorFileReader.h"
+
+#include <fstream>
+#include <iterator>
+
+std::optional<std::string> readCreatorFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return bytes;
+}

@@ -1,0 +1,253 @@
+#include "screens/crewcreator/CharacterPickerWindowScreen.h"
+
+#include "core/StateManager.h"
+#include "crewcreator/CharacterFolderGuard.h"
+#include "platform/LoggerManager.h"
+#include "presentation/resources/AudioManager.h"
+#include "presentation/resources/TextureManager.h"
+#include "presentation/text/TextManager.h"
+#include "screens/crewcreator/CrewCreatorScreen.h"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+namespace {
+
+const sf::Color kAvailable(255, 255, 255, 255);
+const sf::Color kUnavailable(128, 128, 128, 255);
+
+sf::Texture& texture(const std::string& key)
+{
+    return *TextureManager::getInstance()->getTexture(key);
+}
+
+void place(Button& button, const std::string& key, float x, float y)
+{
+    button.setTexture(texture(key));
+    button.setPosition(x, y);
+}
+
+} // namespace
+
+CharacterPickerWindowScreen::CharacterPickerWindowScreen(PickerRoster& characters, CrewCreatorScreen& creator,
+                                                         std::string mods)
+    : roster(characters), editor(creator), modFolder(std::move(mods))
+{
+    roster.rebuild();
+    paging.setCardCount(roster.size());
+
+    blackout.setTexture(texture("crewselection_screen/crew_bg.png"), true);
+    blackout.setPosition(0, 0);
+    listBackground.setTexture(texture("crew_creator/char_list_bg.png"), true);
+    listBackground.setPosition(173, 34);
+    commandBackground.setTexture(texture("crew_creator/new_edit_copy_bg.png"), true);
+    commandBackground.setPosition(415, 139);
+
+    place(newButton, "crew_creator/button_new.png_UP", 435, 152);
+    newButton.callback = [this] {
+        newButton.setTexture(texture("crew_creator/button_new.png_DOWN"));
+        AudioManager::getInstance()->playSound("deploy_leave_2.wav");
+    };
+    const std::pair<Button*, const char*> picks[] = {
+        {&editButton, "crew_creator/button_edit.png"}, {&copyButton, "crew_creator/button_copy.png"}};
+    for (const auto& [button, sheet] : picks) {
+        place(*button, std::string(sheet) + "_UP", 435, button == &editButton ? 183 : 214);
+        setAvailable(*button, false);
+        Button* self = button;
+        const std::string down = std::string(sheet) + "_DOWN";
+        button->callback = [self, down] {
+            self->setTexture(texture(down));
+            AudioManager::getInstance()->playSound("deploy_leave_2.wav");
+        };
+    }
+    place(deleteButton, "crew_creator/button_delete.png_UP", 435, 245);
+    setAvailable(deleteButton, false);
+    deleteButton.callback = [this] {
+        deleteButton.setTexture(texture("crew_creator/button_delete.png_DOWN"));
+        AudioManager::getInstance()->playSound("deploy_leave_1.wav");
+        // A timer of this popup: it is cancelled if the popup closes first.
+        createTimer([this] { deleteButton.setTexture(texture("crew_creator/button_delete.png_UP")); },
+                    sf::milliseconds(500));
+    };
+    prevPageButton.setHighlightTexture(texture("crewselection_screen/button_arrow_left.png_HI"));
+    prevPageButton.setPosition(187, 53);
+    nextPageButton.setHighlightTexture(texture("crewselection_screen/button_arrow_right.png_HI"));
+    nextPageButton.setPosition(373, 53);
+
+    TextManager* texts = TextManager::getInstance();
+    pageText = texts->addText("PAGE 1/1", 0, 54, 15.0f);
+    texts->getText(pageText).setFillColor(sf::Color::Green);
+    calculatePageButtons();
+    setOriginBadges();
+
+    leavePanel.setTexture(texture("general/small_panel.png"), true);
+    leavePanel.setPosition(15, 304);
+    place(leaveButton, "general/button_leave.png_Up", 24, 312);
+    leaveButton.callback = [this] {
+        AudioManager::getInstance()->playSound("deploy_leave_1.wav");
+        leaveButton.setTexture(texture("general/button_leave.png_Down"));
+        StateManager::getInstance()->setGameState(Qor::MAIN_MENU, true, true);
+    };
+}
+
+CharacterPickerWindowScreen::~CharacterPickerWindowScreen()
+{
+    TextManager::removeTextIfAlive(pageText);
+}
+
+void CharacterPickerWindowScreen::setAvailable(Button& button, bool available)
+{
+    button.enabled = available;
+    button.setSpriteColor(available ? kAvailable : kUnavailable);
+}
+
+void CharacterPickerWindowScreen::setOriginBadges()
+{
+    for (int card = 0; card < roster.size(); ++card) {
+        if (roster.workshopId(card) != 0) {
+            roster.setOriginBadge(card, "general/character_related/character_origin/source_steamworkshop.png");
+        } else if (roster.isMod(card)) {
+            roster.setOriginBadge(card, "general/character_related/character_origin/source_edited.png");
+        }
+    }
+}
+
+void CharacterPickerWindowScreen::calculatePageButtons()
+{
+    TextManager* texts = TextManager::getInstance();
+    sf::Text& text = texts->getText(pageText);
+    text.setString(paging.text());
+    const float width = text.getLocalBounds().width / texts->scale.load();
+    texts->setTextPosition(pageText, static_cast<int>(300 - width / 2), 54);
+    const bool on = paging.canGoOn();
+    nextPageButton.setTexture(texture(on ? "crewselection_screen/button_arrow_right.png_UP"
+                                         : "crewselection_screen/button_arrow_right.png_DOWN"));
+    setAvailable(nextPageButton, on);
+    const bool back = paging.canGoBack();
+    prevPageButton.setTexture(texture(back ? "crewselection_screen/button_arrow_left.png_UP"
+                                           : "crewselection_screen/button_arrow_left.png_DOWN"));
+    setAvailable(prevPageButton, back);
+}
+
+void CharacterPickerWindowScreen::clearSelection()
+{
+    if (selected >= 0) {
+        roster.setHighlight(selected, false);
+    }
+    selected = -1;
+    setAvailable(editButton, false);
+    setAvailable(deleteButton, false);
+}
+
+void CharacterPickerWindowScreen::draw(sf::RenderTarget& target)
+{
+    target.draw(blackout);
+    target.draw(commandBackground);
+    target.draw(listBackground);
+    TextManager::getInstance()->drawText(pageText, target, nullptr, nullptr);
+    for (Button* button : {&nextPageButton, &prevPageButton, &newButton, &copyButton, &editButton, &deleteButton}) {
+        button->setHighlight(false);
+        button->draw(target, nullptr);
+    }
+    setAvailable(copyButton, selected >= 0);
+    roster.draw(target, paging.firstCard());
+    target.draw(leavePanel);
+    leaveButton.draw(target, nullptr);
+}
+
+bool CharacterPickerWindowScreen::pressCommand(float x, float y)
+{
+    if (leaveButton.isClicked(x, y)) {
+        closed = true;
+        leaveButton.callback();
+    }
+    if (newButton.isClicked(x, y)) {
+        newButton.callback();
+        closed = true;
+        editor.startNewCharacter();
+        return true;
+    }
+    for (const auto& [button, edit] : {std::pair{&copyButton, false}, std::pair{&editButton, true}}) {
+        if (selected >= 0 && button->isClicked(x, y)) {
+            button->callback();
+            closed = true;
+            editor.startFromTemplate(roster.templateOf(selected), edit, roster.fileOf(selected));
+            return true;
+        }
+    }
+    if (selected >= 0 && roster.isMod(selected) && deleteButton.isClicked(x, y)) {
+        if (!isOwnCharacterFolder(modFolder, roster.fileOf(selected))) {
+            getStarlog() << "Tried to delete character outside its own mod folder. Path: " << roster.fileOf(selected)
+                         << std::endl;
+            return false;
+        }
+        deleteButton.callback();
+        roster.deleteCharacter(selected);
+        roster.rebuild();
+        selected = -1;
+        setAvailable(editButton, false);
+        setAvailable(deleteButton, false);
+        paging.setCardCount(roster.size());
+        roster.layoutFrom(paging.firstCard());
+        calculatePageButtons();
+        setOriginBadges();
+        return true;
+    }
+    return false;
+}
+
+void CharacterPickerWindowScreen::pressCard(float x, float y)
+{
+    bool newlySelected = false;
+    for (int card = 0; card < roster.size(); ++card) {
+        if (!roster.isCardAt(card, x, y)) {
+            roster.setHighlight(card, false);
+            continue;
+        }
+        if (card == selected) {
+            roster.setHighlight(card, false);
+            continue;
+        }
+        selected = card;
+        newlySelected = true;
+        roster.setHighlight(card, true);
+        AudioManager::getInstance()->playSound("character_interact_3.wav");
+        setAvailable(editButton, true);
+        setAvailable(deleteButton, true);
+    }
+    if (!newlySelected) {
+        clearSelection();
+    }
+}
+
+void CharacterPickerWindowScreen::turnPage(bool forward)
+{
+    if (!(forward ? paging.next() : paging.previous())) {
+        return;
+    }
+    Button& arrow = forward ? nextPageButton : prevPageButton;
+    arrow.setTexture(texture(forward ? "crewselection_screen/button_arrow_right.png_DOWN"
+                                     : "crewselection_screen/button_arrow_left.png_DOWN"));
+    AudioManager::getInstance()->playSound("button_click.wav");
+    roster.layoutFrom(paging.firstCard());
+    // The pressed arrow shows for a moment, then the arrows show the new page's state.
+    createTimer([this] { calculatePageButtons(); }, sf::milliseconds(250));
+}
+
+void CharacterPickerWindowScreen::handleInput(sf::Event event, sf::RenderWindow& window, sf::View& view)
+{
+    if (!closable || event.type != sf::Event::MouseButtonPressed) {
+        return;
+    }
+    const sf::Vector2f point = window.mapPixelToCoords({event.mouseButton.x, event.mouseButton.y}, view);
+    if (event.mouseButton.button == sf::Mouse::Left) {
+        if (pressCommand(point.x, point.y)) {
+            return;
+        }
+        pressCard(point.x, point.y);
+    }
+    if (prevPageButton.isClicked(point.x, point.y)) {
+        turnPage(false);
+    } else if (nextPageButton.isClicked(point.x, point.y)) {
+        turnPage(true);
+    }
+}
