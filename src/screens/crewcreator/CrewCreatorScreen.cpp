@@ -487,7 +487,7 @@ void CrewCreatorScreen::closeAllDropdowns(Dropdown* except)
     }
 }
 
-Screen::EventOutcome CrewCreatorScreen::handleEvent(const sf::Event& event, sf::Vector2f cursor)
+StateScreen::EventOutcome CrewCreatorScreen::handleEvent(const sf::Event& event, sf::Vector2f cursor)
 {
     if (event.type == sf::Event::MouseButtonPressed && event.mouseButton.button == sf::Mouse::Left) {
         for (Dropdown* dropdown : {traitSlots[0].get(), traitSlots[1].get(), traitSlots[2].get(),

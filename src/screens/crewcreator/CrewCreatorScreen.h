@@ -8,7 +8,7 @@
 #include "presentation/widgets/NumberField.h"
 #include "presentation/widgets/TextField.h"
 #include "presentation/widgets/Tooltip.h"
-#include "screens/Screen.h"
+#include "screens/StateScreen.h"
 
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -25,7 +25,7 @@
 // screen shows them, routes the mouse and typing, and gives the press feedback.
 //
 // Main thread only.
-class CrewCreatorScreen : public Screen {
+class CrewCreatorScreen : public StateScreen {
 public:
     // `amberText`: the biography on the preview card is amber (the "Amber" text mode) rather
     // than green; chosen once, here.
