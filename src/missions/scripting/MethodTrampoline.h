@@ -21,7 +21,16 @@ namespace Scripting {
 // The world mutex of the state a call came in on (null: calls take no lock).
 WorldMutex* worldMutexOf(lua_State* L);
 
+// Called by a bound member that found nothing to do (a poll with no news): once the member has
+// returned and the world mutex is released, the calling thread sleeps that long before going
+// back to the script, so a script waiting in a loop does not burn a core or crowd the main
+// thread off the mutex. Scripts see nothing of it but the time.
+void pauseAfterCall(int microseconds);
+
 namespace detail {
+
+// Sleeps the pause a member asked for during the call just finished (if any).
+void runPauseAfterCall();
 
 // What a bound member-function pointer looks like; const and noexcept members included.
 template <class Member>
@@ -117,6 +126,7 @@ int invokeMember(lua_State* L, T* self, Member member, std::tuple<Parameters...>
     if (failure) {
         raiseMethodFailure(L, *failure);
     }
+    runPauseAfterCall();
     if constexpr (std::is_void_v<Result>) {
         return 0;
     } else {

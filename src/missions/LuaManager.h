@@ -1,0 +1,86 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+class CrewForScripts;
+class MainThreadQueue;
+class MissionAchievements;
+class MissionManager;
+class ShipForScripts;
+class WorldMutex;
+
+namespace Scripting {
+class ScriptState;
+}
+
+// The script host: for each mission a fresh Lua state with the library script run first, then
+// the script API ("MissionManager", "Ship", "CharacterManager", "LuaManager" and the globals
+// "msnMgr", "charMgr", "luaMgr", "ship"), and the mission's script on a thread of its own.
+//
+// A script is stopped by clearing the mission manager's deployed flag; one that goes on
+// running past the grace period is stopped by force. The previous script is always stopped and
+// joined (with the world mutex released) before the next state is built, and its state freed.
+// Failures are reported once, on the main thread, through the error popup.
+class LuaManager {
+public:
+    // The four lines of the error popup.
+    static const char* const errorPopupText;
+
+    LuaManager(MissionManager& missionManager, MissionAchievements& achievements, CrewForScripts& crew,
+               ShipForScripts& ship, MainThreadQueue& mainThread, WorldMutex* worldMutex = nullptr);
+    ~LuaManager();
+    LuaManager(const LuaManager&) = delete;
+    LuaManager& operator=(const LuaManager&) = delete;
+
+    // Main thread: starts a mission's script (the full path); an empty path does nothing.
+    void doThreadedFile(const std::string& path);
+    // Builds a fresh state, runs the library script in it and registers the script API.
+    bool loadLuaState();
+    // Runs one script file in the current state on the calling thread; false when it failed.
+    bool doFile(const std::string& path);
+    // Stops and joins the running script, then frees the current state (shutdown).
+    void destroyLuaState();
+    // Main thread: clears deployed and waits (world mutex released) for the script thread.
+    void stopScript();
+    // True when no script thread is running (a mission's save may be written).
+    bool scriptEnded() const;
+
+    // Script API.
+    std::vector<int> aliveCrewLeft();
+    void unlockAchievement(const std::string& id);
+
+    // The first result of the last script file run.
+    int lastResult = 0;
+    // Where the library script is read from (asset folder + "missions/library/library.lua").
+    std::string libraryPath;
+    // Opens the error popup with the given text; run on the main thread. The app installs the
+    // real popup; the failing mission's deployed flag is cleared before it runs, so saving is
+    // possible again afterwards.
+    std::function<void(const std::string&)> openErrorPopup;
+
+private:
+    bool runScript(Scripting::ScriptState& state, const std::string& path);
+    void postErrorPopup();
+    void registerApi(Scripting::ScriptState& state);
+    Scripting::ScriptState* runningState() const { return luaState.get(); }
+
+    MissionManager& missionManager;
+    MissionAchievements& achievements;
+    CrewForScripts& crew;
+    ShipForScripts& ship;
+    MainThreadQueue& mainThread;
+    WorldMutex* worldMutex;
+
+    std::shared_ptr<Scripting::ScriptState> luaState;
+    std::thread scriptThread;
+    std::future<void> scriptDone;
+    // Counts the missions started, so a late error report cannot touch a newer mission.
+    std::atomic<std::uint64_t> generation{0};
+};
