@@ -2,6 +2,7 @@
 
 #include "core/MainThreadQueue.h"
 #include "core/WorldMutex.h"
+#include "missions/WorldLock.h"
 #include "missions/CrewForScripts.h"
 #include "missions/MissionAchievements.h"
 #include "missions/MissionManager.h"
@@ -19,31 +20,6 @@ const char* const LuaManager::errorPopupText =
     "\n"
     "Click the button below to open the current game log.\n"
     "Please send the log to the Farwatch team (see About) so we can fix it.";
-
-namespace {
-
-class WorldLock {
-public:
-    explicit WorldLock(WorldMutex* mutex) : mutex(mutex)
-    {
-        if (mutex) {
-            mutex->lock();
-        }
-    }
-    ~WorldLock()
-    {
-        if (mutex) {
-            mutex->unlock();
-        }
-    }
-    WorldLock(const WorldLock&) = delete;
-    WorldLock& operator=(const WorldLock&) = delete;
-
-private:
-    WorldMutex* mutex;
-};
-
-} // namespace
 
 LuaManager::LuaManager(MissionManager& missionManager, MissionAchievements& achievements, CrewForScripts& crew,
                        ShipForScripts& ship, MainThreadQueue& mainThread, WorldMutex* worldMutex)

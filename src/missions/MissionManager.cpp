@@ -1,6 +1,7 @@
 #include "missions/MissionManager.h"
 
 #include "core/WorldMutex.h"
+#include "missions/WorldLock.h"
 #include "missions/MissionAchievements.h"
 #include "missions/MissionCrew.h"
 #include "missions/MissionProfile.h"
@@ -18,28 +19,6 @@ namespace {
 
 // How long a script thread rests after a poll that found nothing new.
 constexpr int pollPauseMicroseconds = 2000;
-
-// Takes the world mutex when there is one (it is recursive: the app may already hold it).
-class WorldLock {
-public:
-    explicit WorldLock(WorldMutex* mutex) : mutex(mutex)
-    {
-        if (mutex) {
-            mutex->lock();
-        }
-    }
-    ~WorldLock()
-    {
-        if (mutex) {
-            mutex->unlock();
-        }
-    }
-    WorldLock(const WorldLock&) = delete;
-    WorldLock& operator=(const WorldLock&) = delete;
-
-private:
-    WorldMutex* mutex;
-};
 
 } // namespace
 

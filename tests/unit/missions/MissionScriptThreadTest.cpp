@@ -275,3 +275,43 @@ TEST_F(MissionScriptThreadTest, RunawayScriptIsStoppedWhenThePlayerLeaves)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MissionScriptThreadTest, GameLibraryHelpersWorkTogether)
+{
+    start(fixtures + "library_tour.lua");
+    ASSERT_TRUE(pumpUntil([&] { return setShown(0); }));
+    EXPECT_TRUE(manager.visibleChoiceSets()[0].set->options[1].locked);
+    EXPECT_EQ(manager.visibleChoiceSets()[0].set->options[0].text, "1. Trust Bo");
+    EXPECT_TRUE(manager.answerByDigit(1));
+    ASSERT_TRUE(pumpUntil([&] { return !manager.deployed.load() && host.scriptEnded(); }));
+    EXPECT_TRUE(popups.empty());
+
+    std::vector<std::string> texts = shownTexts();
+    const auto has = [&](const std::string& line) { return std::find(texts.begin(), texts.end(), line) != texts.end(); };
+    EXPECT_TRUE(has("[SCAN] Nothing on the scopes."));
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), " "), 1); // a repeated blank line is dropped
+    EXPECT_TRUE(has("Bo takes the helm; they nods."));
+    EXPECT_TRUE(has("Choice 1, alive 3, meal 6"));
+    EXPECT_TRUE(has("[STORES] Food +12"));
+    EXPECT_TRUE(has("[TANKS] Fuel -3"));
+    EXPECT_TRUE(has("[HULL] Hull -10"));
+    EXPECT_TRUE(has("[SHIELDS] Shields -5"));
+    EXPECT_TRUE(has("[DOVIR] Question 1 of 11 answered: How far does a dark mass bend the light behind it?"));
+    EXPECT_TRUE(has("[DOVIR] Question 2 of 11 answered: Does space turn with the dark as it spins?"));
+    EXPECT_TRUE(has("third step: nil"));
+    EXPECT_TRUE(has("check: true"));
+    EXPECT_EQ(ship.food, 22);
+    EXPECT_EQ(ship.health, 90);
+    EXPECT_EQ(ship.log, (std::vector<std::string>{"sensors:lensing correction", "sensors:lensing correction",
+                                                  "engine:frame-drag slingshot"}));
+    EXPECT_EQ(profile.research,
+              (std::vector<std::string>{"dovir_blackhole_research_0", "dovir_blackhole_research_1"}));
+    EXPECT_EQ(achievements.unlocked, std::vector<std::string>{"tour"});
+    EXPECT_EQ(crew.party[1].mementos, (std::vector<std::string>{"compass", "badge"}));
+    EXPECT_TRUE(crew.party[0].dead); // injured without a medical cache
+    EXPECT_FALSE(mission.isCompleted); // finish(false)
+}
+
+} // namespace
