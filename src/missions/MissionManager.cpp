@@ -18,7 +18,7 @@
 namespace {
 
 // How long a script thread rests after a poll that found nothing new.
-constexpr int pollPauseMicroseconds = 2000;
+constexpr int pollPauseMicroseconds = 10000;
 
 } // namespace
 
