@@ -57,7 +57,7 @@ public:
     void unlockAchievement(const std::string& id);
 
     // The first result of the last script file run.
-    int lastResult = 0;
+    std::atomic<int> lastResult{0};
     // Where the library script is read from (asset folder + "missions/library/library.lua").
     std::string libraryPath;
     // Opens the error popup with the given text; run on the main thread. The app installs the
