@@ -49,43 +49,45 @@ int BaseMissionManager::random()
     return static_cast<int>(static_cast<std::int32_t>(rng()));
 }
 
+namespace {
+
+// Loads every JSON file of one mission folder (relative to the asset folder) in listing order
+// and hands each mission that could be read to `file`; the rest are logged and left out.
+template <class File>
+void loadFolder(const std::string& assetFolder, const std::string& folder, File file)
+{
+    for (const std::string& name : Qor::getJsonFiles(assetFolder + folder)) {
+        Mission mission;
+        if (mission.loadFromFile(assetFolder + folder + name, folder + name)) {
+            file(name, std::move(mission));
+        }
+    }
+}
+
+} // namespace
+
 void BaseMissionManager::loadCatalogue(const std::string& assetFolder)
 {
-    const std::string mainFolder = "missions/json/";
-    for (const std::string& name : Qor::getJsonFiles(assetFolder + mainFolder)) {
-        Mission mission;
-        if (!mission.loadFromFile(assetFolder + mainFolder + name, mainFolder + name)) {
-            continue;
-        }
+    loadFolder(assetFolder, "missions/json/", [this](const std::string&, Mission mission) {
         const std::string type = mission.getDetails("Mission Type");
         if (mission.storyOrder != 0) {
             storyMissions.push_back(mission);
-            allStoryMissions.push_back(mission);
+            allStoryMissions.push_back(std::move(mission));
         } else if (type == "food" || type == "fuel") {
             eventMissions.push_back(mission);
-            allEventMissions.push_back(mission);
+            allEventMissions.push_back(std::move(mission));
         } else {
             sideMissions.push_back(mission);
-            allSideMissions.push_back(mission);
+            allSideMissions.push_back(std::move(mission));
         }
-    }
-
-    const std::string randomFolder = "missions/random/json/";
-    for (const std::string& name : Qor::getJsonFiles(assetFolder + randomFolder)) {
-        Mission mission;
-        if (mission.loadFromFile(assetFolder + randomFolder + name, randomFolder + name)) {
-            randomMissions.push_back(mission);
-            allRandomMissions.push_back(mission);
-        }
-    }
-
-    const std::string eventsFolder = "missions/events/json/";
-    for (const std::string& name : Qor::getJsonFiles(assetFolder + eventsFolder)) {
-        Mission mission;
-        if (mission.loadFromFile(assetFolder + eventsFolder + name, eventsFolder + name)) {
-            eventsByFile[name] = std::move(mission);
-        }
-    }
+    });
+    loadFolder(assetFolder, "missions/random/json/", [this](const std::string&, Mission mission) {
+        randomMissions.push_back(mission);
+        allRandomMissions.push_back(std::move(mission));
+    });
+    loadFolder(assetFolder, "missions/events/json/", [this](const std::string& name, Mission mission) {
+        eventsByFile[name] = std::move(mission);
+    });
 }
 
 void BaseMissionManager::startNewGame(std::uint32_t seats)

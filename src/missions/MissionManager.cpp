@@ -177,15 +177,10 @@ void MissionManager::startMission(Mission* mission)
         removeQuestItem("starvation_cryo_active");
     }
     if (shouldShowRoleNames()) {
-        const struct {
-            int member;
-            CrewRole role;
-        } holders[] = {{crew.getEng(), CrewRole::Engineer},
-                       {crew.getMed(), CrewRole::Medic},
-                       {crew.getLead(), CrewRole::Leader}};
-        for (const auto& holder : holders) {
-            if (holder.member != -1) {
-                crew.showRolePlatform(holder.member, holder.role);
+        for (const CrewRole role : {CrewRole::Engineer, CrewRole::Medic, CrewRole::Leader}) {
+            const int member = roleHolder(role);
+            if (member != -1) {
+                crew.showRolePlatform(member, role);
             }
         }
         locationLabel = "Location: " + mission->getDetails("Name");
@@ -214,6 +209,19 @@ void MissionManager::deploy()
     offeredSets.clear();
     advanceRequested = false;
     revealClock.restart();
+}
+
+int MissionManager::roleHolder(CrewRole role)
+{
+    switch (role) {
+    case CrewRole::Leader:
+        return crew.getLead();
+    case CrewRole::Medic:
+        return crew.getMed();
+    case CrewRole::Engineer:
+        break;
+    }
+    return crew.getEng();
 }
 
 bool MissionManager::ordinaryMission() const
@@ -269,15 +277,10 @@ void MissionManager::grantExperience()
         }
     }
     if (shouldShowRoleNames()) {
-        const struct {
-            int member;
-            CrewRole role;
-        } holders[] = {{crew.getLead(), CrewRole::Leader},
-                       {crew.getMed(), CrewRole::Medic},
-                       {crew.getEng(), CrewRole::Engineer}};
-        for (const auto& holder : holders) {
-            if (holder.member != -1) {
-                crew.grantRole(holder.member, holder.role, name);
+        for (const CrewRole role : {CrewRole::Leader, CrewRole::Medic, CrewRole::Engineer}) {
+            const int member = roleHolder(role);
+            if (member != -1) {
+                crew.grantRole(member, role, name);
             }
         }
     }

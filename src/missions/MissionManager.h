@@ -1,6 +1,7 @@
 #pragma once
 
 #include "missions/BaseMissionManager.h"
+#include "missions/MissionCrew.h"
 #include "missions/MissionText.h"
 #include "missions/ScriptHandOver.h"
 #include "platform/Clock.h"
@@ -13,7 +14,6 @@
 #include <vector>
 
 class MissionAchievements;
-class MissionCrew;
 class MissionProfile;
 class ShipForScripts;
 class WorldMutex;
@@ -127,6 +127,7 @@ private:
     void closeMission();
     RevealedLine layOut(const ScriptLine& line) const;
     bool ordinaryMission() const;
+    int roleHolder(CrewRole role);
     void grantExperience();
 
     MissionAchievements& achievements;

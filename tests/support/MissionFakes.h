@@ -4,6 +4,7 @@
 // subsystem sees them: each records what it was asked so tests can check the calls.
 
 #include "missions/MissionAchievements.h"
+#include "missions/MissionManager.h"
 #include "missions/MissionCrew.h"
 #include "missions/MissionProfile.h"
 #include "missions/ShipForScripts.h"
@@ -232,3 +233,15 @@ public:
         return true;
     }
 };
+
+// The texts of the lines the mission screen shows so far, in order.
+inline std::vector<std::string> shownTexts(const MissionManager& manager)
+{
+    std::vector<std::string> texts;
+    for (const RevealedLine& line : manager.visibleLines()) {
+        if (line.shown) {
+            texts.push_back(line.text);
+        }
+    }
+    return texts;
+}

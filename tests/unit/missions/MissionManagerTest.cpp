@@ -40,16 +40,7 @@ protected:
         return -1;
     }
 
-    std::vector<std::string> shownTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const RevealedLine& line : manager.visibleLines()) {
-            if (line.shown) {
-                texts.push_back(line.text);
-            }
-        }
-        return texts;
-    }
+    std::vector<std::string> shownTexts() const { return ::shownTexts(manager); }
 
     ManualTimeSource clock;
     FakeCrew crew;
