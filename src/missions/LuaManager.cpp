@@ -11,6 +11,7 @@
 #include "platform/Folders.h"
 #include "platform/LoggerManager.h"
 
+#include <chrono>
 #include <exception>
 #include <optional>
 #include <sstream>
@@ -51,12 +52,24 @@ void LuaManager::doThreadedFile(const std::string& path)
     missionManager.deployed = true;
     missionManager.deploy();
 
-    std::shared_ptr<Scripting::ScriptState> state = luaState;
-    std::promise<void> done;
-    scriptDone = done.get_future();
-    scriptThread = std::thread([this, state, path, done = std::move(done)]() mutable {
-        runScript(*state, path);
-        done.set_value();
+    run = std::make_shared<ScriptRun>();
+    run->state = luaState;
+    scriptDone = run->done.get_future();
+    scriptThread = std::thread([this, script = run, path] {
+        {
+            std::lock_guard<std::mutex> reporting(script->reporting);
+            if (!script->abandoned) {
+                beginRun();
+            }
+        }
+        const Scripting::ScriptRunResult result = script->state->runFile(path);
+        {
+            std::lock_guard<std::mutex> reporting(script->reporting);
+            if (!script->abandoned) {
+                finishRun(result);
+            }
+        }
+        script->done.set_value();
     });
 }
 
@@ -172,11 +185,18 @@ bool LuaManager::doFile(const std::string& path)
 
 bool LuaManager::runScript(Scripting::ScriptState& state, const std::string& path)
 {
-    {
-        WorldLock lock(worldMutex);
-        missionManager.reseed();
-    }
-    const Scripting::ScriptRunResult result = state.runFile(path);
+    beginRun();
+    return finishRun(state.runFile(path));
+}
+
+void LuaManager::beginRun()
+{
+    WorldLock lock(worldMutex);
+    missionManager.reseed();
+}
+
+bool LuaManager::finishRun(const Scripting::ScriptRunResult& result)
+{
     if (result.outcome == Scripting::ScriptOutcome::Error) {
         std::ostringstream text;
         text << "Lua Environment Failed in doFile()!: " << result.errorMessage << "\n";
@@ -188,7 +208,7 @@ bool LuaManager::runScript(Scripting::ScriptState& state, const std::string& pat
         return true;
     }
     lastResult = result.firstResult;
-    if (lastResult != 0) {
+    if (result.firstResult != 0) {
         getStarlog() << "-- " << result.firstResultText << std::endl;
         WorldLock lock(worldMutex);
         missionManager.endMission(true);
@@ -217,17 +237,33 @@ void LuaManager::stopScript()
         return;
     }
     missionManager.deployed = false;
-    if (runningState()) {
-        runningState()->requestStop();
-    }
+    run->state->requestStop();
+    bool finished = false;
     {
+        // Never wait for the script while holding the world mutex: it may need it to return.
         std::optional<WorldMutexRelease> release;
         if (worldMutex) {
             release.emplace(*worldMutex);
         }
+        const auto patience = std::chrono::microseconds(Scripting::ScriptStopControl::graceMicroseconds) +
+                              std::chrono::seconds(1);
+        finished = scriptDone.wait_for(patience) == std::future_status::ready;
+        if (!finished) {
+            std::lock_guard<std::mutex> reporting(run->reporting);
+            run->abandoned = true;
+            run->state->abandon();
+        }
+    }
+    if (finished) {
         scriptThread.join();
+    } else {
+        getStarlog() << "Script abandoned: still inside one call "
+                     << Scripting::ScriptStopControl::graceMicroseconds / 1'000'000 + 1
+                     << " s after the stop request; the game goes on without it" << std::endl;
+        scriptThread.detach();
     }
     scriptDone = {};
+    run.reset();
 }
 
 bool LuaManager::scriptEnded() const

@@ -5,6 +5,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +19,7 @@ class WorldMutex;
 
 namespace Scripting {
 class ScriptState;
+struct ScriptRunResult;
 }
 
 // The script host: for each mission a fresh Lua state with the library script run first, then
@@ -27,6 +29,9 @@ class ScriptState;
 // A script is stopped by clearing the mission manager's deployed flag; one that goes on
 // running past the grace period is stopped by force. The previous script is always stopped and
 // joined (with the world mutex released) before the next state is built, and its state freed.
+// The one exception: a script stuck inside a single call that no hook can interrupt is given
+// up a second after its grace period; its thread is left to end by itself, every bound call it
+// makes fails at once, and its state is freed when it returns.
 // Failures are reported once, on the main thread, through the error popup.
 class LuaManager {
 public:
@@ -66,10 +71,21 @@ public:
     std::function<void(const std::string&)> openErrorPopup;
 
 private:
+    // One mission script on its thread, shared by the host and the thread.
+    struct ScriptRun {
+        std::shared_ptr<Scripting::ScriptState> state;
+        // Held by the thread while it reports its end to the host; the host takes it to give
+        // the thread up, after which the thread reports nothing.
+        std::mutex reporting;
+        bool abandoned = false;
+        std::promise<void> done;
+    };
+
     bool runScript(Scripting::ScriptState& state, const std::string& path);
+    void beginRun();
+    bool finishRun(const Scripting::ScriptRunResult& result);
     void postErrorPopup();
     void registerApi(Scripting::ScriptState& state);
-    Scripting::ScriptState* runningState() const { return luaState.get(); }
 
     MissionManager& missionManager;
     MissionAchievements& achievements;
@@ -79,6 +95,7 @@ private:
     WorldMutex* worldMutex;
 
     std::shared_ptr<Scripting::ScriptState> luaState;
+    std::shared_ptr<ScriptRun> run;
     std::thread scriptThread;
     std::future<void> scriptDone;
     // Counts the missions started, so a late error report cannot touch a newer mission.

@@ -21,6 +21,10 @@ namespace Scripting {
 // The world mutex of the state a call came in on (null: calls take no lock).
 WorldMutex* worldMutexOf(lua_State* L);
 
+// Whether the state a call came in on was abandoned by the game: its bound calls then fail at
+// once, without touching game data.
+bool callsRefused(lua_State* L);
+
 // Called by a bound member that found nothing to do (a poll with no news): once the member has
 // returned and the world mutex is released, the calling thread sleeps that long before going
 // back to the script, so a script waiting in a loop does not burn a core or crowd the main
@@ -107,6 +111,9 @@ int invokeMember(lua_State* L, T* self, Member member, std::tuple<Parameters...>
 
     [[maybe_unused]] std::conditional_t<std::is_void_v<Result>, bool, std::optional<ResultValue>> result{};
     std::optional<std::string> failure;
+    if (callsRefused(L)) {
+        raiseMethodFailure(L, "the game no longer runs this script");
+    }
     {
         CallLock lock(worldMutexOf(L));
         // Only the member itself runs inside the try: it is game code and never raises a Lua

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -303,6 +305,64 @@ TEST_F(MissionScriptThreadTest, GameLibraryHelpersWorkTogether)
     EXPECT_EQ(crew.party[1].mementos, (std::vector<std::string>{"compass", "badge"}));
     EXPECT_TRUE(crew.party[0].dead); // injured without a medical cache
     EXPECT_FALSE(mission.isCompleted); // finish(false)
+}
+
+} // namespace
+
+namespace {
+
+// A ship whose marker call blocks until the test lets it go.
+class StuckShip : public FakeShip {
+public:
+    void addMissionMarker(const std::string& name) override
+    {
+        entered.set_value();
+        release.wait();
+        FakeShip::addMissionMarker(name);
+        left = true; // the last this thread does with game objects
+    }
+    std::promise<void> entered;
+    std::atomic<bool> left{false};
+    std::shared_future<void> release;
+};
+
+TEST(MissionScriptAbandon, AScriptStuckInOneCallIsGivenUpAndTouchesNothingAfterwards)
+{
+    MainThreadQueue mainThread;
+    FakeCrew crew = FakeCrew::withParty({"Ann"});
+    StuckShip ship;
+    std::promise<void> letGo;
+    ship.release = letGo.get_future().share();
+    FakeProfile profile;
+    FakeAchievements achievements;
+    Mission mission;
+    // No world mutex here: a call stuck while holding it would stop the main thread anyway.
+    MissionManager manager(achievements, crew, profile, ship);
+    auto host = std::make_unique<LuaManager>(manager, achievements, crew, ship, mainThread);
+    host->libraryPath = gameLibrary;
+    manager.startMission(&mission);
+    LogCapture log;
+    host->doThreadedFile(fixtures + "stuck_call.lua");
+    ASSERT_EQ(ship.entered.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+
+    const auto began = std::chrono::steady_clock::now();
+    host->stopScript();
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    EXPECT_GE(waited, 2.9);
+    EXPECT_LT(waited, 5.0);
+    EXPECT_TRUE(host->scriptEnded());
+    EXPECT_TRUE(log.contains("Script abandoned: still inside one call 3 s after the stop request"));
+
+    host.reset(); // the game may even shut down meanwhile
+    const int fuelBefore = ship.fuel;
+    letGo.set_value();
+    while (!ship.left) {
+        std::this_thread::yield();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // its next call comes meanwhile
+    EXPECT_EQ(ship.fuel, fuelBefore); // its next call was refused
+    EXPECT_FALSE(mission.isCompleted); // and its result reported nothing
+    EXPECT_EQ(mainThread.pending(), 0u);
 }
 
 } // namespace
