@@ -73,6 +73,8 @@ void MissionScreen::enter()
     lowestShownBottom = 0;
     placed.clear();
     wrappedOptions.clear();
+    lineGraphics.clear();
+    optionGraphics.clear();
 }
 
 void MissionScreen::updateTextColors()
@@ -97,6 +99,7 @@ void MissionScreen::layOut(const sf::Font& font, unsigned pixelSize, float scale
     const auto& sets = missions.visibleChoiceSets();
     if (sets.size() < wrappedOptions.size()) {
         wrappedOptions.clear(); // a new mission
+        optionGraphics.clear();
     }
     while (wrappedOptions.size() < sets.size()) {
         std::vector<std::string> texts;
@@ -161,46 +164,77 @@ void MissionScreen::draw(sf::RenderTarget& target)
     drawHud(target, font, pixelSize, scale);
 }
 
+void MissionScreen::refreshGraphics(const sf::Font& font, unsigned pixelSize, float scale)
+{
+    const auto& lines = missions.visibleLines();
+    if (graphicsMode != textMode || graphicsScale != scale || lines.size() < lineGraphics.size() ||
+        wrappedOptions.size() < optionGraphics.size()) {
+        lineGraphics.clear();
+        optionGraphics.clear();
+        graphicsMode = textMode;
+        graphicsScale = scale;
+    }
+    const sf::Color plain = MissionPalette::text(textMode);
+    while (lineGraphics.size() < lines.size()) {
+        std::vector<sf::Text> pieces;
+        float x = textLeft * scale;
+        float y = 0;
+        for (const ColourTags::Run& run : lines[lineGraphics.size()].runs) {
+            const sf::Color colour = run.plain ? plain : sf::Color(run.colour.r, run.colour.g, run.colour.b);
+            // A run in the text's own colour needs no outline.
+            const sf::Color outline =
+                colour == plain ? sf::Color::Transparent : MissionPalette::runOutline(textMode, colour);
+            std::size_t start = 0;
+            while (start <= run.text.size()) {
+                const std::size_t end = std::min(run.text.find('\n', start), run.text.size());
+                sf::Text piece = makeText(run.text.substr(start, end - start), font, pixelSize, colour);
+                if (outline != sf::Color::Transparent) {
+                    piece.setOutlineColor(outline);
+                    piece.setOutlineThickness(1);
+                }
+                piece.setPosition(std::floor(x), y);
+                x = piece.findCharacterPos(piece.getString().getSize()).x;
+                pieces.push_back(std::move(piece));
+                if (end == run.text.size()) {
+                    break;
+                }
+                x = textLeft * scale;
+                y += font.getLineSpacing(pixelSize);
+                start = end + 1;
+            }
+        }
+        lineGraphics.push_back(std::move(pieces));
+    }
+    while (optionGraphics.size() < wrappedOptions.size()) {
+        std::vector<sf::Text> options;
+        for (const std::string& text : wrappedOptions[optionGraphics.size()]) {
+            sf::Text option = makeText(text, font, pixelSize, plain);
+            option.setPosition(std::floor(textLeft * scale), 0);
+            options.push_back(std::move(option));
+        }
+        optionGraphics.push_back(std::move(options));
+    }
+}
+
 void MissionScreen::drawText(sf::RenderTarget& target, const sf::Font& font, unsigned pixelSize, float scale)
 {
+    refreshGraphics(font, pixelSize, scale);
     const sf::View logical = target.getView();
     target.setView(SharedViews::getInstance().textView);
     const auto& lines = missions.visibleLines();
     const auto& sets = missions.visibleChoiceSets();
-    const sf::Color plain = MissionPalette::text(textMode);
 
     for (const Placed& element : placed) {
         const float top = element.top - scroll;
         if (top + element.height < 0 || top > screenHeight) {
             continue; // outside the view
         }
+        sf::RenderStates at;
+        at.transform.translate(0, std::floor(top * scale));
         if (element.set < 0) {
-            const RevealedLine& line = lines[element.line];
-            if (!line.shown) {
-                continue;
-            }
-            float x = textLeft * scale;
-            float y = std::floor(top * scale);
-            for (const ColourTags::Run& run : line.runs) {
-                const sf::Color colour = run.plain ? plain : sf::Color(run.colour.r, run.colour.g, run.colour.b);
-                const sf::Color outline = run.plain ? sf::Color::Transparent : MissionPalette::runOutline(textMode, colour);
-                std::size_t start = 0;
-                while (start <= run.text.size()) {
-                    const std::size_t end = std::min(run.text.find('\n', start), run.text.size());
-                    sf::Text piece = makeText(run.text.substr(start, end - start), font, pixelSize, colour);
-                    if (outline != sf::Color::Transparent) {
-                        piece.setOutlineColor(outline);
-                        piece.setOutlineThickness(1);
-                    }
-                    piece.setPosition(std::floor(x), y);
-                    target.draw(piece);
-                    x = piece.findCharacterPos(piece.getString().getSize()).x;
-                    if (end == run.text.size()) {
-                        break;
-                    }
-                    x = textLeft * scale;
-                    y += font.getLineSpacing(pixelSize);
-                    start = end + 1;
+            if (lines[element.line].shown) {
+                for (const sf::Text& piece : lineGraphics[element.line]) {
+                    target.draw(piece, at);
                 }
             }
             continue;
@@ -219,9 +253,9 @@ void MissionScreen::drawText(sf::RenderTarget& target, const sf::Font& font, uns
         } else if (!option.locked && element.box.contains(pointer.x, pointer.y + scroll)) {
             colour = MissionPalette::option(textMode, OptionState::Highlighted);
         }
-        sf::Text text = makeText(optionText(element.set, element.option), font, pixelSize, colour);
-        text.setPosition(std::floor(textLeft * scale), std::floor(top * scale));
-        target.draw(text);
+        sf::Text& text = optionGraphics[element.set][element.option];
+        text.setFillColor(colour);
+        target.draw(text, at);
     }
     target.setView(logical);
 }
@@ -249,7 +283,11 @@ void MissionScreen::drawHud(sf::RenderTarget& target, const sf::Font& font, unsi
         drawn.setPosition(std::floor(rightAligned ? x * scale - width : x * scale), std::floor(y * scale));
         target.draw(drawn);
     };
-    label(Qor::getWrappedText(missions.locationLabel, 124, -1, false), 508, 8, ink, false);
+    if (locationSource != missions.locationLabel) {
+        locationSource = missions.locationLabel;
+        locationWrapped = Qor::getWrappedText(locationSource, 124, -1, false);
+    }
+    label(locationWrapped, 508, 8, ink, false);
     label("Food " + std::to_string(ship.getFood()), 566, 266, ink, true);
     label("Fuel " + std::to_string(ship.getFuel()), 632, 266, ink, true);
     label(">>", fastForwardBox.left + 12, fastForwardBox.top + 3, missions.fastForward ? dark : ink, false);

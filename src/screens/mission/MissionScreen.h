@@ -11,10 +11,7 @@
 class MissionManager;
 class SettingsStore;
 class ShipForScripts;
-namespace sf {
-class Font;
-class Text;
-}
+#include <SFML/Graphics/Text.hpp>
 
 // The mission screen: the script's lines revealed at the reading pace, the choice sets with
 // their numbered options, scrolling, the time controls, the leave button and the HUD.
@@ -69,6 +66,10 @@ private:
     void setTimeControls(bool fastForward, bool paused);
     const std::string& optionText(int set, int option);
 
+    // Drawables of the lines and options, made once per line (positions relative to the
+    // element's top) and rebuilt when the text mode or the scale changes.
+    void refreshGraphics(const sf::Font& font, unsigned pixelSize, float scale);
+
     MissionManager& missions;
     SettingsStore& settings;
     ShipForScripts& ship;
@@ -79,4 +80,10 @@ private:
     std::vector<Placed> placed;
     // Wrapped option texts by set, filled as sets arrive.
     std::vector<std::vector<std::string>> wrappedOptions;
+    std::vector<std::vector<sf::Text>> lineGraphics;
+    std::vector<std::vector<sf::Text>> optionGraphics;
+    int graphicsMode = -1;
+    float graphicsScale = 0;
+    std::string locationSource;
+    std::string locationWrapped;
 };
