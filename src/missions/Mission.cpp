@@ -48,9 +48,17 @@ bool Mission::loadFromText(const std::string& text, const std::string& path, con
     loadedFilename = filename;
     Json::Value root;
     Json::Reader reader;
-    if (!reader.parse(text, root)) {
-        getStarlog() << reader.getFormattedErrorMessages() << "Could not parse mission file: " << path
-                     << std::endl;
+    bool parsed = false;
+    std::string problems;
+    try {
+        parsed = reader.parse(text, root);
+        problems = reader.getFormattedErrorMessages();
+    } catch (const std::exception& error) {
+        // The reader throws instead of answering for input nested too deeply.
+        problems = std::string(error.what()) + "\n";
+    }
+    if (!parsed) {
+        getStarlog() << problems << "Could not parse mission file: " << path << std::endl;
         return false;
     }
     try {

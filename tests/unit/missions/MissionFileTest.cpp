@@ -99,6 +99,11 @@ TEST(MissionFile, UnreadableOrUnparsableFilesAreRefusedWithALogLine)
     EXPECT_TRUE(log.contains("Could not parse mission file: " + broken.string()));
     EXPECT_FALSE(log.contains("game will now exit"));
 
+    const auto deep = folder.write("deep.json", std::string(5000, '[') + std::string(5000, ']'));
+    Mission nested;
+    EXPECT_FALSE(nested.loadFromFile(deep.string(), "missions/json/deep.json"));
+    EXPECT_TRUE(log.contains("Could not parse mission file: " + deep.string()));
+
     Mission missing;
     EXPECT_FALSE(missing.loadFromFile((folder.path() / "absent.json").string(), "missions/json/absent.json"));
     EXPECT_TRUE(log.contains("Could not read mission file: "));
