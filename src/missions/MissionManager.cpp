@@ -166,6 +166,12 @@ bool MissionManager::getDeployStatus()
     return running;
 }
 
+void MissionManager::startNewGame(std::uint32_t seats)
+{
+    BaseMissionManager::startNewGame(seats);
+    gameLost = false;
+}
+
 void MissionManager::startMission(Mission* mission)
 {
     WorldLock lock(worldMutex);

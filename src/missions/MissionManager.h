@@ -70,6 +70,8 @@ public:
 
     bool shouldShowRoleNames();
 
+    // Main thread: a new game (see BaseMissionManager::startNewGame); a lost game is forgotten.
+    void startNewGame(std::uint32_t seats);
     // Main thread: a mission is set up (before deploy and the script).
     void startMission(Mission* mission);
     // Main thread, once per frame: reveals the next line when its time has come, shows the

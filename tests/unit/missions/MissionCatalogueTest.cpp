@@ -166,7 +166,9 @@ TEST_F(MissionCatalogueTest, NewGameRestoresTheMasterLists)
     manager.sideMissions[0].isCompleted = true;
     manager.addQuestItem("cannibal");
     manager.gameOver = true;
+    manager.gameLost = true;
     manager.startNewGame(4);
+    EXPECT_FALSE(manager.gameLost);
     EXPECT_EQ(filenames(manager.storyMissions), filenames(manager.allStoryMissions));
     EXPECT_FALSE(manager.sideMissions[0].isCompleted);
     EXPECT_TRUE(manager.questItems.empty());
