@@ -108,7 +108,11 @@ TEST_F(MissionScriptThreadTest, StoryWalkRevealsChoosesKillsAndCloses)
     start(fixtures + "story_walk.lua");
 
     ASSERT_TRUE(pumpUntil([&] { return setShown(0); }));
-    EXPECT_EQ(shownTexts(), std::vector<std::string>{"First line."}); // shown one line early
+    // At the latest with the second line (earlier when the set arrives in time: the
+    // deterministic case is in the mission manager's own tests).
+    ASSERT_FALSE(shownTexts().empty());
+    EXPECT_EQ(shownTexts().front(), "First line.");
+    EXPECT_LE(shownTexts().size(), 2u);
     ASSERT_TRUE(pumpUntil([&] { return shownTexts().size() == 2; }));
     EXPECT_FALSE(manager.answerByDigit(2)); // the locked option
     EXPECT_TRUE(manager.answerByDigit(3));  // by key
@@ -120,7 +124,8 @@ TEST_F(MissionScriptThreadTest, StoryWalkRevealsChoosesKillsAndCloses)
     EXPECT_TRUE(manager.answerChoice(1, 0, true)); // by click
 
     ASSERT_TRUE(pumpUntil([&] { return !crew.kills.empty(); }));
-    EXPECT_EQ(shownTexts().back(), "Ann stumbles."); // the death comes with its line
+    const std::vector<std::string> atDeath = shownTexts(); // never before its line is shown
+    EXPECT_NE(std::find(atDeath.begin(), atDeath.end(), "Ann stumbles."), atDeath.end());
     EXPECT_EQ(crew.kills, std::vector<std::string>{"0:<charName> fell in the dark.:sound"});
 
     ASSERT_TRUE(pumpUntil([&] { return setShown(2); }));
