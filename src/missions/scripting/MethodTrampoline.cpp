@@ -2,11 +2,15 @@
 
 #include "core/WorldMutex.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace Scripting {
 
 namespace {
+
+thread_local int pendingPause = 0; // microseconds
 
 // "number 1.5", "string", "no value", or the type name of a bound object.
 void pushValueDescription(lua_State* L, int stackIndex)
@@ -44,7 +48,21 @@ void raiseArgumentError(lua_State* L, int stackIndex, int position, const char* 
     std::abort(); // lua_error never returns
 }
 
+void pauseAfterCall(int microseconds)
+{
+    pendingPause = microseconds > 0 ? microseconds : 0;
+}
+
 namespace detail {
+
+void runPauseAfterCall()
+{
+    if (pendingPause > 0) {
+        const int pause = pendingPause;
+        pendingPause = 0;
+        std::this_thread::sleep_for(std::chrono::microseconds(pause));
+    }
+}
 
 void raiseSelfError(lua_State* L)
 {
@@ -58,6 +76,7 @@ void raiseSelfError(lua_State* L)
 
 void raiseMethodFailure(lua_State* L, const std::string& message)
 {
+    pendingPause = 0;
     luaL_where(L, 1);
     lua_pushlstring(L, message.data(), message.size());
     lua_concat(L, 2);

@@ -21,7 +21,20 @@ namespace Scripting {
 // The world mutex of the state a call came in on (null: calls take no lock).
 WorldMutex* worldMutexOf(lua_State* L);
 
+// Whether the state a call came in on was abandoned by the game: its bound calls then fail at
+// once, without touching game data.
+bool callsRefused(lua_State* L);
+
+// Called by a bound member that found nothing to do (a poll with no news): once the member has
+// returned and the world mutex is released, the calling thread sleeps that long before going
+// back to the script, so a script waiting in a loop does not burn a core or crowd the main
+// thread off the mutex. Scripts see nothing of it but the time.
+void pauseAfterCall(int microseconds);
+
 namespace detail {
+
+// Sleeps the pause a member asked for during the call just finished (if any).
+void runPauseAfterCall();
 
 // What a bound member-function pointer looks like; const and noexcept members included.
 template <class Member>
@@ -98,6 +111,9 @@ int invokeMember(lua_State* L, T* self, Member member, std::tuple<Parameters...>
 
     [[maybe_unused]] std::conditional_t<std::is_void_v<Result>, bool, std::optional<ResultValue>> result{};
     std::optional<std::string> failure;
+    if (callsRefused(L)) {
+        raiseMethodFailure(L, "the game no longer runs this script");
+    }
     {
         CallLock lock(worldMutexOf(L));
         // Only the member itself runs inside the try: it is game code and never raises a Lua
@@ -117,6 +133,7 @@ int invokeMember(lua_State* L, T* self, Member member, std::tuple<Parameters...>
     if (failure) {
         raiseMethodFailure(L, *failure);
     }
+    runPauseAfterCall();
     if constexpr (std::is_void_v<Result>) {
         return 0;
     } else {

@@ -47,6 +47,11 @@ WorldMutex* worldMutexOf(lua_State* L)
     return ScriptState::fromLua(L).worldMutex();
 }
 
+bool callsRefused(lua_State* L)
+{
+    return ScriptState::fromLua(L).isAbandoned();
+}
+
 ScriptState::ScriptState(WorldMutex* worldMutex) : mutex(worldMutex)
 {
     L = lua_newstate(allocate, this);

@@ -7,6 +7,7 @@
 
 #include <lua.hpp>
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
 
@@ -92,6 +93,11 @@ public:
     void requestStop();
     bool stopRequested() const;
 
+    // Any thread: the game gives up waiting for this script (it is stuck inside one call that
+    // no hook can interrupt). Every bound call it makes from then on fails at once.
+    void abandon() { abandoned.store(true); }
+    bool isAbandoned() const { return abandoned.load(); }
+
     WorldMutex* worldMutex() const { return mutex; }
 
     // The state that owns a Lua state (for the hook and the method trampolines).
@@ -101,6 +107,7 @@ private:
 
     WorldMutex* mutex;
     ScriptStopControl stopControl;
+    std::atomic<bool> abandoned{false};
     lua_State* L = nullptr;
 };
 

@@ -1,0 +1,302 @@
+-- Helpers shared by every mission script. This file runs in each mission's fresh Lua state
+-- before the game's objects (msnMgr, charMgr, luaMgr, ship) exist, so it only defines
+-- functions and values; the mission script that follows calls them.
+--
+-- Every mission script has the form:  return run(function() ... end)
+
+-- The error value that ends a mission script quietly once the mission has stopped.
+STOPPED = setmetatable({}, { __tostring = function() return "mission stopped" end })
+
+-- Set by finish, win and lose: the mission has been ended.
+ENDED = nil
+
+-- The number of the last choice set offered (the first set is 0).
+SET = -1
+
+-- Runs the mission's body. A body that returns without ending the mission ends it as
+-- completed; a stopped mission returns quietly; any other error is raised again.
+function run(body)
+    local ok, err = pcall(body)
+    if not ok then
+        if err == STOPPED then
+            return 0
+        end
+        error(err, 0)
+    end
+    if not ENDED then
+        finish()
+    end
+    return 0
+end
+
+-- Text -----------------------------------------------------------------------------------
+
+function say(t) msnMgr:addMessage(t) end
+function head(t) msnMgr:addHeader(t) end
+function blank() msnMgr:addMessage(" ") end
+function sys(tag, t) say("[" .. tag .. "] " .. t) end
+
+-- Choices --------------------------------------------------------------------------------
+
+local function awaitAnswer(set)
+    while msnMgr:getDeployStatus() do
+        local answer = msnMgr:getChoiceResponse(set)
+        if answer >= 0 then
+            return answer + 1
+        end
+    end
+    error(STOPPED, 0)
+end
+
+-- opts: a list of option texts, or of {text = ..., locked = true}. Answers the chosen
+-- option, counted from 1.
+function ask(opts)
+    for _, option in ipairs(opts) do
+        if type(option) == "table" then
+            if option.locked then
+                msnMgr:buildLockedChoice(option.text)
+            else
+                msnMgr:buildChoice(option.text)
+            end
+        else
+            msnMgr:buildChoice(option)
+        end
+    end
+    msnMgr:finalizeChoice()
+    SET = SET + 1
+    return awaitAnswer(SET)
+end
+
+-- Offers the last set again with the option chosen before disabled.
+function askAgain()
+    msnMgr:rechoice(SET)
+    SET = SET + 1
+    return awaitAnswer(SET)
+end
+
+-- Crew -----------------------------------------------------------------------------------
+
+function cname(n) return charMgr:getCharColoredName(n) end
+function pname(n) return charMgr:getCharName(n) end
+function he(n) return charMgr:getNominativePronoun(n) end
+function him(n) return charMgr:getObliquePronoun(n) end
+function his(n) return charMgr:getPossesivePronoun(n) end
+
+function roll() return msnMgr:random() % 6 end
+
+-- attr is "social", "physical" or "mental"; good and bad are lists of traits worth +2 / -2.
+function check(n, attr, dc, good, bad)
+    local value = charMgr:getCharAttr(n, attr) + roll()
+    for _, trait in ipairs(good or {}) do
+        if charMgr:getCharTrait(n, trait) then value = value + 2 end
+    end
+    for _, trait in ipairs(bad or {}) do
+        if charMgr:getCharTrait(n, trait) then value = value - 2 end
+    end
+    return value >= dc
+end
+
+function lead() return charMgr:getLead() end
+function med() return charMgr:getMed() end
+function eng() return charMgr:getEng() end
+function best(a) return charMgr:crewWithMost(a) end
+function worst(a) return charMgr:crewWithLeast(a) end
+function anyone() return charMgr:randomCrew() end
+function other(n) return charMgr:randomCrewIgnoringCrew(n) end
+function withTrait(t) return charMgr:getCrewTraits(t) end
+function named(s) return charMgr:getCrewByName(s) end
+
+function alive() return #luaMgr:aliveCrewLeft() end
+function each(f)
+    for _, n in ipairs(luaMgr:aliveCrewLeft()) do
+        f(n)
+    end
+end
+
+-- Ship and stores ----------------------------------------------------------------------------
+
+local function signed(x)
+    if x >= 0 then return "+" .. x end
+    return tostring(x)
+end
+
+function M() return msnMgr:getDiffScale(8, 6, 4) end
+
+function food(x)
+    ship:adjustFood(x)
+    sys("STORES", "Food " .. signed(x))
+end
+
+function fuel(x)
+    ship:adjustFuel(x)
+    sys("TANKS", "Fuel " .. signed(x))
+end
+
+function hull(x)
+    ship:adjustHealth(x)
+    sys("HULL", "Hull " .. signed(x))
+    if ship:getHealth() <= 0 then
+        lose("end_lost_hull.png")
+    end
+end
+
+function shields(x)
+    ship:adjustShields(x)
+    sys("SHIELDS", "Shields " .. signed(x))
+end
+
+function storm(x)
+    local damage = x
+    if ship:getShields() >= 120 then
+        damage = math.floor(x / 2)
+    end
+    hull(-damage)
+    shields(-5)
+end
+
+function sensors(x, why)
+    ship:adjustSensors(x, why)
+    sys("SENSORS", "Sensors " .. signed(x))
+end
+
+function engine(x, why)
+    ship:adjustEngineSpeed(x, why)
+    sys("ENGINE", "Engine " .. signed(x))
+end
+
+-- Quest items and mementos -----------------------------------------------------------------
+
+function has(i) return msnMgr:hasQuestItem(i) end
+function give(i) msnMgr:addQuestItem(i) end
+function take(i) msnMgr:removeQuestItem(i) end
+
+function gift(n, m)
+    if not charMgr:hasMemento(n, m) then
+        charMgr:giveMemento(n, m)
+    end
+end
+
+function giftAll(m)
+    each(function(n) gift(n, m) end)
+end
+
+-- Deaths and endings -----------------------------------------------------------------------
+
+function lose(screen)
+    msnMgr:setEndScreen(screen)
+    msnMgr:endGame(false)
+    ENDED = true
+end
+
+function die(n, text)
+    msnMgr:killCrew(n, text)
+    if not charMgr:crewOnShipLeft() then
+        lose("end_lost_silence.png")
+    end
+end
+
+function injure(n, text)
+    if has("med_cache") then
+        take("med_cache")
+        sys("MEDICAL", "The medical cache keeps " .. cname(n) .. " alive.")
+    else
+        die(n, text)
+    end
+end
+
+function once(id)
+    if not has("ach_" .. id) then
+        luaMgr:unlockAchievement(id)
+        give("ach_" .. id)
+    end
+end
+
+function win(screen, id)
+    once(id)
+    msnMgr:checkEveryoneLives()
+    msnMgr:setEndScreen(screen)
+    msnMgr:endGame(true)
+    ENDED = true
+end
+
+function finish(done)
+    msnMgr:endMission(done ~= false)
+    ENDED = true
+end
+
+-- Dovir's research ---------------------------------------------------------------------------
+
+local RESEARCH = {
+    blackhole = {
+        { id = "dovir_blackhole_research_0", number = 1,
+          question = "How far does a dark mass bend the light behind it?",
+          answer = "Lensing tables: the sky behind a dark mass can be corrected.",
+          benefit = function() sensors(0.5, "lensing correction") end },
+        { id = "dovir_blackhole_research_1", number = 2,
+          question = "Does space turn with the dark as it spins?",
+          answer = "It does: frame dragging, and a ship can use it as a slingshot.",
+          benefit = function() engine(0.004, "frame-drag slingshot") end },
+    },
+    neutronstar = {
+        { id = "dovir_neutronstar_research_0", number = 3,
+          question = "Can a dead star's pulse be a clock to steer by?",
+          answer = "Pulsar timing: a clock steady enough to navigate by.",
+          benefit = function() sensors(0.5, "pulsar timing") end },
+        { id = "dovir_neutronstar_research_1", number = 4,
+          question = "What shape is the field that makes the pulse?",
+          answer = "A field model of the star, and with it a better shield pattern.",
+          benefit = function() shields(15) end },
+    },
+    coronalmassejection = {
+        { id = "dovir_coronalmassejection_research_0", number = 5,
+          question = "Can a star's storm be seen before it breaks?",
+          answer = "Front prediction: the storm shows itself hours before it breaks.",
+          benefit = function() shields(10) end },
+        { id = "dovir_coronalmassejection_research_1", number = 6,
+          question = "Can a ship ride the storm instead of hiding?",
+          answer = "Plasma sailing: the storm can carry a ship that sets its fields right.",
+          benefit = function() engine(0.003, "plasma sail") end },
+    },
+    transsolarobject = {
+        { id = "dovir_transsolarobject_research_0", number = 7,
+          question = "Is the Wanderer from another sun?",
+          answer = "Yes. Its path is open; it will never return.",
+          benefit = function() sensors(0.25, "Wanderer tracking") end },
+        { id = "dovir_transsolarobject_research_1", number = 8,
+          question = "Where has it been?",
+          answer = "Traced back, its last pass crossed the Drake 77 system.",
+          benefit = function() fuel(8) end },
+        { id = "dovir_transsolarobject_research_2", number = 9,
+          question = "What is it made of?",
+          answer = "Rock, ice and dark tar, older than Earth.",
+          benefit = function() engine(0.002, "Wanderer dust model") end },
+        { id = "dovir_transsolarobject_research_3", number = 10,
+          question = "Is anything warm inside?",
+          answer = "A brine ocean, kept liquid by decay.",
+          benefit = function() shields(10) end },
+        { id = "dovir_transsolarobject_research_4", number = 11,
+          question = "Is anything alive?",
+          answer = "Yes: microbes, travelling between stars. They seeded Drake 77's twilight ring.",
+          benefit = function() hull(10) end },
+    },
+}
+
+-- Grants the next step of a research line ("blackhole", "neutronstar",
+-- "coronalmassejection", "transsolarobject"); answers the step (from 0) or nil when the line
+-- is complete.
+function research(kind)
+    local line = RESEARCH[kind]
+    if not line then
+        error("unknown research line: " .. tostring(kind), 2)
+    end
+    for step, entry in ipairs(line) do
+        if not has(entry.id) then
+            give(entry.id)
+            sys("DOVIR", "Question " .. entry.number .. " of 11 answered: " .. entry.question)
+            say(entry.answer)
+            entry.benefit()
+            return step - 1
+        end
+    end
+    return nil
+end

@@ -1,0 +1,295 @@
+#include "missions/LuaManager.h"
+
+#include "core/MainThreadQueue.h"
+#include "core/WorldMutex.h"
+#include "missions/WorldLock.h"
+#include "missions/CrewForScripts.h"
+#include "missions/MissionAchievements.h"
+#include "missions/MissionManager.h"
+#include "missions/ShipForScripts.h"
+#include "missions/scripting/ScriptState.h"
+#include "platform/Folders.h"
+#include "platform/LoggerManager.h"
+
+#include <chrono>
+#include <exception>
+#include <optional>
+#include <sstream>
+
+const char* const LuaManager::errorPopupText =
+    "Lua error detected!\n"
+    "\n"
+    "Click the button below to open the current game log.\n"
+    "Please send the log to the Farwatch team (see About) so we can fix it.";
+
+LuaManager::LuaManager(MissionManager& missionManager, MissionAchievements& achievements, CrewForScripts& crew,
+                       ShipForScripts& ship, MainThreadQueue& mainThread, WorldMutex* worldMutex)
+    : libraryPath(Qor::getAssetFolder() + "missions/library/library.lua"), missionManager(missionManager),
+      achievements(achievements), crew(crew), ship(ship), mainThread(mainThread), worldMutex(worldMutex)
+{
+    getStarlog() << "Lua Environment Loaded" << std::endl;
+}
+
+LuaManager::~LuaManager()
+{
+    stopScript();
+    getStarlog() << "Would have deleted character manager here" << std::endl;
+}
+
+void LuaManager::doThreadedFile(const std::string& path)
+{
+    if (path.empty()) {
+        return;
+    }
+    // Whatever the flag says, a previous script may still run: stop and join it before its
+    // successor's state exists, then free its state.
+    stopScript();
+    luaState.reset();
+    ++generation;
+    if (!loadLuaState()) {
+        return;
+    }
+    missionManager.deployed = true;
+    missionManager.deploy();
+
+    run = std::make_shared<ScriptRun>();
+    run->state = luaState;
+    scriptDone = run->done.get_future();
+    scriptThread = std::thread([this, script = run, path] {
+        {
+            std::lock_guard<std::mutex> reporting(script->reporting);
+            if (!script->abandoned) {
+                beginRun();
+            }
+        }
+        const Scripting::ScriptRunResult result = script->state->runFile(path);
+        {
+            std::lock_guard<std::mutex> reporting(script->reporting);
+            if (!script->abandoned) {
+                finishRun(result);
+            }
+        }
+        script->done.set_value();
+    });
+}
+
+bool LuaManager::loadLuaState()
+{
+    try {
+        luaState = std::make_shared<Scripting::ScriptState>(worldMutex);
+        // The library runs before any game object is reachable: it can only define helpers.
+        if (!runScript(*luaState, libraryPath)) {
+            return false;
+        }
+        registerApi(*luaState);
+        return true;
+    } catch (const std::exception& error) {
+        std::ostringstream text;
+        text << "Lua Environment Failed in loadLuaState()!: " << error.what() << "\n";
+        getStarlog() << text.str() << std::flush;
+        postErrorPopup();
+        return false;
+    }
+}
+
+void LuaManager::registerApi(Scripting::ScriptState& state)
+{
+    state.addType<MissionManager>("MissionManager")
+        .method("addMessage", &BaseMissionManager::addLuaMessage)
+        .method("addHeader", &BaseMissionManager::addHeader)
+        .method("addQuestItem", &BaseMissionManager::addQuestItem)
+        .method("removeQuestItem", &BaseMissionManager::removeQuestItem)
+        .method("hasQuestItem", &BaseMissionManager::hasQuestItem)
+        .method("buildChoice", &BaseMissionManager::buildChoice)
+        .method("buildLockedChoice", &BaseMissionManager::buildLockedChoice)
+        .method("finalizeChoice", &BaseMissionManager::finalizeChoice)
+        .method("getChoiceResponse", &BaseMissionManager::getChoiceResponse)
+        .method("endMission", &BaseMissionManager::endMission)
+        .method("setEndScreen", &BaseMissionManager::setEndScreen)
+        .method("endGame", &BaseMissionManager::endGame)
+        .method("getDeployStatus", &BaseMissionManager::getDeployStatus)
+        .method("random", &BaseMissionManager::random)
+        .method("getDifficulty", &BaseMissionManager::getDifficulty)
+        .method("getDiffScale", &BaseMissionManager::getDiffScale)
+        .method("rechoice", &BaseMissionManager::rechoice)
+        .method("checkEveryoneLives", &MissionManager::checkFullTeamAchievement)
+        .method("hasLead", &MissionManager::hasLead)
+        .method("hasMed", &MissionManager::hasMed)
+        .method("hasEng", &MissionManager::hasEng)
+        .method("killCrew", &MissionManager::killCrew);
+
+    state.addType<ShipForScripts>("Ship")
+        .method("getHealth", &ShipForScripts::getHealth)
+        .method("getSensors", &ShipForScripts::getSensors)
+        .method("getShields", &ShipForScripts::getShields)
+        .method("getEngineSpeed", &ShipForScripts::getEngineSpeed)
+        .method("getFood", &ShipForScripts::getFood)
+        .method("getFuel", &ShipForScripts::getFuel)
+        .method("getDaysWithoutFood", &ShipForScripts::getDaysWithoutFood)
+        .method("adjustFood", &ShipForScripts::adjustFood)
+        .method("adjustFuel", &ShipForScripts::adjustFuel)
+        .method("adjustHealth", &ShipForScripts::adjustHealth)
+        .method("adjustSensors", &ShipForScripts::adjustSensors)
+        .method("adjustShields", &ShipForScripts::adjustShields)
+        .method("adjustEngineSpeed", &ShipForScripts::adjustEngineSpeed)
+        .method("addMissionMarker", &ShipForScripts::addMissionMarker);
+
+    state.addType<CrewForScripts>("CharacterManager")
+        .method("getCharDetail", &CrewForScripts::getCharDetail)
+        .method("getCharAttr", &CrewForScripts::getCharAttr)
+        .method("getCharName", &CrewForScripts::getCharName)
+        .method("getCharColoredName", &CrewForScripts::getCharColoredName)
+        .method("getRandomCrewByPronoun", &CrewForScripts::getRandomCrewByPronoun)
+        .method("getNominativePronoun", &CrewForScripts::getNominativePronoun)
+        .method("getObliquePronoun", &CrewForScripts::getObliquePronoun)
+        .method("getPossesivePronoun", &CrewForScripts::getPossesivePronoun)
+        .method("getGender", &CrewForScripts::getGender)
+        .method("getEng", &CrewForScripts::getEng)
+        .method("getMed", &CrewForScripts::getMed)
+        .method("getLead", &CrewForScripts::getLead)
+        .method("getCrewByName", &CrewForScripts::getCrewByName)
+        .method("getCrewTraits", &CrewForScripts::getCrewTraits)
+        .method("getCharTrait", &CrewForScripts::getCharTrait)
+        .method("giveMemento", &CrewForScripts::giveMemento)
+        .method("hasMemento", &CrewForScripts::hasMemento)
+        .method("randomCrew", &CrewForScripts::randomCrew)
+        .method("leastAttr", &CrewForScripts::leastAttr)
+        .method("mostAttr", &CrewForScripts::mostAttr)
+        .method("totalAttr", &CrewForScripts::totalAttr)
+        .method("crewWithMost", &CrewForScripts::crewWithMost)
+        .method("crewWithLeast", &CrewForScripts::crewWithLeast)
+        .method("depCrewLeft", &CrewForScripts::depCrewLeft)
+        .method("newCrew", &CrewForScripts::newCrew)
+        .method("randomCrewIgnoringCrew", &CrewForScripts::randomCrewIgnoringCrew)
+        .method("depCrewTotal", &CrewForScripts::depCrewTotal)
+        .method("crewOnShipLeft", &CrewForScripts::crewOnShipLeft)
+        .method("crewIsAlive", &CrewForScripts::crewIsAlive);
+
+    state.addType<LuaManager>("LuaManager")
+        .method("aliveCrewLeft", &LuaManager::aliveCrewLeft)
+        .method("unlockAchievement", &LuaManager::unlockAchievement);
+
+    state.setGlobal("msnMgr", &missionManager);
+    state.setGlobal("charMgr", &crew);
+    state.setGlobal("luaMgr", this);
+    state.setGlobal("ship", &ship);
+}
+
+bool LuaManager::doFile(const std::string& path)
+{
+    if (!luaState) {
+        return false;
+    }
+    return runScript(*luaState, path);
+}
+
+bool LuaManager::runScript(Scripting::ScriptState& state, const std::string& path)
+{
+    beginRun();
+    return finishRun(state.runFile(path));
+}
+
+void LuaManager::beginRun()
+{
+    WorldLock lock(worldMutex);
+    missionManager.reseed();
+}
+
+bool LuaManager::finishRun(const Scripting::ScriptRunResult& result)
+{
+    if (result.outcome == Scripting::ScriptOutcome::Error) {
+        std::ostringstream text;
+        text << "Lua Environment Failed in doFile()!: " << result.errorMessage << "\n";
+        getStarlog() << text.str() << std::flush;
+        postErrorPopup();
+        return false;
+    }
+    if (result.outcome == Scripting::ScriptOutcome::Stopped) {
+        return true;
+    }
+    lastResult = result.firstResult;
+    if (result.firstResult != 0) {
+        getStarlog() << "-- " << result.firstResultText << std::endl;
+        WorldLock lock(worldMutex);
+        missionManager.endMission(true);
+    }
+    return true;
+}
+
+void LuaManager::postErrorPopup()
+{
+    const std::uint64_t failedMission = generation;
+    mainThread.post([this, failedMission] {
+        // The failed script has ended: leave its mission undeployed so that saving works again
+        // (unless a newer mission has started meanwhile).
+        if (failedMission == generation) {
+            missionManager.deployed = false;
+        }
+        if (openErrorPopup) {
+            openErrorPopup(errorPopupText);
+        }
+    });
+}
+
+void LuaManager::stopScript()
+{
+    if (!scriptThread.joinable()) {
+        return;
+    }
+    missionManager.deployed = false;
+    run->state->requestStop();
+    bool finished = false;
+    {
+        // Never wait for the script while holding the world mutex: it may need it to return.
+        std::optional<WorldMutexRelease> release;
+        if (worldMutex) {
+            release.emplace(*worldMutex);
+        }
+        const auto patience = std::chrono::microseconds(Scripting::ScriptStopControl::graceMicroseconds) +
+                              std::chrono::seconds(1);
+        finished = scriptDone.wait_for(patience) == std::future_status::ready;
+        if (!finished) {
+            std::lock_guard<std::mutex> reporting(run->reporting);
+            run->abandoned = true;
+            run->state->abandon();
+        }
+    }
+    if (finished) {
+        scriptThread.join();
+    } else {
+        getStarlog() << "Script abandoned: still inside one call "
+                     << Scripting::ScriptStopControl::graceMicroseconds / 1'000'000 + 1
+                     << " s after the stop request; the game goes on without it" << std::endl;
+        scriptThread.detach();
+    }
+    scriptDone = {};
+    run.reset();
+}
+
+bool LuaManager::scriptEnded() const
+{
+    return !scriptDone.valid() || scriptDone.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void LuaManager::destroyLuaState()
+{
+    stopScript();
+    luaState.reset();
+}
+
+std::vector<int> LuaManager::aliveCrewLeft()
+{
+    std::vector<int> alive;
+    const int party = crew.depCrewTotal();
+    for (int n = 0; n < party; ++n) {
+        if (crew.crewIsAlive(n)) {
+            alive.push_back(n);
+        }
+    }
+    return alive;
+}
+
+void LuaManager::unlockAchievement(const std::string& id)
+{
+    achievements.UnlockAchievement(id);
+}

@@ -1,0 +1,631 @@
+#include "missions/MissionManager.h"
+
+#include "core/WorldMutex.h"
+#include "missions/WorldLock.h"
+#include "missions/MissionAchievements.h"
+#include "missions/MissionCrew.h"
+#include "missions/MissionProfile.h"
+#include "missions/ShipForScripts.h"
+#include "missions/scripting/MethodTrampoline.h"
+#include "platform/LoggerManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <mutex>
+#include <stdexcept>
+
+namespace {
+
+// How long a script thread rests after a poll that found nothing new.
+constexpr int pollPauseMicroseconds = 10000;
+
+} // namespace
+
+MissionManager::MissionManager(MissionAchievements& achievements, MissionCrew& crew, MissionProfile& profile,
+                               ShipForScripts& ship, WorldMutex* worldMutex, HandOverLock* handOverLock)
+    : achievements(achievements), crew(crew), profile(profile), ship(ship), worldMutex(worldMutex),
+      handOver(handOverLock)
+{
+    const auto seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    rng.seed(static_cast<std::uint32_t>(seed));
+    getStarlog() << "Scanning spatial regions [" << seed << "]" << std::endl;
+}
+
+// ---- quest items, catalogue queries, save section -------------------------------------------
+
+void MissionManager::addQuestItem(const std::string& name)
+{
+    if (hasQuestItem(name)) {
+        getStarlog() << "We already had the quest item: " << name << std::endl;
+        return;
+    }
+    questItems.push_back(name);
+    if (name.find("_research") != std::string::npos) {
+        profile.addResearch(name);
+    }
+}
+
+void MissionManager::removeQuestItem(const std::string& name)
+{
+    questItems.erase(std::remove(questItems.begin(), questItems.end(), name), questItems.end());
+}
+
+bool MissionManager::hasQuestItem(const std::string& name)
+{
+    return std::find(questItems.begin(), questItems.end(), name) != questItems.end();
+}
+
+int MissionManager::getRandomMission()
+{
+    std::vector<int> candidates;
+    for (std::size_t i = 0; i < randomMissions.size(); ++i) {
+        if (!randomMissions[i].isCompleted) {
+            candidates.push_back(static_cast<int>(i));
+        }
+    }
+    if (candidates.empty()) {
+        return -1;
+    }
+    const auto draw = static_cast<std::uint64_t>(static_cast<std::int64_t>(random()));
+    return candidates[draw % candidates.size()];
+}
+
+std::uint32_t MissionManager::getNextStoryOrder()
+{
+    std::uint32_t highest = 0;
+    for (const Mission& mission : storyMissions) {
+        if (mission.isCompleted) {
+            highest = std::max(highest, mission.storyOrder);
+        }
+    }
+    return highest + 1;
+}
+
+Json::Value MissionManager::toJson()
+{
+    Json::Value section;
+    const auto writeList = [&](const char* key, const std::vector<Mission>& list) {
+        for (const Mission& mission : list) {
+            section[key].append(mission.toJson());
+        }
+    };
+    writeList("StoryMissions", storyMissions);
+    writeList("SideMissions", sideMissions);
+    writeList("EventMissions", eventMissions);
+    writeList("RandomMissions", randomMissions);
+    for (const std::string& item : questItems) {
+        section["QuestItems"].append(item);
+    }
+    section["Difficulty"] = static_cast<Json::UInt>(difficulty);
+    return section;
+}
+
+bool MissionManager::fromJson(const Json::Value& value)
+{
+    storyMissions.clear();
+    sideMissions.clear();
+    eventMissions.clear();
+    randomMissions.clear();
+    questItems.clear();
+    try {
+        const struct {
+            const char* key;
+            const std::vector<Mission>& master;
+            std::vector<Mission>& working;
+        } lists[] = {{"StoryMissions", allStoryMissions, storyMissions},
+                     {"SideMissions", allSideMissions, sideMissions},
+                     {"EventMissions", allEventMissions, eventMissions},
+                     {"RandomMissions", allRandomMissions, randomMissions}};
+        for (const auto& list : lists) {
+            const Json::Value& entries = value[list.key];
+            if (!entries.isArray()) {
+                continue;
+            }
+            for (const Json::Value& entry : entries) {
+                const std::string name = entry["LoadedFilename"].asString();
+                const auto found = std::find_if(list.master.begin(), list.master.end(),
+                                                [&](const Mission& m) { return m.loadedFilename == name; });
+                if (found != list.master.end()) {
+                    Mission copy = *found;
+                    copy.fromJson(entry);
+                    list.working.push_back(std::move(copy));
+                }
+            }
+        }
+        const Json::Value& items = value["QuestItems"];
+        if (items.isArray()) {
+            for (const Json::Value& item : items) {
+                addQuestItem(item.asString());
+            }
+        }
+        difficulty = value["Difficulty"].asUInt();
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+// ---- start and end of a mission -------------------------------------------------------------
+
+bool MissionManager::shouldShowRoleNames()
+{
+    return currentMission != nullptr && currentMission->shouldShowRoleNames();
+}
+
+bool MissionManager::hasLead() { return shouldShowRoleNames(); }
+bool MissionManager::hasMed() { return shouldShowRoleNames(); }
+bool MissionManager::hasEng() { return shouldShowRoleNames(); }
+
+bool MissionManager::getDeployStatus()
+{
+    const bool running = deployed.load();
+    if (running) {
+        pauseBriefly();
+    }
+    return running;
+}
+
+void MissionManager::startNewGame(std::uint32_t seats)
+{
+    BaseMissionManager::startNewGame(seats);
+    gameLost = false;
+}
+
+void MissionManager::startMission(Mission* mission)
+{
+    WorldLock lock(worldMutex);
+    currentMission = mission;
+    endScreen.clear();
+    hasEndScreen = false;
+    gameLost = false;
+    if (hasQuestItem("starvation_cryo_active") && ship.getFood() > 0) {
+        removeQuestItem("starvation_cryo_active");
+    }
+    if (shouldShowRoleNames()) {
+        for (const CrewRole role : {CrewRole::Engineer, CrewRole::Medic, CrewRole::Leader}) {
+            const int member = roleHolder(role);
+            if (member != -1) {
+                crew.showRolePlatform(member, role);
+            }
+        }
+        locationLabel = "Location: " + mission->getDetails("Name");
+    } else {
+        locationLabel = "Location: On board the Duvi";
+    }
+}
+
+void MissionManager::deploy()
+{
+    WorldLock lock(worldMutex);
+    fastForward = settings.fastForwardText;
+    paused = settings.pauseText;
+    pendingKills.clear();
+    leaveRequested = false;
+    missionStarted = true;
+    deployed = true;
+    endMarker = -1;
+    lastMessageText = "first";
+    leaveEnabled = false;
+    revealIndex = 0;
+    visibleMessages.clear();
+    visibleChoices.clear();
+    handOver.reset();
+    choiceBuilder.clear();
+    offeredSets.clear();
+    advanceRequested = false;
+    revealClock.restart();
+}
+
+int MissionManager::roleHolder(CrewRole role)
+{
+    switch (role) {
+    case CrewRole::Leader:
+        return crew.getLead();
+    case CrewRole::Medic:
+        return crew.getMed();
+    case CrewRole::Engineer:
+        break;
+    }
+    return crew.getEng();
+}
+
+bool MissionManager::ordinaryMission() const
+{
+    if (!currentMission) {
+        return false;
+    }
+    const std::string type = currentMission->getDetails("Mission Type");
+    return type != "food" && type != "fuel" && type != "random";
+}
+
+void MissionManager::endMission(bool completed)
+{
+    if (!scriptMayAct()) {
+        return;
+    }
+    if (crew.depCrewLeft() == 0) {
+        achievements.UnlockAchievement("party_wipe");
+    }
+    addMessage("", false);
+    addMessage(gameOver ? "Press LEAVE to exit the terminal."
+                        : "Press LEAVE to exit the terminal - Your game has been saved.",
+               false);
+    for (const PendingDeath& death : pendingKills) {
+        crew.killCrew(death.crewIndex, death.reason, false);
+    }
+    pendingKills.clear();
+    // Published once, already pointing at the closing line, so the main thread can never see
+    // a marker that closes the mission before its closing lines.
+    endMarker = static_cast<std::int64_t>(handOver.lastLineSequence());
+
+    if (ordinaryMission()) {
+        profile.addPlanet(currentMission->getDetails("Name"));
+    }
+    if (currentMission) {
+        currentMission->isCompleted = completed;
+    }
+    if (!noProgress) {
+        grantExperience();
+    }
+}
+
+void MissionManager::grantExperience()
+{
+    if (!currentMission) {
+        return;
+    }
+    const std::string name = currentMission->getDetails("Name");
+    if (ordinaryMission() && name != "null") {
+        const int party = crew.depCrewTotal();
+        for (int n = 0; n < party; ++n) {
+            crew.grantRank(n, name);
+        }
+    }
+    if (shouldShowRoleNames()) {
+        for (const CrewRole role : {CrewRole::Leader, CrewRole::Medic, CrewRole::Engineer}) {
+            const int member = roleHolder(role);
+            if (member != -1) {
+                crew.grantRole(member, role, name);
+            }
+        }
+    }
+}
+
+void MissionManager::setEndScreen(const std::string& name)
+{
+    endScreen = name;
+    hasEndScreen = true;
+}
+
+void MissionManager::endGame(bool won)
+{
+    if (!scriptMayAct()) {
+        return;
+    }
+    if (won) {
+        for (const std::string& name : crew.survivingRosterNames()) {
+            profile.addSurvivingCrew(name);
+        }
+    } else {
+        const int party = crew.depCrewTotal();
+        for (int n = 0; n < party; ++n) {
+            crew.killCrew(n, lostGameDeath, true);
+        }
+        gameLost = true;
+    }
+    gameOver = true;
+    endMission(true);
+}
+
+void MissionManager::checkFullTeamAchievement()
+{
+    int living = 0;
+    for (const std::string& name : crew.survivingRosterNames()) {
+        if (name != "Devav Zeduzo" && name != "Darud Zorud") {
+            ++living;
+        }
+    }
+    if (living == getDiffScale(8, 6, 4)) {
+        achievements.UnlockAchievement("everyone_lives");
+    }
+}
+
+// ---- lines and deaths (script thread) -------------------------------------------------------
+
+bool MissionManager::scriptMayAct() const
+{
+    return deployed.load() && endMarker.load() == -1;
+}
+
+void MissionManager::pauseBriefly()
+{
+    Scripting::pauseAfterCall(pollPauseMicroseconds);
+}
+
+void MissionManager::addMessage(const std::string& text, bool header)
+{
+    if (!scriptMayAct()) {
+        return;
+    }
+    bool asHeader = header;
+    if (text == " " && lastMessageText == " ") {
+        if (!choiceJustFinalized) {
+            return;
+        }
+        asHeader = true;
+    }
+    // A malformed colour tag is a script error; it is found before anything changes.
+    const std::vector<ColourTags::Run> runs = ColourTags::parse(text);
+    choiceJustFinalized = false;
+    lastMessageText = text;
+    handOver.postLine(text, asHeader);
+    if (asHeader && settings.missionPrint) {
+        getStarlog() << ColourTags::plainText(runs) << std::endl;
+    }
+}
+
+void MissionManager::addLuaMessage(const std::string& text)
+{
+    addMessage(text, false);
+}
+
+void MissionManager::addHeader(const std::string& text)
+{
+    addMessage(text, true);
+}
+
+void MissionManager::killCrew(int n, const std::string& reason)
+{
+    if (!scriptMayAct()) {
+        return;
+    }
+    crew.flagDead(n);
+    pendingKills.push_back(PendingDeath{handOver.lastLineSequence(), n, reason});
+}
+
+// ---- choices (script thread) ----------------------------------------------------------------
+
+void MissionManager::buildChoice(const std::string& text)
+{
+    choiceBuilder.push_back(ChoiceOption{std::to_string(choiceBuilder.size() + 1) + ". " + text, false});
+}
+
+void MissionManager::buildLockedChoice(const std::string& text)
+{
+    choiceBuilder.push_back(ChoiceOption{std::to_string(choiceBuilder.size() + 1) + ". " + text, true});
+}
+
+void MissionManager::finalizeChoice()
+{
+    if (!scriptMayAct()) {
+        return;
+    }
+    choiceJustFinalized = true;
+    addChoice(choiceBuilder);
+    choiceBuilder.clear();
+}
+
+void MissionManager::addChoice(std::vector<ChoiceOption> options)
+{
+    if (!scriptMayAct()) {
+        return;
+    }
+    offerSet(std::move(options));
+}
+
+void MissionManager::offerSet(std::vector<ChoiceOption> options)
+{
+    const auto linesQueued = static_cast<std::int64_t>(handOver.lastLineSequence());
+    auto set = std::make_shared<ChoiceSet>(static_cast<int>(offeredSets.size()), linesQueued - 1,
+                                           std::move(options));
+    offeredSets.push_back(set);
+    handOver.postChoiceSet(std::move(set));
+}
+
+int MissionManager::getChoiceResponse(int index)
+{
+    int answer = -1;
+    if (scriptMayAct() && index >= 0 && index < static_cast<int>(offeredSets.size()) &&
+        offeredSets[index]->takenOver()) {
+        answer = offeredSets[index]->response();
+    }
+    if (answer < 0) {
+        pauseBriefly();
+    }
+    return answer;
+}
+
+void MissionManager::rechoice(int index)
+{
+    if (!scriptMayAct()) {
+        return;
+    }
+    if (index < 0 || index >= static_cast<int>(offeredSets.size())) {
+        throw std::out_of_range("rechoice: there is no choice set " + std::to_string(index));
+    }
+    const ChoiceSet& old = *offeredSets[index];
+    const int chosen = old.response();
+    std::vector<ChoiceOption> options;
+    for (const ChoiceOption& option : old.options) {
+        // Without an answer there is no chosen option: every option keeps its state.
+        const bool wasChosen = chosen >= 0 && option.text == old.options[chosen].text;
+        options.push_back(ChoiceOption{option.text, option.locked || wasChosen});
+    }
+    offerSet(std::move(options));
+}
+
+// ---- the main thread's half -----------------------------------------------------------------
+
+RevealedLine MissionManager::layOut(const ScriptLine& line) const
+{
+    RevealedLine laidOut;
+    laidOut.sequence = line.sequence;
+    laidOut.header = line.header;
+    laidOut.shown = line.header;
+    const std::string broken = wrapLine ? wrapLine(line.text) : line.text;
+    laidOut.wordCount = MissionTextRules::wordCount(broken);
+    try {
+        laidOut.runs = ColourTags::parse(broken);
+    } catch (const std::exception&) {
+        // Checked when posted; a break placed inside a tag must not lose the line.
+        laidOut.runs = ColourTags::parse(line.text);
+    }
+    laidOut.text = ColourTags::plainText(laidOut.runs);
+    return laidOut;
+}
+
+void MissionManager::frame()
+{
+    WorldLock lock(worldMutex);
+    if (!missionStarted) {
+        return;
+    }
+    revealNext();
+    settleShownLines();
+    takeOver();
+}
+
+void MissionManager::takeOver()
+{
+    ScriptHandOver::Batch batch;
+    if (!handOver.takeOver(batch)) {
+        return;
+    }
+    for (const ScriptLine& line : batch.lines) {
+        visibleMessages.push_back(layOut(line));
+    }
+    for (auto& set : batch.sets) {
+        visibleChoices.push_back(VisibleChoiceSet{std::move(set), false});
+    }
+}
+
+void MissionManager::revealNext()
+{
+    std::int64_t delayMicroseconds = 100'000;
+    if (revealIndex != 0 && !paused && !visibleMessages.empty()) {
+        delayMicroseconds = static_cast<std::int64_t>(MissionTextRules::readingDelaySeconds(
+                                visibleMessages[revealIndex - 1].wordCount, settings.wordsPerSecond)) *
+                            1'000'000;
+    }
+    const std::int64_t elapsed = revealClock.elapsedMicroseconds();
+    const bool due = elapsed > delayMicroseconds || (fastForward && elapsed / 1000 > 100);
+
+    while (revealIndex < visibleMessages.size() && visibleMessages[revealIndex].shown) {
+        ++revealIndex;
+    }
+    if (revealIndex < visibleMessages.size() && due && (!paused || advanceRequested)) {
+        RevealedLine& line = visibleMessages[revealIndex];
+        if (line.wordCount != 0 && advanceRequested) {
+            advanceRequested = false;
+        }
+        revealClock.restart();
+        if (settings.missionPrint) {
+            getStarlog() << line.text << std::endl;
+        }
+        line.shown = true;
+        ++revealIndex;
+    }
+    if (due && (!paused || advanceRequested)) {
+        bool anyShown = false;
+        for (VisibleChoiceSet& visible : visibleChoices) {
+            if (!visible.shown && visible.set->messageIndex <= static_cast<std::int64_t>(revealIndex)) {
+                visible.shown = true;
+                anyShown = true;
+            }
+        }
+        if (anyShown) {
+            advanceRequested = false;
+        }
+    }
+}
+
+void MissionManager::settleShownLines()
+{
+    for (const RevealedLine& line : visibleMessages) {
+        if (!line.shown) {
+            continue;
+        }
+        const auto due = std::find_if(pendingKills.begin(), pendingKills.end(), [&](const PendingDeath& death) {
+            return death.messageSequence <= line.sequence;
+        });
+        if (due != pendingKills.end()) {
+            const PendingDeath death = *due;
+            pendingKills.erase(due);
+            crew.killCrew(death.crewIndex, death.reason, !gameOver.load());
+        }
+        const std::int64_t marker = endMarker.load();
+        if (marker >= 0 && static_cast<std::int64_t>(line.sequence) >= marker) {
+            closeMission();
+        }
+    }
+}
+
+void MissionManager::closeMission()
+{
+    if (!gameOver.load()) {
+        saveRequested = true;
+    }
+    leaveEnabled = true;
+    deployed = false;
+    endMarker = -1;
+}
+
+bool MissionManager::answerChoice(int setIndex, int option, bool byMouse)
+{
+    WorldLock lock(worldMutex);
+    if (setIndex < 0 || setIndex >= static_cast<int>(visibleChoices.size())) {
+        return false;
+    }
+    VisibleChoiceSet& visible = visibleChoices[setIndex];
+    if (!visible.shown || !visible.set->choose(option)) {
+        return false;
+    }
+    if (byMouse && settings.missionPrint) {
+        getStarlog() << "> " << visible.set->options[option].text << std::endl;
+    }
+    advanceRequested = true;
+    return true;
+}
+
+bool MissionManager::answerByDigit(int digit)
+{
+    if (digit < 0 || digit > 9) {
+        return false;
+    }
+    const int option = digit == 0 ? 9 : digit - 1;
+    bool any = false;
+    for (std::size_t i = 0; i < visibleChoices.size(); ++i) {
+        if (!visibleChoices[i].set->answered()) {
+            any = answerChoice(static_cast<int>(i), option, false) || any;
+        }
+    }
+    return any;
+}
+
+void MissionManager::requestAdvance()
+{
+    advanceRequested = true;
+}
+
+bool MissionManager::leave()
+{
+    if (deployed.load()) {
+        return false;
+    }
+    leaveRequested = true;
+    return true;
+}
+
+void MissionManager::abandonMission()
+{
+    deployed = false;
+}
+
+void MissionManager::clearMessages()
+{
+    WorldLock lock(worldMutex);
+    visibleMessages.clear();
+    visibleChoices.clear();
+    handOver.reset();
+}

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "missions/BaseMissionManager.h"
+#include "missions/MissionCrew.h"
+#include "missions/MissionText.h"
+#include "missions/ScriptHandOver.h"
+#include "platform/Clock.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class MissionAchievements;
+class MissionProfile;
+class ShipForScripts;
+class WorldMutex;
+
+// The mission manager: the catalogue of its base, the start and end of missions, the script
+// API's mission calls, and the main thread's half of the mission text (take-over, paced reveal,
+// choices shown and answered, deaths carried out at their line, closing the mission).
+//
+// Threads: the script-facing members run on the script thread inside a bound call (world mutex
+// held). Lines and choice sets go to the main thread as plain records through the hand-over;
+// `deployed`, `endMarker` and each set's answer are atomics. The main-thread members (frame,
+// answers, leave, start, deploy, clear) take the world mutex themselves (it is recursive, so
+// the app may already hold it) and never wait for the script.
+class MissionManager : public BaseMissionManager {
+public:
+    // The death text of a lost game.
+    static constexpr const char* lostGameDeath =
+        "Their remains may be found in the future, but your memory of <charName> ends along with the mission.";
+
+    MissionManager(MissionAchievements& achievements, MissionCrew& crew, MissionProfile& profile,
+                   ShipForScripts& ship, WorldMutex* worldMutex = nullptr, HandOverLock* handOverLock = nullptr);
+
+    // The interface's slots (script thread unless noted).
+    void addQuestItem(const std::string& name) override;
+    void removeQuestItem(const std::string& name) override;
+    bool hasQuestItem(const std::string& name) override;
+    void addMessage(const std::string& text, bool header) override;
+    void addLuaMessage(const std::string& text) override;
+    void addHeader(const std::string& text) override;
+    int getChoiceResponse(int index) override;
+    void buildChoice(const std::string& text) override;
+    void buildLockedChoice(const std::string& text) override;
+    void finalizeChoice() override;
+    void rechoice(int index) override;
+    void addChoice(std::vector<ChoiceOption> options) override;
+    bool getDeployStatus() override;
+    void deploy() override; // main thread, before the script thread starts
+    int getRandomMission() override;
+    std::uint32_t getNextStoryOrder() override;
+    void endMission(bool completed) override;
+    void setEndScreen(const std::string& name) override;
+    void endGame(bool won) override;
+    Json::Value toJson() override;
+    bool fromJson(const Json::Value& value) override;
+
+    // Script API members outside the slots.
+    void checkFullTeamAchievement();
+    bool hasLead();
+    bool hasMed();
+    bool hasEng();
+    // Kills landing-party member n now (later queries see it) and shows the death when the
+    // last line queued so far is revealed. Throws std::out_of_range for an n outside the party.
+    void killCrew(int n, const std::string& reason);
+
+    bool shouldShowRoleNames();
+
+    // Main thread: a new game (see BaseMissionManager::startNewGame); a lost game is forgotten.
+    void startNewGame(std::uint32_t seats);
+    // Main thread: a mission is set up (before deploy and the script).
+    void startMission(Mission* mission);
+    // Main thread, once per frame: reveals the next line when its time has come, shows the
+    // choice sets it reaches, carries out the deaths and the closing line of shown lines, and
+    // takes over what the script posted since the last frame.
+    void frame();
+    // Main thread: the player picks option `option` of set `setIndex` (a shown, unanswered set
+    // and an enabled option); answers whether it counted.
+    bool answerChoice(int setIndex, int option, bool byMouse);
+    // Main thread: a digit key (1-9, 0 for the tenth option) answers that option of every
+    // shown, unanswered set that has it enabled; answers whether any counted.
+    bool answerByDigit(int digit);
+    // Main thread: a click in the text or Space: the next line comes even while paused.
+    void requestAdvance();
+    // Main thread: the player leaves; refused (false) while the mission is deployed.
+    bool leave();
+    // Main thread: the pause menu's return to the title stops the script.
+    void abandonMission();
+    // Main thread: empties the text and choice lists (leaving the screen, shutdown).
+    void clearMessages();
+
+    const std::vector<RevealedLine>& visibleLines() const { return visibleMessages; }
+    const std::vector<VisibleChoiceSet>& visibleChoiceSets() const { return visibleChoices; }
+    const std::vector<PendingDeath>& deathsPending() const { return pendingKills; }
+
+    // Breaks a line for the text panel (the screen installs the font's wrapping at 483 units;
+    // without it lines are kept as posted).
+    std::function<std::string(const std::string&)> wrapLine;
+
+    MissionTextSettings settings;
+    // Flags the app reads.
+    std::atomic<bool> saveRequested{false};
+    std::atomic<bool> leaveRequested{false};
+    // Set by the deployment screen: the mission's end grants no experience.
+    bool noProgress = false;
+    bool gameLost = false;
+    bool hasEndScreen = false;
+    std::string endScreen;
+    bool fastForward = false;
+    bool paused = false;
+    bool leaveEnabled = false;
+    bool advanceRequested = false;
+    std::string locationLabel;
+    // -1, or the sequence number of the closing line: once a shown line reaches it, the
+    // mission closes.
+    std::atomic<std::int64_t> endMarker{-1};
+
+private:
+    bool scriptMayAct() const;
+    void pauseBriefly();
+    void offerSet(std::vector<ChoiceOption> options);
+    void takeOver();
+    void revealNext();
+    void settleShownLines();
+    void closeMission();
+    RevealedLine layOut(const ScriptLine& line) const;
+    bool ordinaryMission() const;
+    int roleHolder(CrewRole role);
+    void grantExperience();
+
+    MissionAchievements& achievements;
+    MissionCrew& crew;
+    MissionProfile& profile;
+    ShipForScripts& ship;
+    WorldMutex* worldMutex;
+    ScriptHandOver handOver;
+
+    // Script side (touched by the script thread while it runs, by deploy before).
+    std::string lastMessageText = "first";
+    bool choiceJustFinalized = false;
+    std::vector<std::shared_ptr<ChoiceSet>> offeredSets;
+
+    // Main side.
+    std::vector<RevealedLine> visibleMessages;
+    std::vector<VisibleChoiceSet> visibleChoices;
+    // Guarded by the world mutex (appended by the script, worked through by the main thread).
+    std::vector<PendingDeath> pendingKills;
+    std::size_t revealIndex = 0;
+    GameClock revealClock;
+};

@@ -1,0 +1,30 @@
+// libFuzzer target: the mission file reader on arbitrary bytes. Whatever the file holds, the
+// reader answers, keeps its counts within what the game can seat, and its record can be asked
+// for its details and written back.
+#include "missions/Mission.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    Mission mission;
+    mission.loadFromText(text, "fuzz.json", "missions/json/fuzz.json");
+    if (mission.maxCrew > Mission::largestCrew || mission.minCrew < 0 ||
+        mission.minCrew > static_cast<std::int32_t>(Mission::largestCrew)) {
+        std::abort();
+    }
+    for (const std::string& item : mission.displayItems) {
+        if (mission.details.count(item) == 0) {
+            std::abort();
+        }
+        mission.getDetails(item);
+    }
+    mission.shouldShowRoleNames();
+    Mission restored;
+    restored.fromJson(mission.toJson());
+    return 0;
+}

@@ -1,0 +1,373 @@
+#include "missions/LuaManager.h"
+
+#include "core/MainThreadQueue.h"
+#include "core/WorldMutex.h"
+#include "missions/MissionManager.h"
+#include "support/LogCapture.h"
+#include "support/MissionFakes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+const std::string fixtures = FARWATCH_SOURCE_DIR "/tests/fixtures/missions/";
+const std::string gameLibrary = FARWATCH_SOURCE_DIR "/assets/missions/library/library.lua";
+
+// A mission run on the real script thread. The test thread is the main thread: it drains the
+// main-thread queue and runs mission frames on a hand-moved clock, as the game's loop does.
+class MissionScriptThreadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Qor::setTimeSource(&clock);
+        crew = FakeCrew::withParty({"Ann", "Bo", "Cy"});
+        crew.party[1].traits = {"Pilot"};
+        crew.party[1].social = 8;
+        mission.details["Name"] = "Beacon";
+        mission.details["Mission Type"] = "side";
+        manager.settings.missionPrint = false;
+        host.libraryPath = gameLibrary;
+        host.openErrorPopup = [this](const std::string& text) {
+            popups.push_back(text);
+            popupThreads.push_back(std::this_thread::get_id());
+        };
+    }
+
+    void TearDown() override
+    {
+        host.destroyLuaState();
+        Qor::setTimeSource(nullptr);
+    }
+
+    void start(const std::string& script)
+    {
+        std::lock_guard<WorldMutex> lock(world); // as the app's frame does
+        manager.startMission(&mission);
+        host.doThreadedFile(script);
+    }
+
+    // One main-thread frame, 50 ms after the last.
+    void frame()
+    {
+        std::lock_guard<WorldMutex> lock(world);
+        mainThread.drain();
+        clock.advanceMilliseconds(50);
+        manager.frame();
+    }
+
+    // Runs frames until the condition holds (checked with the world mutex held); false after
+    // ten seconds of real time.
+    template <class Condition>
+    bool pumpUntil(Condition condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            frame();
+            {
+                std::lock_guard<WorldMutex> lock(world);
+                if (condition()) {
+                    return true;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
+    bool setShown(std::size_t index) const
+    {
+        const auto& sets = manager.visibleChoiceSets();
+        return sets.size() > index && sets[index].shown;
+    }
+
+    std::vector<std::string> shownTexts() const { return ::shownTexts(manager); }
+
+    ManualTimeSource clock;
+    WorldMutex world;
+    MainThreadQueue mainThread;
+    FakeCrew crew;
+    FakeShip ship;
+    FakeProfile profile;
+    FakeAchievements achievements;
+    Mission mission;
+    MissionManager manager{achievements, crew, profile, ship, &world};
+    LuaManager host{manager, achievements, crew, ship, mainThread, &world};
+    std::vector<std::string> popups;
+    std::vector<std::thread::id> popupThreads;
+};
+
+TEST_F(MissionScriptThreadTest, StoryWalkRevealsChoosesKillsAndCloses)
+{
+    start(fixtures + "story_walk.lua");
+
+    ASSERT_TRUE(pumpUntil([&] { return setShown(0); }));
+    // At the latest with the second line (earlier when the set arrives in time: the
+    // deterministic case is in the mission manager's own tests).
+    ASSERT_FALSE(shownTexts().empty());
+    EXPECT_EQ(shownTexts().front(), "First line.");
+    EXPECT_LE(shownTexts().size(), 2u);
+    ASSERT_TRUE(pumpUntil([&] { return shownTexts().size() == 2; }));
+    EXPECT_FALSE(manager.answerByDigit(2)); // the locked option
+    EXPECT_TRUE(manager.answerByDigit(3));  // by key
+
+    ASSERT_TRUE(pumpUntil([&] { return setShown(1); }));
+    const ChoiceSet& again = *manager.visibleChoiceSets()[1].set;
+    EXPECT_TRUE(again.options[2].locked); // chosen before
+    EXPECT_TRUE(again.options[1].locked);
+    EXPECT_TRUE(manager.answerChoice(1, 0, true)); // by click
+
+    ASSERT_TRUE(pumpUntil([&] { return !crew.kills.empty(); }));
+    const std::vector<std::string> atDeath = shownTexts(); // never before its line is shown
+    EXPECT_NE(std::find(atDeath.begin(), atDeath.end(), "Ann stumbles."), atDeath.end());
+    EXPECT_EQ(crew.kills, std::vector<std::string>{"0:<charName> fell in the dark.:sound"});
+
+    ASSERT_TRUE(pumpUntil([&] { return setShown(2); }));
+    EXPECT_TRUE(manager.answerByDigit(1));
+    ASSERT_TRUE(pumpUntil([&] { return !manager.deployed.load(); }));
+    EXPECT_EQ(shownTexts(), (std::vector<std::string>{
+                                "First line.", "Second line.", "You chose 3.", "Then 1.", "Ann stumbles.",
+                                "After the fall.", "", "Press LEAVE to exit the terminal - Your game has been saved."}));
+    EXPECT_TRUE(manager.saveRequested.load());
+    EXPECT_TRUE(manager.leave());
+    ASSERT_TRUE(pumpUntil([&] { return host.scriptEnded(); }));
+    EXPECT_TRUE(mission.isCompleted);
+    EXPECT_EQ(host.lastResult, 0);
+    EXPECT_TRUE(popups.empty());
+    EXPECT_EQ(crew.grants.front(), "rank 0:Beacon");
+}
+
+TEST_F(MissionScriptThreadTest, FailuresGiveOneErrorPopupOnTheMainThread)
+{
+    const struct {
+        const char* name;
+        std::string script;
+        const char* logFragment;
+    } cases[] = {
+        {"runtime error", fixtures + "script_error.lua", "reactor breach"},
+        {"syntax error", fixtures + "syntax_error.lua", "syntax_error.lua"},
+        {"missing script", fixtures + "no_such_script.lua", "no_such_script.lua"},
+        {"dot call", fixtures + "bad_arguments.lua", "call it with a colon"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        popups.clear();
+        popupThreads.clear();
+        LogCapture log;
+        start(c.script);
+        ASSERT_TRUE(pumpUntil([&] { return host.scriptEnded() && mainThread.pending() == 0; }));
+        frame();
+        ASSERT_EQ(popups.size(), 1u);
+        EXPECT_EQ(popups[0], LuaManager::errorPopupText);
+        EXPECT_EQ(popupThreads[0], std::this_thread::get_id());
+        EXPECT_TRUE(log.contains("Lua Environment Failed in doFile()!: "));
+        EXPECT_TRUE(log.contains(c.logFragment));
+        // The mission is not ended, but saving works again.
+        EXPECT_FALSE(manager.deployed.load());
+        EXPECT_FALSE(mission.isCompleted);
+    }
+}
+
+TEST_F(MissionScriptThreadTest, LibraryRunsFirstWithoutGameObjects)
+{
+    host.libraryPath = fixtures + "probe_library.lua";
+    LogCapture log;
+    start(fixtures + "uses_probe.lua");
+    ASSERT_TRUE(pumpUntil([&] { return !manager.deployed.load() && host.scriptEnded(); }));
+    EXPECT_TRUE(popups.empty());
+    EXPECT_EQ(shownTexts().front(), "the library ran first");
+    EXPECT_EQ(host.lastResult, 1);
+    EXPECT_TRUE(log.contains("-- 1"));
+    EXPECT_TRUE(mission.isCompleted); // a non-zero result completes the mission
+}
+
+TEST_F(MissionScriptThreadTest, FailedLibraryStartsNoScript)
+{
+    host.libraryPath = fixtures + "broken_library.lua";
+    LogCapture log;
+    start(fixtures + "story_walk.lua");
+    EXPECT_TRUE(host.scriptEnded());
+    EXPECT_FALSE(manager.deployed.load());
+    frame();
+    EXPECT_EQ(popups.size(), 1u);
+    EXPECT_TRUE(log.contains("library fault"));
+    EXPECT_TRUE(manager.visibleLines().empty());
+}
+
+TEST_F(MissionScriptThreadTest, EveryApiCallReachesItsObject)
+{
+    crew.engIndex = 2;
+    start(fixtures + "api_tour.lua");
+    ASSERT_TRUE(pumpUntil([&] { return !manager.deployed.load() && host.scriptEnded(); }));
+    EXPECT_TRUE(popups.empty());
+    const std::vector<std::string> texts = shownTexts();
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "Tour");
+    const std::string& report = texts[texts.size() - 3];
+    // The coloured name keeps its colour as a run of the line.
+    const RevealedLine& reportLine = manager.visibleLines()[manager.visibleLines().size() - 3];
+    EXPECT_TRUE(std::any_of(reportLine.runs.begin(), reportLine.runs.end(), [](const ColourTags::Run& run) {
+        return !run.plain && run.text == "Ann" && run.colour == ColourTags::Rgb{10, 20, 30};
+    }));
+    for (const char* expected :
+         {"hasQuestItem=true", "hasQuestItemAfter=false", "getChoiceResponse=-1", "random=number",
+          "getDifficulty=Medium", "getDiffScale=6", "hasLead=true", "getDeployStatus=true", "getHealth=100",
+          "getSensors=4", "getEngineSpeed=0.05", "getFood=10", "getDaysWithoutFood=-1", "getCharDetail=Ann",
+          "getCharAttr=8", "getCharName=Bo", "getCharColoredName=Ann", "getGender=nonbinary",
+          "getEng=2", "getLead=1", "getCrewByName=1", "getCrewTraits=1", "getCharTrait=true", "hasMemento=true",
+          "leastAttr=5", "mostAttr=8", "totalAttr=18", "crewWithMost=1", "crewWithLeast=0", "depCrewLeft=3",
+          "randomCrewIgnoringCrew=1", "depCrewTotal=3", "crewOnShipLeft=true", "crewIsAlive=true",
+          "aliveCrewLeft=0,1,2", "aliveAfterKill=0,2"}) {
+        EXPECT_NE(report.find(expected), std::string::npos) << expected << " in " << report;
+    }
+    EXPECT_EQ(ship.food, 13);
+    EXPECT_EQ(ship.fuel, 18);
+    EXPECT_EQ(ship.health, 95);
+    EXPECT_EQ(ship.shields, 107);
+    EXPECT_EQ(ship.log, (std::vector<std::string>{"sensors:lensing correction", "engine:plasma sail", "marker:Beacon"}));
+    EXPECT_EQ(crew.newCrewNames, std::vector<std::string>{"Darud Zorud"});
+    EXPECT_EQ(achievements.unlocked, std::vector<std::string>{"tour_done"});
+    EXPECT_EQ(manager.endScreen, "end_lost_hull.png");
+    EXPECT_FALSE(manager.gameOver.load()); // endGame after the end was ignored
+    EXPECT_EQ(manager.visibleChoiceSets().size(), 2u);
+    EXPECT_TRUE(manager.hasQuestItem("earth_archive") == false);
+}
+
+TEST_F(MissionScriptThreadTest, NextMissionStopsAndJoinsAPreviousScript)
+{
+    start(fixtures + "waits_politely.lua");
+    ASSERT_TRUE(pumpUntil([&] { return setShown(0); }));
+    start(fixtures + "story_walk.lua"); // the waiting script is stopped and joined first
+    ASSERT_TRUE(pumpUntil([&] { return setShown(0); }));
+    EXPECT_EQ(manager.visibleLines().front().text, "First line.");
+    EXPECT_TRUE(popups.empty());
+}
+
+TEST_F(MissionScriptThreadTest, RunawayScriptIsStoppedWhenThePlayerLeaves)
+{
+    Qor::setTimeSource(nullptr); // the grace period runs on the real clock here
+    LogCapture log;
+    start(fixtures + "runaway.lua");
+    const auto began = std::chrono::steady_clock::now();
+    while (manager.visibleLines().empty() && std::chrono::steady_clock::now() - began < std::chrono::seconds(5)) {
+        frame();
+    }
+    ASSERT_FALSE(host.scriptEnded());
+    const auto stopping = std::chrono::steady_clock::now();
+    {
+        std::lock_guard<WorldMutex> lock(world); // the app holds it; stopping releases it to wait
+        host.stopScript();
+    }
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - stopping).count();
+    EXPECT_TRUE(host.scriptEnded());
+    EXPECT_LT(waited, 4.0);
+    EXPECT_TRUE(log.contains("Script stopped: still running 2 s after the stop request: " + fixtures + "runaway.lua"));
+    frame();
+    EXPECT_TRUE(popups.empty()); // a forced stop is no error
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MissionScriptThreadTest, GameLibraryHelpersWorkTogether)
+{
+    start(fixtures + "library_tour.lua");
+    ASSERT_TRUE(pumpUntil([&] { return setShown(0); }));
+    EXPECT_TRUE(manager.visibleChoiceSets()[0].set->options[1].locked);
+    EXPECT_EQ(manager.visibleChoiceSets()[0].set->options[0].text, "1. Trust Bo");
+    EXPECT_TRUE(manager.answerByDigit(1));
+    ASSERT_TRUE(pumpUntil([&] { return !manager.deployed.load() && host.scriptEnded(); }));
+    EXPECT_TRUE(popups.empty());
+
+    std::vector<std::string> texts = shownTexts();
+    const auto has = [&](const std::string& line) { return std::find(texts.begin(), texts.end(), line) != texts.end(); };
+    EXPECT_TRUE(has("[SCAN] Nothing on the scopes."));
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), " "), 1); // a repeated blank line is dropped
+    EXPECT_TRUE(has("Bo takes the helm; they nods."));
+    EXPECT_TRUE(has("Choice 1, alive 3, meal 6"));
+    EXPECT_TRUE(has("[STORES] Food +12"));
+    EXPECT_TRUE(has("[TANKS] Fuel -3"));
+    EXPECT_TRUE(has("[HULL] Hull -10"));
+    EXPECT_TRUE(has("[SHIELDS] Shields -5"));
+    EXPECT_TRUE(has("[DOVIR] Question 1 of 11 answered: How far does a dark mass bend the light behind it?"));
+    EXPECT_TRUE(has("[DOVIR] Question 2 of 11 answered: Does space turn with the dark as it spins?"));
+    EXPECT_TRUE(has("third step: nil"));
+    EXPECT_TRUE(has("check: true"));
+    EXPECT_EQ(ship.food, 22);
+    EXPECT_EQ(ship.health, 90);
+    EXPECT_EQ(ship.log, (std::vector<std::string>{"sensors:lensing correction", "sensors:lensing correction",
+                                                  "engine:frame-drag slingshot"}));
+    EXPECT_EQ(profile.research,
+              (std::vector<std::string>{"dovir_blackhole_research_0", "dovir_blackhole_research_1"}));
+    EXPECT_EQ(achievements.unlocked, std::vector<std::string>{"tour"});
+    EXPECT_EQ(crew.party[1].mementos, (std::vector<std::string>{"compass", "badge"}));
+    EXPECT_TRUE(crew.party[0].dead); // injured without a medical cache
+    EXPECT_FALSE(mission.isCompleted); // finish(false)
+}
+
+} // namespace
+
+namespace {
+
+// A ship whose marker call blocks until the test lets it go.
+class StuckShip : public FakeShip {
+public:
+    void addMissionMarker(const std::string& name) override
+    {
+        entered.set_value();
+        release.wait();
+        FakeShip::addMissionMarker(name);
+        left = true; // the last this thread does with game objects
+    }
+    std::promise<void> entered;
+    std::atomic<bool> left{false};
+    std::shared_future<void> release;
+};
+
+TEST(MissionScriptAbandon, AScriptStuckInOneCallIsGivenUpAndTouchesNothingAfterwards)
+{
+    MainThreadQueue mainThread;
+    FakeCrew crew = FakeCrew::withParty({"Ann"});
+    StuckShip ship;
+    std::promise<void> letGo;
+    ship.release = letGo.get_future().share();
+    FakeProfile profile;
+    FakeAchievements achievements;
+    Mission mission;
+    // No world mutex here: a call stuck while holding it would stop the main thread anyway.
+    MissionManager manager(achievements, crew, profile, ship);
+    auto host = std::make_unique<LuaManager>(manager, achievements, crew, ship, mainThread);
+    host->libraryPath = gameLibrary;
+    manager.startMission(&mission);
+    LogCapture log;
+    host->doThreadedFile(fixtures + "stuck_call.lua");
+    ASSERT_EQ(ship.entered.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+
+    const auto began = std::chrono::steady_clock::now();
+    host->stopScript();
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    EXPECT_GE(waited, 2.9);
+    EXPECT_LT(waited, 5.0);
+    EXPECT_TRUE(host->scriptEnded());
+    EXPECT_TRUE(log.contains("Script abandoned: still inside one call 3 s after the stop request"));
+
+    host.reset(); // the game may even shut down meanwhile
+    const int fuelBefore = ship.fuel;
+    letGo.set_value();
+    while (!ship.left) {
+        std::this_thread::yield();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // its next call comes meanwhile
+    EXPECT_EQ(ship.fuel, fuelBefore); // its next call was refused
+    EXPECT_FALSE(mission.isCompleted); // and its result reported nothing
+    EXPECT_EQ(mainThread.pending(), 0u);
+}
+
+} // namespace
