@@ -297,7 +297,7 @@ void MissionScreen::drawHud(sf::RenderTarget& target, const sf::Font& font, unsi
     target.setView(logical);
 }
 
-Screen::EventOutcome MissionScreen::handleEvent(const sf::Event& event, sf::Vector2f cursor)
+StateScreen::EventOutcome MissionScreen::handleEvent(const sf::Event& event, sf::Vector2f cursor)
 {
     switch (event.type) {
     case sf::Event::MouseMoved:

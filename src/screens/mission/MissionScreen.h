@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/Screen.h"
+#include "screens/StateScreen.h"
 
 #include <SFML/Graphics/Rect.hpp>
 
@@ -21,7 +21,7 @@ class ShipForScripts;
 // scrolls onward so the newest shown element stays 40 units above the lower edge) and draws
 // the lines that fall in the view. Options answer by click or by the keys 1-9 and 0 (keypad
 // too); Space or a click in the text brings the next line even while paused.
-class MissionScreen : public Screen {
+class MissionScreen : public StateScreen {
 public:
     // Laid-out text lines and options as last drawn, in design units before scrolling.
     struct Placed {
