@@ -69,7 +69,7 @@ private:
     void noteThread() { threads.insert(std::this_thread::get_id()); }
 };
 
-class FakeProfile final : public ProfileStats {
+class FakeUnlockedList final : public ProfileStats {
 public:
     std::vector<std::string>& unlockedAchievements() override { return ids; }
 
@@ -119,5 +119,5 @@ protected:
 
     FakeAchievementRegistries registries;
     B backend{registries};
-    FakeProfile profile;
+    FakeUnlockedList profile;
 };

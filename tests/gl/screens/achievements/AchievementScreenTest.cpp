@@ -115,7 +115,7 @@ protected:
     std::string countText() { return TextManager::getInstance()->getText(screen->unlockedTextId).getString(); }
 
     VoidAchievementManager backend;
-    FakeProfile profile;
+    FakeUnlockedList profile;
     GameStateHooks hooks;
     std::unique_ptr<AchievementScreen> screen;
     std::unique_ptr<AchievementsState> adapter;
