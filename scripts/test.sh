@@ -41,7 +41,7 @@ phase() {
 
 configure_and_build() {
   local dir=$1; shift
-  cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null && cmake --build "$dir" --parallel "$jobs"
+  cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null && cmake --build "$dir" --parallel "$jobs" ${targets:+--target $targets}
 }
 
 ctest_in() {
@@ -69,7 +69,8 @@ phase "asan+ubsan display tests" "${xvfb[@]}" ctest --test-dir "$root/build-asan
 needs_build=""
 
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/sanitizers/tsan.supp"
-phase "build (tsan)" configure_and_build "$root/build-tsan" -DCMAKE_BUILD_TYPE=Debug \
+# Only the tests that need no display run under ThreadSanitizer: build just their program.
+targets=farwatch_unit_tests phase "build (tsan)" configure_and_build "$root/build-tsan" -DCMAKE_BUILD_TYPE=Debug \
   -DFARWATCH_SANITIZE=thread -DFARWATCH_BENCH=OFF -DFARWATCH_ASSETS_FROM="$root/build/assets"
 needs_build="build (tsan)"
 phase "tsan unit tests" ctest_in "$root/build-tsan" -L unit
