@@ -16,7 +16,7 @@
 // This record is plain data and needs no display, so scripts, saves and tests use it freely on
 // any thread (under the world mutex where scripts reach it). Its picture is described by
 // `layers`, one texture key per picture layer ("" for a layer without a picture), and, when the
-// picture is embedded, by the decoded bytes in `imageData`; the card that draws it binds the
+// picture is embedded, by its Base64 text in `imageBinary`; the card that draws it binds the
 // textures on the main thread. A dead member's card shows the death icon in place of its first
 // layer while `deathIcon` is set.
 //
@@ -38,7 +38,6 @@ public:
     bool deathIcon = false;
     // The texture keys as the file named them, or the single key of an embedded picture.
     std::vector<std::string> spriteNames;
-    std::string imageData;   // the embedded picture, decoded
     std::string imageBinary; // the embedded picture's Base64 text as read
 
     // "char/" + file for a built-in character, sub-folder + "/" + file for a mod character.
@@ -91,6 +90,9 @@ public:
     // of the same name never show each other's picture.
     std::string embeddedPictureKey() const;
     bool hasEmbeddedPicture() const;
+    // The embedded picture's bytes, decoded on first request: a pool of hundreds of player
+    // characters is loaded quickly, and only the pictures that are shown are ever decoded.
+    const std::string& imageData() const;
 
     // Reads a character file. `relativeName` is noted in `loadedFilename`. Answers whether it
     // was read without failure; failures are logged and leave what was read so far.
@@ -100,4 +102,8 @@ public:
     void fromJson(Json::Value value);
     // The character file (save false) or its save form (save true).
     Json::Value toJson(bool save) const;
+
+private:
+    mutable std::string decodedImage;
+    mutable std::string decodedFrom; // the Base64 text decodedImage was made from
 };

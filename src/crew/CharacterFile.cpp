@@ -74,6 +74,15 @@ bool Character::hasEmbeddedPicture() const
     return !spriteNames.empty() && spriteNames.front().rfind(kEmbeddedPrefix, 0) == 0;
 }
 
+const std::string& Character::imageData() const
+{
+    if (decodedFrom != imageBinary) {
+        decodedImage = imageBinary.empty() ? std::string() : Crew::fromBase64(imageBinary);
+        decodedFrom = imageBinary;
+    }
+    return decodedImage;
+}
+
 bool Character::loadFromFile(const std::string& path, const std::string& relativeName, bool isModCharacter)
 {
     filePath = path;
@@ -88,7 +97,7 @@ bool Character::loadFromFile(const std::string& path, const std::string& relativ
         return false;
     }
     try {
-        fromJson(document);
+        fromJson(std::move(document));
     } catch (const std::runtime_error& failure) {
         getStarlog() << "Failed to load character file: " << path << " at: " << failure.what() << std::endl;
         return false;
@@ -201,11 +210,12 @@ void Character::fromJson(Json::Value value)
     // named by "sprites" stay in charge then.
     if (isPresent(value, "imageBinary")) {
         const Json::Value& embedded = value["imageBinary"];
-        if (!embedded.isString()) {
+        const char* begin = nullptr;
+        const char* end = nullptr;
+        if (!embedded.isString() || !embedded.getString(&begin, &end)) {
             getStarlog() << "Ignoring unreadable imageBinary of character " << who << std::endl;
-        } else if (!embedded.asString().empty()) {
-            imageBinary = embedded.asString();
-            imageData = Crew::fromBase64(imageBinary);
+        } else if (begin != end) {
+            imageBinary.assign(begin, end); // the text is large: copied once, decoded when shown
             layers.push_back("");
             spriteNames.assign(1, embeddedPictureKey());
             layers.front() = spriteNames.front();

@@ -109,7 +109,7 @@ std::vector<FileRow> fileRows()
         {"imageBinary only", R"({"name":"A","imageBinary":")" + kPicture + R"("})", "",
          [](Character& c) {
              ASSERT_EQ(c.layers.size(), 1u);
-             EXPECT_EQ(c.imageData, "picture bytes");
+             EXPECT_EQ(c.imageData(), "picture bytes");
              EXPECT_EQ(c.spriteNames, std::vector<std::string>{c.layers[0]});
              EXPECT_EQ(c.layers[0].rfind("imageBinary:A:", 0), 0u);
          }},
@@ -301,7 +301,7 @@ TEST(CharacterFile, SaveFormEmbedsTheRegisteredPictureAndReadsBack)
 
     Character restored;
     ASSERT_EQ(readInto(restored, saved.toStyledString()), "");
-    EXPECT_EQ(restored.imageData, "ilse picture");
+    EXPECT_EQ(restored.imageData(), "ilse picture");
     EXPECT_TRUE(restored.hasEmbeddedPicture());
     EXPECT_EQ(restored.timesDeployed, 3u);
     EXPECT_EQ(restored.getAttribute("physical"), 1);

@@ -74,7 +74,7 @@ TEST_F(CrewSaveSection, APlayedCrewSurvivesSaveAndContinue)
     EXPECT_EQ(ada.name(), "Ada");
     EXPECT_EQ(ada.timesDeployed, 3u);
     EXPECT_EQ(ada.timesMedic, 2u);
-    EXPECT_EQ(ada.imageData, "portrait bytes");
+    EXPECT_EQ(ada.imageData(), "portrait bytes");
     ASSERT_EQ(ada.mementos.size(), 5u);
     EXPECT_EQ(ada.mementos[0]->mementoImageData, "rank bytes");
     EXPECT_EQ(ada.mementos[4]->description, "For Ada");
