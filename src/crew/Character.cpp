@@ -98,6 +98,14 @@ int Character::getAttribute(const std::string& attribute)
     return attributes[attribute] + static_cast<int>(std::floor(scaled));
 }
 
+bool Character::isClicked(float x, float y) const
+{
+    if (pictureSize.x <= 0 || pictureSize.y <= 0) {
+        return false;
+    }
+    return x >= position.x && x <= position.x + pictureSize.x && y >= position.y && y <= position.y + pictureSize.y;
+}
+
 bool Character::hasTrait(const std::string& text) const
 {
     for (const std::string& trait : traits) {

@@ -3,6 +3,7 @@
 #include "crew/Memento.h"
 
 #include <SFML/Graphics/Color.hpp>
+#include <SFML/System/Vector2.hpp>
 #include <json/json.h>
 
 #include <cstdint>
@@ -45,6 +46,15 @@ public:
     // Full path of the file the character was read from; empty when restored from a save.
     std::string filePath;
     std::vector<std::shared_ptr<Memento>> mementos;
+
+    // The card, in design units: where its picture stands, its home cell in the current layout,
+    // and the picture's size (the hit box is the picture, edges included). The drawer sets the
+    // size once the picture is bound; a card without a size cannot be hit.
+    sf::Vector2f position;
+    sf::Vector2f homePosition;
+    sf::Vector2f pictureSize;
+    bool seated = false;
+    bool isClicked(float x, float y) const;
 
     std::uint32_t workshopId = 0; // file key "steamCharacterID"; 0 means none
     bool dead = false;
