@@ -1,6 +1,7 @@
 #include "crew/CardDragAndDrop.h"
 
 #include "crew/CharacterManager.h"
+#include "crew/CrewLayout.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -47,15 +48,13 @@ bool CardDragAndDrop::isCandidate(int index) const
 // (larger truncated y, ties in roster order); the setup screen walks the roster in order.
 int CardDragAndDrop::cardAt(sf::Vector2f point) const
 {
-    std::vector<int> order;
-    for (std::size_t i = 0; i < crew.crewRoster.size(); ++i) {
-        order.push_back(static_cast<int>(i));
+    std::vector<const Character*> cards;
+    for (const Character& card : crew.crewRoster) {
+        cards.push_back(&card);
     }
-    if (screen == Screen::Deployment) {
-        std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-            return static_cast<int>(crew.crewRoster[static_cast<std::size_t>(a)].position.y) >
-                   static_cast<int>(crew.crewRoster[static_cast<std::size_t>(b)].position.y);
-        });
+    std::vector<int> order = CrewLayout::depthOrder(cards);
+    if (screen == Screen::Setup) {
+        std::sort(order.begin(), order.end());
     }
     for (int index : order) {
         if (isCandidate(index) && crew.crewRoster[static_cast<std::size_t>(index)].isClicked(point.x, point.y)) {
