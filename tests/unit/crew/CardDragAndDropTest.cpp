@@ -53,6 +53,14 @@ protected:
         release(corner + card(i).pictureSize / 2.0f);
         step();
     }
+    // A press and release on card i in one frame, then the fixed step.
+    void click(int i)
+    {
+        const sf::Vector2f at = centre(i);
+        press(at);
+        release(at);
+        step();
+    }
     void step()
     {
         board.update();
@@ -105,9 +113,7 @@ protected:
 
 TEST_P(CardDrag, InstantPressAndReleaseInOneFrame)
 {
-    press(centre(0));
-    release(centre(0));
-    step(); // both events arrived before the fixed step
+    click(0); // both events arrived before the fixed step
     EXPECT_EQ(board.heldIndex(), -1);
     EXPECT_FALSE(card(0).seated);
     EXPECT_EQ(card(0).position, card(0).homePosition);
@@ -179,21 +185,15 @@ TEST_P(CardDrag, LockedSeatsAreNeverTaken)
     dragTo(0, {473, 54});
     dragTo(1, {535, 54});
     clock.advanceMilliseconds(600);
-    press(centre(2));
-    release(centre(2));
-    step();
+    click(2);
     clock.advanceMilliseconds(100);
-    press(centre(2));
-    release(centre(2));
-    step();
+    click(2);
     EXPECT_NE(board.seats[2].occupant, 2);
 }
 
 TEST_P(CardDrag, DoubleClickWithinFiveHundredMilliseconds)
 {
-    press(centre(0));
-    release(centre(0));
-    step();
+    click(0);
     clock.advanceMilliseconds(500);
     press(centre(0));
     EXPECT_EQ(board.heldIndex(), -1); // seated at once: nothing left to release
@@ -204,37 +204,25 @@ TEST_P(CardDrag, DoubleClickWithinFiveHundredMilliseconds)
 
     // A double click on a seated card sends it home.
     clock.advanceMilliseconds(600);
-    press(centre(0));
-    release(centre(0));
-    step();
+    click(0);
     EXPECT_TRUE(card(0).seated); // a single press and release puts it back on its seat
     clock.advanceMilliseconds(200);
-    press(centre(0));
-    release(centre(0));
-    step();
+    click(0);
     EXPECT_FALSE(card(0).seated);
     EXPECT_EQ(card(0).position, card(0).homePosition);
 }
 
 TEST_P(CardDrag, SlowOrDifferentCardsAreNoDoubleClick)
 {
-    press(centre(0));
-    release(centre(0));
-    step();
+    click(0);
     clock.advanceMilliseconds(501);
-    press(centre(0));
-    release(centre(0));
-    step();
+    click(0);
     EXPECT_FALSE(card(0).seated);
 
     clock.advanceMilliseconds(600);
-    press(centre(1));
-    release(centre(1));
-    step();
+    click(1);
     clock.advanceMilliseconds(100);
-    press(centre(2));
-    release(centre(2));
-    step();
+    click(2);
     EXPECT_FALSE(card(2).seated);
 }
 
@@ -247,9 +235,7 @@ TEST_P(CardDrag, APressOnNothingChangesNothing)
     step();
     EXPECT_EQ(board.heldIndex(), -1);
     EXPECT_TRUE(sounds.empty());
-    press(centre(0));
-    release(centre(0));
-    step();
+    click(0);
     EXPECT_EQ(sounds, (std::vector<std::string>{"character_interact_3.wav", "character_interact_1.wav"}));
 }
 

@@ -1,6 +1,6 @@
 #include "crew/Character.h"
 #include "crew/CrewReports.h"
-#include "support/CrewWorld.h"
+#include "support/CrewFixtures.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -17,15 +17,6 @@ Character make(const std::string& name, const std::string& path = "", std::uint3
     return character;
 }
 
-class RecordingReports : public CrewReports {
-public:
-    void addMemento(const std::string& name) override { mementos.push_back(name); }
-    void addDeadCrew(const std::string& name) override { dead.push_back(name); }
-    int jumpCount() const override { return jump; }
-    std::vector<std::string> mementos;
-    std::vector<std::string> dead;
-    int jump = 0;
-};
 
 } // namespace
 
@@ -134,8 +125,7 @@ TEST(CharacterRecord, ExperienceMementos)
 TEST(CharacterRecord, GivingMementos)
 {
     CrewWorld world;
-    RecordingReports reports;
-    Crew::setReports(&reports);
+    RecordingCrewReports reports;
     LogCapture log;
     world.asset("mementos/compass.json", R"({"Name":"Compass","Description":"For <charName>"})");
     world.asset("mementos/death.json", R"({"Name":"Death","Description":"Gone"})");
@@ -161,5 +151,16 @@ TEST(CharacterRecord, GivingMementos)
     character.giveMemento("death", 2, "");
     EXPECT_TRUE(character.hasMemento("death"));
     EXPECT_EQ(reports.mementos, (std::vector<std::string>{"compass", "nothing", "../secret"}));
-    Crew::setReports(nullptr);
+}
+
+TEST(CharacterRecord, HitBoxIsThePictureEdgesIncluded)
+{
+    Character card;
+    EXPECT_FALSE(card.isClicked(0, 0)); // no picture yet: nothing to hit
+    card.position = {100, 60};
+    card.pictureSize = {40, 48};
+    EXPECT_TRUE(card.isClicked(100, 60));
+    EXPECT_TRUE(card.isClicked(140, 108));
+    EXPECT_FALSE(card.isClicked(140.5f, 60));
+    EXPECT_FALSE(card.isClicked(99.9f, 70));
 }
