@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <set>
+#include <unordered_map>
 
 namespace {
 
@@ -27,20 +28,13 @@ constexpr float kNametagOffsetY = 28.0f;
 constexpr float kNameTextOffsetY = 31.0f;
 const std::set<std::string> kHiddenTraits = {"Human", "Cygen", "Cephalopod", "Avian"};
 
-// Keys already loaded from bytes (the registry reloads bytes on every request).
-std::set<std::string>& boundBlobs()
-{
-    static std::set<std::string> keys;
-    return keys;
-}
-
+// Pictures from bytes are loaded once under their key; the keys of embedded pictures carry a tag
+// of the bytes, so a key that is already there already shows these bytes.
 sf::Texture* fromBlobOnce(const std::string& key, const std::string& bytes)
 {
     TextureManager& textures = *TextureManager::getInstance();
-    if (boundBlobs().insert(key).second) {
-        return textures.getTextureFromBlob(key, bytes);
-    }
-    return &textures.textures[key];
+    const auto found = textures.textures.find(key);
+    return found != textures.textures.end() ? &found->second : textures.getTextureFromBlob(key, bytes);
 }
 
 } // namespace

@@ -89,7 +89,6 @@ void Memento::fromJson(Json::Value value)
     insetImageData = insetText.empty() ? std::string() : Crew::fromBase64(insetText);
     mementoImageBinary = pictureText;
     mementoImageData = pictureText.empty() ? std::string() : Crew::fromBase64(pictureText);
-    ++pictureRevision;
 }
 
 Json::Value Memento::toJson(bool save) const
@@ -126,7 +125,6 @@ void Memento::updateMementoTexture(const std::string& fileName)
     mementoSpriteFile = fileName;
     mementoImageBinary.clear();
     mementoImageData.clear();
-    ++pictureRevision;
 }
 
 void Memento::updateInsetTexture(const std::string& fileName)
@@ -134,7 +132,6 @@ void Memento::updateInsetTexture(const std::string& fileName)
     insetSpriteFile = fileName;
     insetImageBinary.clear();
     insetImageData.clear();
-    ++pictureRevision;
 }
 
 void Memento::processDescription(const Character& holder, int jump, const std::string& extra)

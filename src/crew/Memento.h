@@ -12,8 +12,7 @@ class Character;
 //
 // This record is plain data and needs no display: the pictures are kept as file names (below the
 // asset folder's "mementos/images/") and, when embedded, as their Base64 text and decoded bytes.
-// Textures and texts are made from it on the main thread by whoever draws it; `pictureRevision`
-// grows whenever a picture changes so a drawer knows to bind it again.
+// Textures and texts are made from it on the main thread by whoever draws it.
 class Memento {
 public:
     std::string name;
@@ -28,7 +27,6 @@ public:
     std::string insetSpriteFile;
     std::string insetImageBinary;
     std::string insetImageData;
-    unsigned pictureRevision = 0;
 
     // Reads the memento file at `path`, noting `fileName` as the name it was loaded under. True
     // when the file parsed and every value was readable; failures are logged.

@@ -180,9 +180,8 @@ TEST(MementoSave, ANewPictureFileReplacesTheEmbeddedOne)
     embedded["mementoImageBinary"] = Crew::toBase64("rank zero");
     memento.fromJson(embedded);
     ASSERT_EQ(memento.mementoImageData, "rank zero");
-    const unsigned revision = memento.pictureRevision;
     memento.updateMementoTexture("rank1.png");
-    EXPECT_GT(memento.pictureRevision, revision);
+    EXPECT_EQ(memento.mementoImageData, "");
     EXPECT_EQ(Crew::fromBase64(memento.toJson(true)["mementoImageBinary"].asString()), "rank one");
     // A picture whose file cannot be read is written as an empty text.
     EXPECT_EQ(memento.toJson(true)["insetImageBinary"].asString(), "");
