@@ -3,6 +3,7 @@
 #include "crew/CharacterManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -96,6 +97,26 @@ std::vector<int> depthOrder(const std::vector<const Character*>& cards)
                static_cast<int>(cards[static_cast<std::size_t>(b)]->position.y);
     });
     return order;
+}
+
+int hoveredMember(const CharacterManager& crew, sf::Vector2f point)
+{
+    const std::vector<const Character*> cards(crew.deployChars.begin(), crew.deployChars.end());
+    for (int index : depthOrder(cards)) {
+        if (cards[static_cast<std::size_t>(index)]->isClicked(point.x, point.y)) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+HoverPanel hoverPanel(sf::Vector2f point, float experiencePanelHeight)
+{
+    const float px = std::trunc(point.x);
+    const float py = std::trunc(point.y);
+    const float bottom = py + 185 + experiencePanelHeight;
+    const float shift = bottom >= 360 ? std::trunc(bottom - 360) : 0.0f;
+    return {{px - 100, py + 33 - shift}, {px - 110, py + 19 - shift}, {px - 110, py + 185 - shift}};
 }
 
 } // namespace CrewLayout

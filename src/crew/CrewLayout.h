@@ -37,4 +37,18 @@ bool isOnPage(int countFromStart, int perRow);
 // in list order within one row (the deployment pick-up and the mission hover read it this way).
 std::vector<int> depthOrder(const std::vector<const Character*>& cards);
 
+// The mission screen's hover: the landing-party member under the point (the card lower on the
+// screen first), or -1.
+int hoveredMember(const CharacterManager& crew, sf::Vector2f point);
+
+// Where the mission screen's hover panel goes for a pointer at `point`: the details' name, the
+// panel background and the role background. The whole panel moves up just enough to keep the
+// role background's lower edge on the screen (y 360).
+struct HoverPanel {
+    sf::Vector2f details;
+    sf::Vector2f infoPanel;
+    sf::Vector2f experiencePanel;
+};
+HoverPanel hoverPanel(sf::Vector2f point, float experiencePanelHeight);
+
 } // namespace CrewLayout

@@ -151,7 +151,10 @@ TEST_F(CrewScreenshots, MissionColumnWithHoverPanel)
     for (Character* member : crew.deployChars) {
         renderer.drawCard(target, *member, false, false, true);
     }
-    renderer.drawDetails(target, crew.crewRoster[0], 536 - 100, 60 + 33, true);
+    const sf::Vector2f pointer = crew.deployChars[0]->position + sf::Vector2f(20, 20);
+    ASSERT_EQ(CrewLayout::hoveredMember(crew, pointer), 0);
+    const CrewLayout::HoverPanel panel = CrewLayout::hoverPanel(pointer, 40);
+    renderer.drawDetails(target, *crew.deployChars[0], panel.details.x, panel.details.y, true);
     const sf::Image image = save("mission.png");
     const Character& second = *crew.deployChars[1];
     EXPECT_TRUE(drawnAt(image, second.position.x + second.pictureSize.x / 2, second.position.y + second.pictureSize.y / 2));

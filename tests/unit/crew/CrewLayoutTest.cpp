@@ -72,6 +72,31 @@ TEST(CrewLayout, MissionPairsAndDepthOrder)
     EXPECT_EQ(CrewLayout::depthOrder(cards), (std::vector<int>{4, 2, 3, 0, 1}));
 }
 
+TEST(CrewLayout, MissionHover)
+{
+    CrewWorld world;
+    CharacterManager crew;
+    fillRoster(crew, 3);
+    for (int i = 0; i < 3; ++i) {
+        crew.setDeploy(i);
+        crew.crewRoster[static_cast<std::size_t>(i)].pictureSize = {40, 48};
+    }
+    CrewLayout::setPositionInMission(crew, 536, 15);
+    EXPECT_EQ(CrewLayout::hoveredMember(crew, {535, 15}), 0);
+    EXPECT_EQ(CrewLayout::hoveredMember(crew, {600, 40}), 1);
+    EXPECT_EQ(CrewLayout::hoveredMember(crew, {540, 15 + 57 + 1}), 2);
+    EXPECT_EQ(CrewLayout::hoveredMember(crew, {500, 300}), -1);
+
+    const CrewLayout::HoverPanel high = CrewLayout::hoverPanel({560.7f, 40.2f}, 40);
+    EXPECT_EQ(high.details, sf::Vector2f(460, 73));
+    EXPECT_EQ(high.infoPanel, sf::Vector2f(450, 59));
+    EXPECT_EQ(high.experiencePanel, sf::Vector2f(450, 225));
+    // Low on the screen the panel moves up until the role background ends at 360.
+    const CrewLayout::HoverPanel low = CrewLayout::hoverPanel({560, 200}, 40);
+    EXPECT_EQ(low.experiencePanel.y + 40, 360);
+    EXPECT_EQ(low.details, sf::Vector2f(460, 200 + 33 - 65));
+}
+
 TEST(MementoPagesTest, GridAndPaging)
 {
     const struct {
