@@ -55,6 +55,22 @@ void readUnsigned(const Json::Value& root, const char* key, std::uint32_t& membe
     }
 }
 
+// The texts of an array in order. A text, number or boolean in its place gives none; an object, or
+// an item without a text form, fails at `key`.
+std::vector<std::string> textList(const Json::Value& list, const char* key)
+{
+    if (list.isObject()) {
+        throw std::runtime_error(key);
+    }
+    std::vector<std::string> texts;
+    if (list.isArray()) {
+        for (const Json::Value& item : list) {
+            texts.push_back(Crew::textOf(item));
+        }
+    }
+    return texts;
+}
+
 std::string hexColour(sf::Color colour)
 {
     char buffer[7];
@@ -123,31 +139,10 @@ void Character::fromJson(Json::Value value)
             modifyAttribute(attribute, list[attribute].asInt());
         }
     });
-    Crew::readStep("traits", [&] {
-        traits.clear();
-        const Json::Value& list = value["traits"];
-        if (list.isObject()) {
-            throw std::runtime_error("traits");
-        }
-        if (list.isArray()) {
-            for (const Json::Value& item : list) {
-                traits.push_back(Crew::textOf(item));
-            }
-        }
-    });
+    Crew::readStep("traits", [&] { traits = textList(value["traits"], "traits"); });
     Crew::readStep("sprites", [&] {
-        layers.clear();
-        const Json::Value& list = value["sprites"];
-        if (list.isObject()) {
-            throw std::runtime_error("sprites");
-        }
-        if (list.isArray()) {
-            for (const Json::Value& item : list) {
-                const std::string key = Crew::textOf(item);
-                layers.push_back(key);
-                spriteNames.push_back(key);
-            }
-        }
+        layers = textList(value["sprites"], "sprites");
+        spriteNames.insert(spriteNames.end(), layers.begin(), layers.end());
     });
     Crew::readStep("generation", [&] {
         for (const std::string& key : value.getMemberNames()) {
