@@ -1,0 +1,141 @@
+#pragma once
+
+#include "crew/CrewList.h"
+
+#include <json/json.h>
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+class MainThreadQueue;
+
+// The one owner of every character of a run: the pool of every character on disk, the run's
+// roster, the new-game selection, the dead, and the landing party of the running mission with
+// its three role holders. It answers the crew queries of mission scripts and reads and writes
+// the "Characters" save section.
+//
+// Data only, so it works without a display: the cards that draw these members bind their
+// textures and texts on the main thread. Side effects that need the display or the audio device
+// (the death sound) are posted to the main-thread queue when one is installed.
+//
+// Threads: mission scripts change the lists (deaths, mementos, new crew) through the queries
+// below on their own thread. Every such change happens under the world mutex, which the script
+// binding takes for the duration of each call and the main thread holds while it steps, handles
+// input and draws; nothing here takes a lock itself.
+class CharacterManager {
+public:
+    // The game's manager, built on the first call (main thread, during start-up).
+    static CharacterManager* getInstance();
+    // Deletes the game's manager (at shutdown).
+    static void destroyInstance();
+
+    // The game uses getInstance(); tests build their own managers.
+    CharacterManager();
+    ~CharacterManager();
+    CharacterManager(const CharacterManager&) = delete;
+    CharacterManager& operator=(const CharacterManager&) = delete;
+
+    // Reads the palette file once per run (later calls do nothing).
+    static void loadColors();
+    static bool colorsLoaded;
+
+    // --- loading -------------------------------------------------------------------------
+    // Rebuilds the pool: the built-in characters, then the player's mod characters. A file
+    // that yields no name or no picture is left out, with a log line.
+    void loadCharactersFromDisk();
+    // "<sub-folder>/<file>" of every ".json" file one sub-folder deep in `folder`.
+    static std::vector<std::string> getRecusivlyAllJsonFiles(const std::string& folder);
+    // The new-game choosers' list: a copy of every non-secret pool character in the roster.
+    // Empties the selection, the dead and the landing party.
+    void generate();
+    // The start of a run: the roster becomes a copy of the selection, each member with its
+    // experience mementos. Empties the landing party.
+    void startRunFromSelection();
+    // Deletes the folder of a player's character (never anything else) and reloads the pool.
+    void deleteCharacterFromDisk(const Character* character);
+
+    // --- landing party and deaths --------------------------------------------------------
+    void setDeploy(int rosterIndex);
+    void removeDeploy(int rosterIndex);
+    // Empties the landing party and its roles (a new mission).
+    void clearDeploy();
+    void killCrew(int crewNumber, const std::string& text, bool playSound);
+    void killLivingCrew(bool showIcon, const std::string& text);
+    void removeDeadChars();
+
+    // --- the script queries --------------------------------------------------------------
+    std::string getCharDetail(int crewNumber, const std::string& key);
+    int getCharAttr(int crewNumber, const std::string& attribute);
+    std::string getCharName(int crewNumber);
+    std::string getCharColoredName(int crewNumber);
+    int getRandomCrewByPronoun(const std::string& pronoun);
+    std::string getNominativePronoun(int crewNumber);
+    std::string getObliquePronoun(int crewNumber);
+    std::string getPossesivePronoun(int crewNumber);
+    std::string getGender(int crewNumber);
+    int getEng();
+    int getMed();
+    int getLead();
+    int getCrewByName(const std::string& name);
+    int getCrewTraits(const std::string& text);
+    bool getCharTrait(int crewNumber, const std::string& text);
+    void giveMemento(int crewNumber, const std::string& memento);
+    bool hasMemento(int crewNumber, const std::string& memento);
+    int randomCrew();
+    int leastAttr(const std::string& attribute);
+    int mostAttr(const std::string& attribute);
+    int totalAttr(const std::string& attribute);
+    int crewWithMost(const std::string& attribute);
+    int crewWithLeast(const std::string& attribute);
+    int depCrewLeft();
+    void newCrew(const std::string& name);
+    int randomCrewIgnoringCrew(int crewNumber);
+    int depCrewTotal();
+    bool crewOnShipLeft();
+    bool crewIsAlive(int crewNumber);
+
+    // --- the "Characters" save section ---------------------------------------------------
+    Json::Value toJson() const;
+    // Rebuilds the roster and the dead from a section. Answers false, leaving every list as it
+    // was, when any member cannot be read, so that a good save is never replaced by part of a
+    // crew.
+    bool fromJson(const Json::Value& section);
+
+    // --- effects and randomness ----------------------------------------------------------
+    // The queue that runs display and audio work on the main thread; nullptr drops that work.
+    void setMainThreadQueue(MainThreadQueue* queue);
+    void seedRandom(std::uint32_t seed);
+
+    std::mt19937 rng;
+    CrewList characterPool;
+    CrewList crewRoster;
+    CrewList selectedCrew;
+    CrewList deadCrew;
+    // The landing party: members of crewRoster. A crew number is an index into it.
+    std::vector<Character*> deployChars;
+    int secretCount = 0;
+    int medIndex = 0;
+    int engIndex = 0;
+    int leadIndex = 0;
+    int heldIndex = -1;
+    bool anyUnseenMementos = false;
+    // The running mission's name: the origin of every memento handed out during it.
+    std::string currentMissionName;
+
+private:
+    static CharacterManager* instance;
+
+    // The member at crewNumber, or nullptr when the number is not in the landing party.
+    Character* deployed(int crewNumber) const;
+    Character* deployedOrWarn(int crewNumber, const char* member) const;
+    Character* deployedOrWarnId(int crewNumber, const char* member) const;
+    void killMember(Character& member, const std::string& text);
+    int pickRandom(const std::function<bool(int, Character&)>& qualifies);
+    int bestLiving(const std::string& attribute, bool highest);
+    void postEffect(std::function<void()> effect);
+
+    MainThreadQueue* mainThreadQueue = nullptr;
+};

@@ -1,0 +1,223 @@
+#include "crew/CrewCardRenderer.h"
+
+#include "core/QorColor.h"
+#include "core/QorText.h"
+#include "crew/Character.h"
+#include "crew/CrewFileReader.h"
+#include "crew/CrewImageIndex.h"
+#include "crew/MementoPages.h"
+#include "platform/Folders.h"
+#include "presentation/resources/FontManager.h"
+#include "presentation/resources/TextureManager.h"
+#include "presentation/widgets/PositionObject.h"
+
+#include <SFML/Graphics/RectangleShape.hpp>
+
+#include <cmath>
+#include <set>
+#include <unordered_map>
+
+namespace {
+
+const char kFreePlatform[] = "general/character_related/character_baseplatform_normal_online.png";
+const char kTakenPlatform[] = "general/character_related/character_baseplatform_normal_offline.png";
+const char kNameTag[] = "general/character_related/character_nametag.png";
+const char kSelected[] = "general/character_related/character_baseplatform_selected.png";
+const char kDeathIcon[] = "general/character_related/character_death_icon.png";
+constexpr float kNametagOffsetY = 28.0f;
+constexpr float kNameTextOffsetY = 31.0f;
+const std::set<std::string> kHiddenTraits = {"Human", "Cygen", "Cephalopod", "Avian"};
+
+// Pictures from bytes are loaded once under their key; the keys of embedded pictures carry a tag
+// of the bytes, so a key that is already there already shows these bytes.
+sf::Texture* fromBlobOnce(const std::string& key, const std::string& bytes)
+{
+    TextureManager& textures = *TextureManager::getInstance();
+    const auto found = textures.textures.find(key);
+    return found != textures.textures.end() ? &found->second : textures.getTextureFromBlob(key, bytes);
+}
+
+} // namespace
+
+CrewCardRenderer::CrewCardRenderer(float pixelsPerUnit) : pixelsPerUnit(pixelsPerUnit) {}
+
+sf::Texture* CrewCardRenderer::layerTexture(const Character& card, const std::string& key)
+{
+    if (key.rfind("imageBinary:", 0) == 0) {
+        return fromBlobOnce(key, card.imageData());
+    }
+    const std::string assets = Qor::getAssetFolder();
+    const std::string path = Crew::characterImagePath(key);
+    if (path.rfind(assets, 0) == 0) {
+        return TextureManager::getInstance()->getTexture(key, path.substr(assets.size()));
+    }
+    // The player's own images live outside the asset folder: read them through the crew's reader.
+    const std::optional<std::string> bytes = Crew::readCrewFile(path);
+    return fromBlobOnce(key, bytes ? *bytes : std::string());
+}
+
+void CrewCardRenderer::bindCard(Character& card)
+{
+    if (card.layers.empty()) {
+        card.pictureSize = {0, 0};
+        return;
+    }
+    const sf::Texture* first =
+        card.deathIcon ? TextureManager::getInstance()->getTexture(kDeathIcon) : layerTexture(card, card.layers[0]);
+    card.pictureSize = sf::Vector2f(first->getSize());
+}
+
+sf::Text CrewCardRenderer::text(const std::string& string, float x, float y, sf::Color colour) const
+{
+    sf::Text label(sf::String::fromUtf8(string.begin(), string.end()), FontManager::getInstance()->font,
+                   static_cast<unsigned>(std::lround(7.5f * pixelsPerUnit)));
+    label.setScale(1.0f / pixelsPerUnit, 1.0f / pixelsPerUnit);
+    label.setPosition(std::trunc(x), std::trunc(y));
+    label.setFillColor(colour);
+    const Qor::OutlineStyle outline = Qor::luminanceOutline(colour);
+    label.setOutlineColor(outline.colour);
+    label.setOutlineThickness(outline.thickness.value_or(0.0f));
+    return label;
+}
+
+void CrewCardRenderer::drawSprite(sf::RenderTarget& target, const std::string& texture, float x, float y)
+{
+    sf::Sprite sprite(*TextureManager::getInstance()->getTexture(texture));
+    sprite.setPosition(x, y);
+    target.draw(sprite);
+}
+
+void CrewCardRenderer::drawCard(sf::RenderTarget& target, Character& card, bool highlight, bool grey, bool showName)
+{
+    bindCard(card);
+    const sf::Vector2f home = card.homePosition;
+    const bool free = !card.seated && card.position == home;
+    drawSprite(target, kNameTag, home.x - 20, home.y + kNametagOffsetY);
+    if (showName) {
+        target.draw(text(Qor::replaceAll(card.name(), " ", "\n"), home.x - 16, home.y + kNameTextOffsetY, card.color));
+    }
+    drawSprite(target, free ? kFreePlatform : kTakenPlatform, home.x - 14, home.y - 5);
+    if (highlight) {
+        drawSprite(target, kSelected, home.x - 14 + 4, home.y - 5 + 5);
+    }
+    if (card.timesDeployed > 0) {
+        drawSprite(target, "general/ranks/rank_" + std::to_string(card.timesDeployed) + ".png", home.x + 14, home.y);
+    }
+    for (std::size_t i = 0; i < card.layers.size(); ++i) {
+        sf::Sprite layer;
+        if (i == 0 && card.deathIcon) {
+            layer.setTexture(*TextureManager::getInstance()->getTexture(kDeathIcon), true);
+            layer.setOrigin(8, -2);
+        } else if (!card.layers[i].empty()) {
+            layer.setTexture(*layerTexture(card, card.layers[i]), true);
+        } else {
+            continue;
+        }
+        layer.setPosition(card.position);
+        if (grey) {
+            layer.setColor(sf::Color(128, 128, 128, 255));
+        }
+        target.draw(layer);
+    }
+}
+
+void CrewCardRenderer::drawSeat(sf::RenderTarget& target, const positionObject& seat, const Character* occupant)
+{
+    sf::Sprite platform(*TextureManager::getInstance()->getTexture(seat.occupied ? kFreePlatform : kTakenPlatform));
+    platform.setOrigin(6, 6);
+    platform.setPosition(seat.position);
+    if (seat.locked) {
+        platform.setColor(sf::Color(90, 90, 90, 255));
+    }
+    target.draw(platform);
+    if (occupant != nullptr) {
+        drawSprite(target, kNameTag, seat.position.x - 20, seat.position.y + kNametagOffsetY);
+        target.draw(text(Qor::replaceAll(occupant->name(), " ", "\n"), seat.position.x - 16,
+                         seat.position.y + kNameTextOffsetY, occupant->color));
+    }
+}
+
+void CrewCardRenderer::drawDetails(sf::RenderTarget& target, Character& card, float x, float y, bool showRoles)
+{
+    drawSprite(target, "general/character_infoscreen.png", x - 11, y - 13);
+    if (!card.layers.empty()) {
+        sf::Sprite portrait(*layerTexture(card, card.spriteNames.empty() ? card.layers[0] : card.spriteNames[0]));
+        portrait.setPosition(x + 43, y - 38);
+        target.draw(portrait);
+    }
+    target.draw(text(card.name() + (card.dead ? " (dead)" : ""), x, y, card.color));
+    target.draw(text(Qor::getWrappedText(card.history, 108, -1, false), x, y + 18, sf::Color::Green));
+    int shown = 0;
+    for (std::size_t i = 1; i < card.traits.size(); ++i) {
+        if (kHiddenTraits.count(card.traits[i]) != 0) {
+            continue;
+        }
+        target.draw(text(card.traits[i], x + 57.0f * static_cast<float>(shown % 2),
+                         y + 132 + 10.0f * static_cast<float>(shown / 2), sf::Color::Green));
+        ++shown;
+    }
+    if (!showRoles) {
+        return;
+    }
+    drawSprite(target, "deploymanager/experience_panel_bg.png", x - 10, y + 152);
+    const std::pair<const char*, std::uint32_t> roles[] = {
+        {"Leader", card.timesLeader}, {"Medic", card.timesMedic}, {"Engineer", card.timesEngineer}};
+    float row = std::trunc(y + 161);
+    for (const auto& [title, count] : roles) {
+        target.draw(text(title, x, row, sf::Color::Green));
+        for (std::uint32_t k = 0; k < 4; ++k) {
+            drawSprite(target,
+                       k < count ? "deploymanager/experience_pip_full.png" : "deploymanager/experience_pip_empty.png",
+                       std::trunc(x + 57) + 10.0f * static_cast<float>(k), row + 3);
+        }
+        row += 10;
+    }
+}
+
+sf::Texture* CrewCardRenderer::mementoTexture(const std::string& file, const std::string& embedded,
+                                              const std::string& bytes)
+{
+    if (!embedded.empty()) {
+        // Embedded pictures get a key of their own so they never replace the file's texture.
+        return fromBlobOnce("memento:" + file + ":" + std::to_string(std::hash<std::string>{}(embedded)), bytes);
+    }
+    return TextureManager::getInstance()->getTexture(file, "mementos/images/" + file);
+}
+
+void CrewCardRenderer::drawMementoPage(sf::RenderTarget& target, MementoPages& pages)
+{
+    Character* holder = pages.selected();
+    const std::vector<MementoPages::Card> cards = pages.showPage();
+    for (const MementoPages::Card& card : cards) {
+        const Memento& memento = *holder->mementos[static_cast<std::size_t>(card.index)];
+        sf::Sprite inset(*mementoTexture(memento.insetSpriteFile, memento.insetImageBinary, memento.insetImageData));
+        inset.setPosition(card.position);
+        target.draw(inset);
+        sf::Sprite picture(
+            *mementoTexture(memento.mementoSpriteFile, memento.mementoImageBinary, memento.mementoImageData));
+        picture.setPosition(card.position.x, card.position.y - (card.hovered ? 3.0f : 0.0f));
+        target.draw(picture);
+    }
+    const int hovered = pages.hovered();
+    if (hovered < 0) {
+        return;
+    }
+    const Memento& memento = *holder->mementos[static_cast<std::size_t>(hovered)];
+    const float top = std::trunc(cards[static_cast<std::size_t>(hovered % MementoPages::kPerPage)].position.y);
+    sf::Text origin = text(Qor::getWrappedText(memento.origin, 162, -1, false), 458, top + 38, sf::Color::White);
+    sf::Text description =
+        text(Qor::getWrappedText(memento.description, 162, -1, false), 458, 0, Qor::AMBER);
+    const float originHeight = origin.getGlobalBounds().height;
+    const float descriptionHeight = description.getGlobalBounds().height;
+    sf::RectangleShape panel({167, originHeight + 3 + 4 + descriptionHeight + 5});
+    panel.setFillColor(sf::Color(20, 20, 20, 220));
+    panel.setPosition(456, top + 38);
+    if (panel.getPosition().y + panel.getSize().y > 300) {
+        panel.setPosition(456, top - 8 - 4 - panel.getSize().y);
+        origin.setPosition(458, std::trunc(panel.getPosition().y));
+    }
+    description.setPosition(458, std::trunc(origin.getGlobalBounds().top + originHeight + 4));
+    target.draw(panel);
+    target.draw(origin);
+    target.draw(description);
+}

@@ -1,0 +1,199 @@
+#include "crew/CharacterManager.h"
+#include "crew/CrewImageIndex.h"
+#include "core/CrewPalette.h"
+#include "support/CrewFixtures.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::vector<std::string> poolNames(const CharacterManager& manager)
+{
+    std::vector<std::string> names;
+    for (const Character& member : manager.characterPool) {
+        names.push_back(member.name());
+    }
+    return names;
+}
+} // namespace
+
+TEST(CrewLoading, PoolHoldsBuiltInsThenModsAndLeavesOutUnusableFiles)
+{
+    CrewWorld world;
+    LogCapture log;
+    world.asset("char/b.json", characterJson("Bea"));
+    world.asset("char/a.json", characterJson("Ada", R"("secret":true)"));
+    world.asset("char/broken.json", "{");
+    world.asset("char/nameless.json", R"({"sprites":["x.png"]})");
+    world.asset("char/pictureless.json", R"({"name":"Ghost"})");
+    world.asset("char/notes.txt", characterJson("Text"));
+    world.modCharacter("z/zed.json", characterJson("Zed"));
+    world.modCharacter("m/mia.json", characterJson("Mia"));
+    world.modCharacter("loose.json", characterJson("Loose"));
+    world.modCharacter("m/deeper/deep.json", characterJson("Deep"));
+    world.modCharacter("dotted.folder/dot.json", characterJson("Dot"));
+    world.modCharacter("bad/bad.json", R"({"name":"Bad","sprites":["x.png"],"TimesDeployed":"lots"})");
+
+    CharacterManager manager;
+    EXPECT_EQ(poolNames(manager), (std::vector<std::string>{"Ada", "Bea", "Bad", "Mia", "Zed"}));
+    EXPECT_EQ(manager.secretCount, 1);
+    EXPECT_FALSE(manager.characterPool[0].isMod);
+    EXPECT_EQ(manager.characterPool[0].loadedFilename, "char/a.json");
+    EXPECT_TRUE(manager.characterPool[3].isMod);
+    EXPECT_EQ(manager.characterPool[3].loadedFilename, "m/mia.json");
+    EXPECT_TRUE(log.contains("Leaving out character file " + world.root().string() + "/assets/char/nameless.json: it has no name"));
+    EXPECT_TRUE(log.contains("pictureless.json: it has no picture"));
+    EXPECT_TRUE(log.contains("broken.json: it has no name"));
+
+    manager.generate();
+    ASSERT_EQ(manager.crewRoster.size(), 4u);
+    EXPECT_EQ(manager.crewRoster[0].name(), "Bea");
+    manager.generate();
+    EXPECT_EQ(manager.crewRoster.size(), 4u);
+}
+
+TEST(CrewLoading, GenerateEmptiesTheOtherListsAndTheLandingParty)
+{
+    CrewWorld world;
+    world.asset("char/a.json", characterJson("Ada"));
+    CharacterManager manager;
+    manager.generate();
+    manager.selectedCrew.add(manager.crewRoster[0]);
+    manager.deadCrew.add(manager.crewRoster[0]);
+    manager.setDeploy(0);
+    manager.medIndex = 0;
+    manager.generate();
+    EXPECT_TRUE(manager.selectedCrew.empty());
+    EXPECT_TRUE(manager.deadCrew.empty());
+    EXPECT_TRUE(manager.deployChars.empty());
+    EXPECT_EQ(manager.medIndex, -1);
+    EXPECT_EQ(manager.crewRoster.size(), 1u);
+}
+
+TEST(CrewLoading, ImageIndexSkipsDottedAndDeepFoldersAndKeepsTheFirstName)
+{
+    CrewWorld world;
+    world.asset("general/character_related/characters/ada.png", "a");
+    world.asset("general/character_related/zothers/ada.png", "b");
+    world.asset("general/character_related/zothers/eve.png", "e");
+    world.asset("general/character_related/old.v1/old.png", "o");
+    world.asset("general/character_related/loose.png", "l");
+    world.asset("general/character_related/characters/deep/deep.png", "d");
+    CharacterManager manager;
+    const CrewImageIndex& index = Crew::imageIndex();
+    const std::string base = world.root().string() + "/assets/general/character_related/";
+    EXPECT_EQ(index.pathOf("ada.png"), base + "characters/ada.png");
+    EXPECT_EQ(index.pathOf("eve.png"), base + "zothers/eve.png");
+    EXPECT_EQ(index.pathOf("old.png"), "");
+    EXPECT_EQ(index.pathOf("loose.png"), "");
+    EXPECT_EQ(index.pathOf("deep.png"), "");
+    EXPECT_EQ(index.imageFolderNames, (std::vector<std::string>{"characters", "zothers"}));
+}
+
+TEST(CrewLoading, Palette)
+{
+    const struct {
+        const char* label;
+        const char* file; // nullptr: no file
+        std::vector<sf::Color> colours;
+        const char* line;
+    } cases[] = {
+        {"two colours", R"(["ff0000","00ff7f"])", {sf::Color(255, 0, 0), sf::Color(0, 255, 127)}, ""},
+        {"empty array", "[]", {}, ""},
+        {"bad element stops", R"(["0a0b0c",{},"ffffff"])", {sf::Color(10, 11, 12)}, "Failed to load colours file: "},
+        {"missing file", nullptr, {}, "Could not parse colours file "},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.label);
+        CrewWorld world;
+        LogCapture log;
+        if (row.file != nullptr) {
+            world.asset("general/character_related/character_colors.json", row.file);
+        }
+        CharacterManager::colorsLoaded = false;
+        CharacterManager::loadColors();
+        EXPECT_EQ(Qor::crewPalette(), row.colours);
+        if (*row.line != '\0') {
+            EXPECT_TRUE(log.contains(row.line));
+        }
+        // Read once per run: a second call changes nothing.
+        world.asset("general/character_related/character_colors.json", R"(["123456"])");
+        CharacterManager::loadColors();
+        EXPECT_EQ(Qor::crewPalette(), row.colours);
+    }
+    Qor::setCrewPalette({});
+}
+
+TEST(CrewDeletion, RemovesOnlyTheCharactersOwnFolder)
+{
+    CrewWorld world;
+    LogCapture log;
+    world.asset("char/a.json", characterJson("Ada"));
+    const std::string mine = world.modCharacter("mine/mine.json", characterJson("Mine"));
+    world.modCharacter("mine/portrait.png", "picture");
+    world.modCharacter("other/other.json", characterJson("Other"));
+    const fs::path outside = world.root() / "precious";
+    fs::create_directories(outside);
+    std::ofstream(outside / "keep.txt") << "keep";
+    fs::create_directory_symlink(outside, world.modCharactersFolder() / "mine" / "link");
+
+    CharacterManager manager;
+    ASSERT_EQ(manager.characterPool.size(), 3u);
+    Character target = manager.characterPool[1];
+    ASSERT_EQ(target.filePath, mine);
+    manager.deleteCharacterFromDisk(&target);
+    EXPECT_FALSE(fs::exists(world.modCharactersFolder() / "mine"));
+    EXPECT_TRUE(fs::exists(world.modCharactersFolder() / "other/other.json"));
+    EXPECT_TRUE(fs::exists(outside / "keep.txt"));
+    EXPECT_EQ(poolNames(manager), (std::vector<std::string>{"Ada", "Other"}));
+    EXPECT_EQ(log.count("Removing character from " + mine), 1);
+}
+
+TEST(CrewDeletion, RefusesEveryPathOutsideAModCharactersOwnFolder)
+{
+    CrewWorld world;
+    LogCapture log;
+    const std::string builtIn = world.asset("char/a.json", characterJson("Ada"));
+    const std::string other = world.modCharacter("other/other.json", characterJson("Other"));
+    const fs::path characters = world.modCharactersFolder();
+    world.modCharacter("loose.json", characterJson("Loose"));
+    world.modCharacter("a/b/deep.json", characterJson("Deep"));
+    fs::create_directory_symlink(characters / "other", characters / "alias");
+    const fs::path elsewhere = world.root() / "elsewhere";
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere / "x.json") << characterJson("X");
+    fs::create_directory_symlink(elsewhere, characters / "escape");
+
+    CharacterManager manager;
+    const std::string refused[] = {
+        "",
+        builtIn,
+        (characters / "loose.json").string(),
+        (characters / "a/b/deep.json").string(),
+        (characters / "alias/other.json").string(),
+        (characters / "escape/x.json").string(),
+        (characters / "other/../other/other.json").string(),
+        (characters / "other/./other.json").string(),
+        (elsewhere / "x.json").string(),
+        (characters / "../characters/other/other.json").string(),
+    };
+    for (const std::string& path : refused) {
+        SCOPED_TRACE(path);
+        Character victim = crewMember("Victim");
+        victim.filePath = path;
+        manager.deleteCharacterFromDisk(&victim);
+        EXPECT_TRUE(log.contains("Tried to delete character without the mod folder in it. Path: " + path + "Mod folder path: "));
+    }
+    manager.deleteCharacterFromDisk(nullptr);
+    EXPECT_TRUE(fs::exists(builtIn));
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_TRUE(fs::exists(characters / "loose.json"));
+    EXPECT_TRUE(fs::exists(characters / "a/b/deep.json"));
+    EXPECT_TRUE(fs::exists(elsewhere / "x.json"));
+    EXPECT_FALSE(log.contains("Removing character from"));
+}
