@@ -129,6 +129,7 @@ JsonReadResult parseJsonText(const std::string& original)
     Json::CharReaderBuilder builder;
     builder["collectComments"] = false;
     builder["allowComments"] = true;
+    builder["allowTrailingCommas"] = false;
     builder["failIfExtra"] = true;
     builder["skipBom"] = false; // skipped above
     // The parser's own limit stays above ours, so it never has to throw; its exception is still

@@ -12,7 +12,7 @@
 // - arrays and objects may nest at most kMaxJsonDepth levels, far more than any file of the
 //   game uses and well below where the parser's recursion becomes a danger;
 // - nothing after the document but white space (a torn or doubled write is not taken);
-// - comments and trailing commas are accepted, as hand-edited files have them;
+// - comments are accepted (hand-edited files have them), trailing commas are not;
 // - no parser exception ever reaches the caller.
 //
 //     const Qor::JsonReadResult file = Qor::readJsonFile(path, Qor::FileKind::Character);

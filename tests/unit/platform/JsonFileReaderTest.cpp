@@ -45,7 +45,8 @@ TEST(ParseJsonText, RefusesHostileTextWithAReasonAndNeverThrows)
         {"cut short", "{\"Options\": {\"MusicVol\": 4", false, "is not valid JSON"},
         {"empty", "", false, "is not valid JSON"},
         {"nul byte", std::string("{\"a\":\0 1}", 9), false, "is not valid JSON"},
-        {"comments and trailing comma", "// settings\n{\"a\": [1, 2,], /* note */ \"b\": true}", true, ""},
+        {"comments", "// settings\n{\"a\": [1, 2], /* note */ \"b\": true}", true, ""},
+        {"trailing comma", "{\"a\": [1, 2], \"b\": true,}", false, "is not valid JSON"},
     };
     for (const TextCase& textCase : cases) {
         SCOPED_TRACE(textCase.name);
