@@ -20,6 +20,9 @@ namespace Scripting {
 
 // The world mutex of the state a call came in on (null: calls take no lock).
 WorldMutex* worldMutexOf(lua_State* L);
+// The gate of the state's bound calls (see ScriptState::enterBoundCall).
+bool enterBoundCall(lua_State* L);
+void leaveBoundCall(lua_State* L);
 
 namespace detail {
 
@@ -51,6 +54,20 @@ enum MethodUpvalue {
 
 [[noreturn]] void raiseSelfError(lua_State* L);
 [[noreturn]] void raiseMethodFailure(lua_State* L, const std::string& message);
+// A bound call of an abandoned state: ends the script as a stop, touching nothing.
+[[noreturn]] void raiseAbandonedCall(lua_State* L);
+
+// Holds the state's bound-call gate for the span of one call.
+class GatePass {
+public:
+    explicit GatePass(lua_State* state) : L(state) {}
+    ~GatePass() { leaveBoundCall(L); }
+    GatePass(const GatePass&) = delete;
+    GatePass& operator=(const GatePass&) = delete;
+
+private:
+    lua_State* L;
+};
 
 // Takes the world mutex for the span of one bound call.
 class CallLock {
@@ -98,7 +115,11 @@ int invokeMember(lua_State* L, T* self, Member member, std::tuple<Parameters...>
 
     [[maybe_unused]] std::conditional_t<std::is_void_v<Result>, bool, std::optional<ResultValue>> result{};
     std::optional<std::string> failure;
+    if (!enterBoundCall(L)) {
+        raiseAbandonedCall(L);
+    }
     {
+        GatePass pass(L);
         CallLock lock(worldMutexOf(L));
         // Only the member itself runs inside the try: it is game code and never raises a Lua
         // error, so catching everything here cannot swallow one of Lua's own.

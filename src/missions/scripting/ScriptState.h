@@ -7,6 +7,9 @@
 
 #include <lua.hpp>
 
+#include <atomic>
+#include <cstddef>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -23,8 +26,14 @@ namespace Scripting {
 // handle errors. Not movable: Lua keeps a pointer to it.
 class ScriptState {
 public:
-    // With a world mutex, every bound call holds it while the C++ member runs.
-    explicit ScriptState(WorldMutex* worldMutex = nullptr);
+    // What one state may allocate in all: far more than any mission needs, little enough that a
+    // runaway script cannot starve the game.
+    static constexpr std::size_t defaultMemoryLimit = std::size_t{256} * 1024 * 1024;
+
+    // With a world mutex, every bound call holds it while the C++ member runs. An allocation
+    // that would take the state over `memoryLimit` bytes fails as a Lua memory error, which
+    // ends the script like any other error (a pcall in the script may catch it).
+    explicit ScriptState(WorldMutex* worldMutex = nullptr, std::size_t memoryLimit = defaultMemoryLimit);
     ~ScriptState();
     ScriptState(const ScriptState&) = delete;
     ScriptState& operator=(const ScriptState&) = delete;
@@ -94,13 +103,37 @@ public:
 
     WorldMutex* worldMutex() const { return mutex; }
 
+    // Bytes the Lua state holds now.
+    std::size_t memoryInUse() const { return memory.inUse; }
+
+    // Script thread: the gate of every bound call. While a call holds it, the state cannot be
+    // abandoned; once abandoned, every bound call fails at once without touching game data.
+    // Answers false (and takes nothing) when the state was abandoned.
+    bool enterBoundCall();
+    void leaveBoundCall();
+
+    // Any thread: gives the state up for good while its thread is still inside a library call
+    // that no hook can interrupt. Waits for a bound call in progress to end. Afterwards the
+    // script's bound calls fail and its world mutex and objects are never touched again, so they
+    // may go away while the thread (which keeps the state) finishes on its own.
+    void abandon();
+    bool abandoned() const;
     // The state that owns a Lua state (for the hook and the method trampolines).
     static ScriptState& fromLua(lua_State* L);
 
 private:
+    struct MemoryBudget {
+        std::size_t inUse = 0;
+        std::size_t limit = 0;
+        bool limitReached = false;
+    };
+    static void* allocate(void* owner, void* block, std::size_t oldSize, std::size_t newSize);
 
     WorldMutex* mutex;
     ScriptStopControl stopControl;
+    MemoryBudget memory;
+    std::mutex callGate;
+    std::atomic<bool> givenUp{false};
     lua_State* L = nullptr;
 };
 
