@@ -1,6 +1,7 @@
 #include "missions/scripting/ScriptState.h"
 
 #include "platform/LoggerManager.h"
+#include "missions/scripting/BoundedLibrary.h"
 #include "missions/scripting/FirstResult.h"
 #include "missions/scripting/SourceLoader.h"
 #include "missions/scripting/StopEnforcement.h"
@@ -88,6 +89,7 @@ ScriptState::ScriptState(WorldMutex* worldMutex, std::size_t memoryLimit) : mute
             // four libraries above.
             lua_pushnil(state);
             lua_setglobal(state, LUA_COLIBNAME);
+            installBoundedLibrary(state);
             installSafeLoaders(state);
             installStopEnforcement(state, stopControl);
         });
@@ -117,6 +119,14 @@ void ScriptState::requestStop()
 bool ScriptState::stopRequested() const
 {
     return stopControl.stopRequested();
+}
+
+void ScriptState::addFunction(const std::string& globalName, lua_CFunction function)
+{
+    protect(L, [&](lua_State* state) {
+        lua_pushcfunction(state, function);
+        lua_setglobal(state, globalName.c_str());
+    });
 }
 
 bool ScriptState::enterBoundCall()

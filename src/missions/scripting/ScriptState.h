@@ -91,6 +91,11 @@ public:
         });
     }
 
+    // Makes a C function a global, for library functions of the game's own. Such a function
+    // follows Lua's C API rules and touches no game data (bound methods do that, under the
+    // world mutex).
+    void addFunction(const std::string& globalName, lua_CFunction function);
+
     // Runs a script file (source text only) on the calling thread and reports how it ended.
     // A forced stop logs one line; errors are left to the caller to report.
     ScriptRunResult runFile(const std::string& path);
