@@ -199,6 +199,11 @@ ScriptRunResult ScriptState::runFile(const std::string& path)
                 }
             }
             lua_settop(state, base);
+            if (memory.limitReached) {
+                // Lua 5.1 does not collect before it gives up on an allocation; what the failed
+                // run left is garbage now, so the state is usable again at once.
+                lua_gc(state, LUA_GCCOLLECT, 0);
+            }
         });
     } catch (const std::exception& error) {
         result = ScriptRunResult{};
