@@ -114,7 +114,7 @@ TEST(ReadJsonFile, ABigStringWithinTheKindsLimitIsRead)
 // both of its pictures, as base64 text.
 TEST(ReadJsonFile, ALargeLegitimateRunningGameLoads)
 {
-    const std::string picture(1024 * 1024, 'Q'); // about a 768 KB PNG as base64
+    const std::string picture(512 * 1024, 'Q'); // about a 384 KB PNG as base64
     std::string save = "{\"Characters\": [";
     for (int i = 0; i < 40; ++i) {
         save += i ? "," : "";
@@ -126,8 +126,8 @@ TEST(ReadJsonFile, ALargeLegitimateRunningGameLoads)
         save += "{\"small\": \"" + picture + "\", \"large\": \"" + picture + "\"}";
     }
     save += "]}\n";
-    // Far above what a small game produces, as a long voyage with a large crew reaches.
-    ASSERT_GT(save.size(), 64u * 1024 * 1024);
+    // Above the limit of every file that holds no pictures, as a long voyage with a large crew.
+    ASSERT_GT(save.size(), 2 * Qor::maxFileSize(FileKind::Profile));
 
     TempFolder folder;
     const fs::path path = folder.write("sessionSave.json", save);

@@ -31,11 +31,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> kAllKeys = {
-    "ConsoleVisibility", "FXVol",       "FastForwardText", "FontName",     "FoodCheat",
-    "Fullscreen",        "MissionPrint", "MusicVol",       "PauseText",    "PlanetCheat",
-    "ResolutionX",       "ResolutionY", "SpriteCursor",    "TextMode",     "WordsPerSecond"};
-
 std::unique_ptr<SettingsStore> startWith(const fs::path& path, FakeVolumes*& volumes)
 {
     auto fakeVolumes = std::make_unique<FakeVolumes>();
@@ -199,7 +194,7 @@ TEST(SettingsCrash, AWriterKilledAtAnyMomentLeavesAWholeFileAndNoTemporaryFile)
 
         const Qor::JsonReadResult file = Qor::readJsonFile(path.string(), Qor::FileKind::Settings);
         ASSERT_TRUE(file.ok) << file.error;
-        for (const std::string& key : kAllKeys) {
+        for (const std::string& key : kAllSettingsKeys) {
             ASSERT_TRUE(file.value["Options"].isMember(key)) << key;
         }
 

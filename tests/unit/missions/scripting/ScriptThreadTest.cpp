@@ -171,7 +171,7 @@ TEST(ScriptThreadStop, AnAbandonedStateRefusesEveryBoundCall)
 TEST(ScriptLimits, RunawayAllocationEndsWithAnErrorNotWithTheGame)
 {
     TempFolder folder;
-    const std::size_t limit = 32 * 1024 * 1024;
+    const std::size_t limit = 8 * 1024 * 1024;
     const char* scripts[] = {
         "local t = {} while true do t[#t + 1] = {} end",
         "local s = 'x' while true do s = s .. s end",
@@ -182,7 +182,7 @@ TEST(ScriptLimits, RunawayAllocationEndsWithAnErrorNotWithTheGame)
         ScriptState state(nullptr, limit);
         const ScriptRunResult result = state.runFile(writeScript(folder, "hungry.lua", source));
         EXPECT_EQ(result.outcome, ScriptOutcome::Error);
-        EXPECT_THAT(result.errorMessage, HasSubstr("not enough memory (the script reached its memory limit of 32 MB)"));
+        EXPECT_THAT(result.errorMessage, HasSubstr("not enough memory (the script reached its memory limit of 8 MB)"));
         EXPECT_LE(state.memoryInUse(), limit);
         // The state is still usable: its next run works.
         const ScriptRunResult next = state.runFile(writeScript(folder, "next.lua", "collectgarbage() return 7"));
@@ -202,7 +202,7 @@ TEST(ScriptLimits, ProducersOfHugeStringsAndBlockingLoadersFailAtOnce)
     const Case cases[] = {
         {"return string.rep('abcdefgh', 2^28)", "resulting string too large in 'rep'"},
         {"return ('x'):rep(1e300)", "resulting string too large in 'rep'"},
-        {"local t = {} for i = 1, 100 do t[i] = ('z'):rep(1e6) end return table.concat(t, ',')",
+        {"local s, t = ('z'):rep(1e6), {} for i = 1, 100 do t[i] = s end return table.concat(t, ',')",
          "resulting string too large in 'concat'"},
         {"return string.match(('a'):rep(5000), ('.-'):rep(200)..'b')", "pattern too complex"},
         {"return assert(loadfile('" + fifo + "'))", "cannot open " + fifo + ": is a FIFO, not a regular file"},
