@@ -19,7 +19,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <optional>
 #include <future>
 #include <random>
 #include <string>
@@ -151,14 +150,16 @@ TEST(SettingsHostileFile, AByteOrderMarkIsNoReasonToLoseTheSettings)
     }
 }
 
+// Waits (at most two seconds) until a file other than "options.json" lies in the folder.
+void waitForTemporaryFile(const fs::path& folder)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (namesIn(folder).size() < 2 && std::chrono::steady_clock::now() < deadline) {
+    }
+}
+
 TEST(SettingsCrash, AWriterKilledAtAnyMomentLeavesAWholeFileAndNoTemporaryFile)
 {
-    // In memory when the system offers it: a killed process waits for its disk flush to end,
-    // which would make each round slow, and only process death is at stake here.
-    std::optional<ScopedEnv> inMemory;
-    if (access("/dev/shm", W_OK) == 0) {
-        inMemory.emplace("TMPDIR", "/dev/shm");
-    }
     TempFolder folder;
     const fs::path path = folder.path() / "options.json";
     {
@@ -183,6 +184,10 @@ TEST(SettingsCrash, AWriterKilledAtAnyMomentLeavesAWholeFileAndNoTemporaryFile)
         const bool started = read(ready[0], &signal, 1) == 1;
         close(ready[0]);
         usleep(static_cast<useconds_t>(killAfterMicroseconds(random)));
+        if (run % 2 == 1) {
+            // Every other kill aims at the middle of a write: as soon as a temporary file shows.
+            waitForTemporaryFile(folder.path());
+        }
         kill(writer, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(writer, &status, 0), writer);
@@ -205,8 +210,8 @@ TEST(SettingsCrash, AWriterKilledAtAnyMomentLeavesAWholeFileAndNoTemporaryFile)
         EXPECT_TRUE(log.lines().empty());
         ASSERT_EQ(namesIn(folder.path()), std::vector<std::string>{"options.json"});
     }
-    // Some kills land mid-write (the temporary file was there); this shows the test did what it says.
-    EXPECT_GT(leftovers, 0);
+    // Kills landed mid-write (the temporary file was there): the test did what it says.
+    EXPECT_GT(leftovers, 10);
     std::printf("killed mid-write %d times of 100\n", leftovers);
 }
 
