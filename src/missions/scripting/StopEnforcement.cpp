@@ -40,8 +40,8 @@ bool isHostEntry(lua_State* L, const lua_Debug* event)
 
 void stopHook(lua_State* L, lua_Debug* event)
 {
-    // Before any stop request this is one atomic load.
-    if (stopControlOf(L).graceExpired() && !isHostEntry(L, event)) {
+    // While no script is being stopped this is one atomic load.
+    if (ScriptStopControl::anyStopRequested() && stopControlOf(L).graceExpired() && !isHostEntry(L, event)) {
         raiseStop(L);
     }
 }
