@@ -105,5 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (compare(ours, subject, pattern) != compare(reference, subject, pattern)) {
         FuzzSetup::fail();
     }
+    // Garbage left for later would look like a leak of this input to the leak check.
+    lua_gc(ours, LUA_GCCOLLECT, 0);
+    lua_gc(reference, LUA_GCCOLLECT, 0);
     return 0;
 }
