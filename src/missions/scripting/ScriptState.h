@@ -20,8 +20,10 @@ namespace Scripting {
 // One Lua state (one per mission) with the base, math, string and table libraries, the
 // script API's user types and globals, and the means to run a script file and to stop it.
 //
-// Built and prepared on one thread, then handed to the script thread, which runs files on it;
-// requestStop() may be called from any thread. Every entry into Lua is a protected call: the
+// Built and prepared on one thread, then handed to the script thread, which runs files on it
+// (ScriptThread does this and bounds every wait for it); requestStop() and abandon() may be
+// called from any thread. The libraries are the bounded ones (BoundedLibrary), memory is capped
+// per state, and loaders read regular files only. Every entry into Lua is a protected call: the
 // panic handler is installed only to make an unprotected call loud (log and abort), never to
 // handle errors. Not movable: Lua keeps a pointer to it.
 class ScriptState {
