@@ -70,6 +70,12 @@ void BM_BoundCallStringArgument(benchmark::State& state)
     runCalls(state, &worldMutex, "string", "gauge:note('a line of mission text')");
 }
 
+// A call of a script function: what the stop hook, which also runs at every call, costs.
+void BM_ScriptFunctionCall(benchmark::State& state)
+{
+    runCalls(state, nullptr, "function", "local f = math.abs f(i)");
+}
+
 // The same loop without any bound call, to see what the loop itself costs.
 void BM_EmptyScriptLoop(benchmark::State& state)
 {
@@ -81,6 +87,7 @@ void BM_EmptyScriptLoop(benchmark::State& state)
 BENCHMARK(BM_BoundCallWithWorldMutex);
 BENCHMARK(BM_BoundCallWithoutLock);
 BENCHMARK(BM_BoundCallStringArgument);
+BENCHMARK(BM_ScriptFunctionCall);
 BENCHMARK(BM_EmptyScriptLoop);
 
 BENCHMARK_MAIN();

@@ -6,8 +6,11 @@
 set(FARWATCH_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
 
 if(FARWATCH_ASSETS_FROM)
+  # The licence texts lie beside the asset folder they came with.
+  get_filename_component(FARWATCH_ASSETS_FROM_PARENT ${FARWATCH_ASSETS_FROM} DIRECTORY)
   add_custom_target(farwatch_assets
     COMMAND ${CMAKE_COMMAND} -E create_symlink ${FARWATCH_ASSETS_FROM} ${FARWATCH_ASSET_DIR}
+    COMMAND ${CMAKE_COMMAND} -E create_symlink ${FARWATCH_ASSETS_FROM_PARENT}/licenses ${CMAKE_BINARY_DIR}/licenses
     COMMENT "Linking the asset folder of ${FARWATCH_ASSETS_FROM}")
   return()
 endif()

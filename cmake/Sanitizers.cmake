@@ -1,7 +1,14 @@
 # Sanitizer flags for the game library, the executable and the tests.
 # "address" builds AddressSanitizer with UndefinedBehaviorSanitizer; "thread" builds ThreadSanitizer.
 set(FARWATCH_SAN_FLAGS "")
-if(FARWATCH_SANITIZE STREQUAL "address")
+if(FARWATCH_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR NOT FARWATCH_SANITIZE STREQUAL "")
+    message(FATAL_ERROR "FARWATCH_FUZZ needs clang (CXX=clang++ CC=clang) and no FARWATCH_SANITIZE")
+  endif()
+  # The library is instrumented for coverage; the fuzz targets link libFuzzer's main.
+  set(FARWATCH_SAN_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+      -fno-sanitize-recover=undefined)
+elseif(FARWATCH_SANITIZE STREQUAL "address")
   set(FARWATCH_SAN_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 elseif(FARWATCH_SANITIZE STREQUAL "thread")
   set(FARWATCH_SAN_FLAGS -fsanitize=thread -fno-omit-frame-pointer)

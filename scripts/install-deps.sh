@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config ninja-build
+  build-essential cmake pkg-config ninja-build clang
   libsfml-dev libopenal-dev liblua5.1-0-dev libjsoncpp-dev libfreetype-dev libx11-dev
   xdg-utils
   libgtest-dev libgmock-dev libbenchmark-dev

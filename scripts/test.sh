@@ -3,7 +3,8 @@
 #   1. the tests that need no display (Release build);
 #   2. the display tests under Xvfb, audio on OpenAL's null device;
 #   3. the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer;
-#   4. the tests that need no display built with ThreadSanitizer.
+#   4. the tests that need no display built with ThreadSanitizer;
+#   5. a short run of every fuzzing target (clang, libFuzzer; scripts/fuzz.sh does long runs).
 # Prints the time each phase took and exits non-zero on any failure.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -74,6 +75,15 @@ targets=farwatch_unit_tests phase "build (tsan)" configure_and_build "$root/buil
   -DFARWATCH_SANITIZE=thread -DFARWATCH_BENCH=OFF -DFARWATCH_ASSETS_FROM="$root/build/assets"
 needs_build="build (tsan)"
 phase "tsan unit tests" ctest_in "$root/build-tsan" -L unit
+needs_build=""
+
+build_fuzz() {
+  CC=clang CXX=clang++ configure_and_build "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DFARWATCH_FUZZ=ON -DFARWATCH_TESTS=OFF -DFARWATCH_BENCH=OFF
+}
+phase "build (fuzz)" build_fuzz
+needs_build="build (fuzz)"
+phase "fuzz smoke (5 s per target)" "$root/scripts/fuzz.sh" --no-build --time 5
 needs_build=""
 
 echo

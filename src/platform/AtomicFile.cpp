@@ -3,6 +3,8 @@
 #include "platform/LoggerManager.h"
 
 #include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +17,8 @@ namespace {
 
 std::atomic<unsigned int> temporaryCounter{0};
 
+const char* const kTemporaryMarker = ".tmp-";
+
 std::string describeError(int error)
 {
     return std::strerror(error);
@@ -25,7 +29,7 @@ std::string describeError(int error)
 int openTemporaryFile(const std::string& path, std::string& temporaryPath)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryPath = path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(temporaryCounter++);
+        temporaryPath = path + kTemporaryMarker + std::to_string(getpid()) + "-" + std::to_string(temporaryCounter++);
         const int fd = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
@@ -33,6 +37,29 @@ int openTemporaryFile(const std::string& path, std::string& temporaryPath)
     }
     errno = EEXIST;
     return -1;
+}
+
+// The process id in a temporary file name of ours for `targetName`, or -1 for any other name.
+long temporaryFileOwner(const std::string& name, const std::string& targetName)
+{
+    const std::string prefix = targetName + kTemporaryMarker;
+    if (name.compare(0, prefix.size(), prefix) != 0) {
+        return -1;
+    }
+    const std::string rest = name.substr(prefix.size());
+    const std::size_t dash = rest.find('-');
+    const auto allDigits = [](const std::string& text) {
+        return !text.empty() && text.size() <= 18 && text.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (dash == std::string::npos || !allDigits(rest.substr(0, dash)) || !allDigits(rest.substr(dash + 1))) {
+        return -1;
+    }
+    return std::stol(rest.substr(0, dash));
+}
+
+bool processIsAlive(long pid)
+{
+    return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
 }
 
 bool writeAll(int fd, const std::string& bytes)
@@ -51,12 +78,52 @@ bool writeAll(int fd, const std::string& bytes)
     return true;
 }
 
+std::string renameAside(const std::string& path, std::time_t epochSeconds, std::string& failure)
+{
+    const std::string base = path + ".bad-" + std::to_string(static_cast<long long>(epochSeconds));
+    std::string target = base;
+    std::error_code error;
+    for (int suffix = 1; std::filesystem::exists(std::filesystem::symlink_status(target, error)); ++suffix) {
+        target = base + "-" + std::to_string(suffix);
+    }
+    if (std::rename(path.c_str(), target.c_str()) != 0) {
+        failure = describeError(errno);
+        return "";
+    }
+    return target;
+}
+
 } // namespace
 
 namespace Qor {
 
+void removeStaleTemporaryFiles(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    const std::string targetName = target.filename().string();
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const long owner = temporaryFileOwner(it->path().filename().string(), targetName);
+        if (owner < 0) {
+            continue;
+        }
+        std::error_code ignored;
+        const bool regular = it->symlink_status(ignored).type() == fs::file_type::regular;
+        // This process's own files are being written right now, unless they are older than any
+        // write takes (then an earlier process had the same number).
+        const bool ownerGone = owner != static_cast<long>(getpid()) && !processIsAlive(owner);
+        if (regular && (ownerGone || it->last_write_time(ignored) < anHourAgo)) {
+            fs::remove(it->path(), ignored);
+        }
+    }
+}
+
 bool writeFileAtomically(const std::string& path, const std::string& bytes)
 {
+    removeStaleTemporaryFiles(path);
     std::string temporaryPath;
     const int fd = openTemporaryFile(path, temporaryPath);
     if (fd < 0) {
@@ -98,18 +165,19 @@ std::string moveAside(const std::string& path)
 
 std::string moveAside(const std::string& path, std::time_t epochSeconds)
 {
-    const std::string base = path + ".bad-" + std::to_string(static_cast<long long>(epochSeconds));
-    std::string target = base;
-    std::error_code error;
-    for (int suffix = 1; std::filesystem::exists(std::filesystem::symlink_status(target, error)); ++suffix) {
-        target = base + "-" + std::to_string(suffix);
-    }
-    if (std::rename(path.c_str(), target.c_str()) != 0) {
-        getStarlog() << "Unable to move the damaged file " << path << " aside: " << describeError(errno) << std::endl;
+    std::string failure;
+    const std::string target = renameAside(path, epochSeconds, failure);
+    if (target.empty()) {
+        getStarlog() << "Unable to move the damaged file " << path << " aside: " << failure << std::endl;
         return "";
     }
     getStarlog() << "Moved the damaged file " << path << " aside to " << target << std::endl;
     return target;
+}
+
+std::string moveAsideQuietly(const std::string& path, std::string& failure)
+{
+    return renameAside(path, std::time(nullptr), failure);
 }
 
 } // namespace Qor

@@ -11,11 +11,20 @@ namespace Qor {
 // temporary file is removed, the old file stays as it was, and the answer is false.
 bool writeFileAtomically(const std::string& path, const std::string& bytes);
 
+// Removes the temporary files that writes of `path` left behind when their process died
+// ("<path>.tmp-<pid>-<n>" of a process that is gone, or older than an hour, when its number
+// may have been reused). writeFileAtomically does this before each write; a reader may call it
+// at start-up. Files of other names are never touched.
+void removeStaleTemporaryFiles(const std::string& path);
+
 // Renames a damaged file out of the way before anything overwrites it: to
 // "<path>.bad-<epoch seconds>", with "-1", "-2", ... added when that name is taken. Answers the
 // new path, or "" (logged) when the file could not be moved.
 std::string moveAside(const std::string& path);
 // The same, naming the file after the given time instead of now.
 std::string moveAside(const std::string& path, std::time_t epochSeconds);
+// The same without a log line, for a caller that logs one line of its own: answers the new
+// path, or "" with the reason in `failure`.
+std::string moveAsideQuietly(const std::string& path, std::string& failure);
 
 } // namespace Qor

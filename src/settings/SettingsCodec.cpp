@@ -124,16 +124,9 @@ void readTrackedCharacters(const Json::Value& root, std::unordered_map<unsigned,
 
 } // namespace
 
-SettingsCodec::ReadResult SettingsCodec::read(const std::string& text, SettingsValues& values)
+SettingsCodec::ReadResult SettingsCodec::read(const Json::Value& root, SettingsValues& values)
 {
-    Json::Value root;
-    Json::Reader reader;
-    if (!reader.parse(text, root, false)) {
-        getStarlog() << reader.getFormattedErrorMessages() << "could not parse options!" << std::endl;
-        return ReadResult::Unreadable;
-    }
     if (!root.isObject() || (root.isMember("Options") && !root["Options"].isObject())) {
-        getStarlog() << "Failed to load options!" << std::endl;
         return ReadResult::Unreadable;
     }
 

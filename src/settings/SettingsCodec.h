@@ -2,6 +2,8 @@
 
 #include "settings/SettingsValues.h"
 
+#include <json/value.h>
+
 #include <string>
 
 // Turns the text of "options.json" into settings and back.
@@ -16,13 +18,14 @@ public:
     enum class ReadResult {
         // The settings were read (perhaps with some keys left at their defaults).
         Read,
-        // The text is no settings file at all (does not parse, or is not an object, or its
-        // "Options" is not an object): nothing was taken from it and it should be kept aside
-        // before the file is written again.
+        // The document is no settings file at all (not an object, or its "Options" is not
+        // an object): nothing was taken from it and it should be kept aside before the file is
+        // written again. Nothing is logged for this: the caller names the file in its line.
         Unreadable,
     };
 
-    static ReadResult read(const std::string& text, SettingsValues& values);
+    // Reads a document parsed by the game's JSON reader (platform/JsonFileReader.h).
+    static ReadResult read(const Json::Value& root, SettingsValues& values);
 
     // The whole file: "Options" with all fifteen keys and, when there are any,
     // "trackedSubbedCharacters"; indented, members in key order.

@@ -2,13 +2,11 @@
 
 #include "platform/LoggerManager.h"
 #include "platform/AtomicFile.h"
+#include "platform/JsonFileReader.h"
 #include "settings/ResolutionRules.h"
 #include "settings/SettingsCodec.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace {
 const char* const kDefaultFontName = "monofur";
@@ -55,32 +53,42 @@ void SettingsStore::loadSettings()
 
 bool SettingsStore::readFile()
 {
-    std::error_code error;
-    const auto status = std::filesystem::status(settingsPath, error);
-    if (!std::filesystem::exists(status)) {
+    // What an earlier run killed mid-write left behind.
+    Qor::removeStaleTemporaryFiles(settingsPath);
+    const Qor::JsonReadResult file = Qor::readJsonFile(settingsPath, Qor::FileKind::Settings);
+    if (file.status == Qor::FileReadStatus::Missing) {
         return false; // a first start: the defaults, nothing to report
     }
-
-    std::string text;
-    std::ifstream file(settingsPath, std::ios::binary);
-    bool readable = std::filesystem::is_regular_file(status) && file.is_open();
-    if (readable) {
-        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        readable = !file.bad();
-    }
-    file.close();
-
     SettingsValues values;
-    if (!readable) {
-        getStarlog() << "Could not read the options file " << settingsPath << std::endl;
+    const bool holdsSettings = file.ok && SettingsCodec::read(file.value, values) == SettingsCodec::ReadResult::Read;
+    if (holdsSettings) {
+        takeValues(values);
+        return true;
     }
-    if (!readable || SettingsCodec::read(text, values) == SettingsCodec::ReadResult::Unreadable) {
-        // Keep what the player had: the defaults are written over this path at start-up.
-        Qor::moveAside(settingsPath);
+
+    // One line names the file, says why it was not used and what became of it.
+    std::ostream& line = getStarlog();
+    if (file.status == Qor::FileReadStatus::Malformed) {
+        line << "could not parse options! " << settingsPath << ": " << file.error;
+    } else if (file.ok) {
+        line << "Failed to load options! " << settingsPath << ": it holds no settings object";
+    } else {
+        line << "Could not read the options file " << settingsPath << ": " << file.error;
+    }
+    if (file.status == Qor::FileReadStatus::NotRegularFile) {
+        // Nothing of the player's is stored in a FIFO, device or folder: it is left alone.
+        line << "; using the defaults" << std::endl;
         return false;
     }
-    takeValues(values);
-    return true;
+    // Keep what the player had: the defaults are written over this path at start-up.
+    std::string failure;
+    const std::string target = Qor::moveAsideQuietly(settingsPath, failure);
+    if (target.empty()) {
+        line << "; could not move it aside: " << failure << "; using the defaults" << std::endl;
+    } else {
+        line << "; moved aside to " << target << "; using the defaults" << std::endl;
+    }
+    return false;
 }
 
 void SettingsStore::takeValues(const SettingsValues& values)

@@ -67,6 +67,12 @@ public:
     int effectSets = 0;
 };
 
+// The fifteen keys of "Options", in the order a JSON object lists them.
+inline const std::vector<std::string> kAllSettingsKeys = {
+    "ConsoleVisibility", "FXVol",       "FastForwardText", "FontName",     "FoodCheat",
+    "Fullscreen",        "MissionPrint", "MusicVol",       "PauseText",    "PlanetCheat",
+    "ResolutionX",       "ResolutionY", "SpriteCursor",    "TextMode",     "WordsPerSecond"};
+
 inline std::string settingsFixture(const std::string& name)
 {
     return readWholeFile(std::filesystem::path(FARWATCH_SOURCE_DIR) / "tests/fixtures/settings" / name);

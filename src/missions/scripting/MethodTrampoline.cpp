@@ -1,6 +1,7 @@
 #include "missions/scripting/MethodTrampoline.h"
 
 #include "core/WorldMutex.h"
+#include "missions/scripting/StopEnforcement.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -80,6 +81,13 @@ void raiseMethodFailure(lua_State* L, const std::string& message)
     luaL_where(L, 1);
     lua_pushlstring(L, message.data(), message.size());
     lua_concat(L, 2);
+    lua_error(L);
+    std::abort(); // lua_error never returns
+}
+
+void raiseAbandonedCall(lua_State* L)
+{
+    lua_pushlightuserdata(L, stopSentinel());
     lua_error(L);
     std::abort(); // lua_error never returns
 }

@@ -20,10 +20,9 @@ namespace Scripting {
 
 // The world mutex of the state a call came in on (null: calls take no lock).
 WorldMutex* worldMutexOf(lua_State* L);
-
-// Whether the state a call came in on was abandoned by the game: its bound calls then fail at
-// once, without touching game data.
-bool callsRefused(lua_State* L);
+// The gate of the state's bound calls (see ScriptState::enterBoundCall).
+bool enterBoundCall(lua_State* L);
+void leaveBoundCall(lua_State* L);
 
 // Called by a bound member that found nothing to do (a poll with no news): once the member has
 // returned and the world mutex is released, the calling thread sleeps that long before going
@@ -64,6 +63,20 @@ enum MethodUpvalue {
 
 [[noreturn]] void raiseSelfError(lua_State* L);
 [[noreturn]] void raiseMethodFailure(lua_State* L, const std::string& message);
+// A bound call of an abandoned state: ends the script as a stop, touching nothing.
+[[noreturn]] void raiseAbandonedCall(lua_State* L);
+
+// Holds the state's bound-call gate for the span of one call.
+class GatePass {
+public:
+    explicit GatePass(lua_State* state) : L(state) {}
+    ~GatePass() { leaveBoundCall(L); }
+    GatePass(const GatePass&) = delete;
+    GatePass& operator=(const GatePass&) = delete;
+
+private:
+    lua_State* L;
+};
 
 // Takes the world mutex for the span of one bound call.
 class CallLock {
@@ -111,10 +124,11 @@ int invokeMember(lua_State* L, T* self, Member member, std::tuple<Parameters...>
 
     [[maybe_unused]] std::conditional_t<std::is_void_v<Result>, bool, std::optional<ResultValue>> result{};
     std::optional<std::string> failure;
-    if (callsRefused(L)) {
-        raiseMethodFailure(L, "the game no longer runs this script");
+    if (!enterBoundCall(L)) {
+        raiseAbandonedCall(L);
     }
     {
+        GatePass pass(L);
         CallLock lock(worldMutexOf(L));
         // Only the member itself runs inside the try: it is game code and never raises a Lua
         // error, so catching everything here cannot swallow one of Lua's own.

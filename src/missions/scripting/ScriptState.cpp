@@ -1,6 +1,7 @@
 #include "missions/scripting/ScriptState.h"
 
 #include "platform/LoggerManager.h"
+#include "missions/scripting/BoundedLibrary.h"
 #include "missions/scripting/FirstResult.h"
 #include "missions/scripting/SourceLoader.h"
 #include "missions/scripting/StopEnforcement.h"
@@ -12,16 +13,6 @@
 namespace Scripting {
 
 namespace {
-
-// Lua's standard allocator, with the owning ScriptState as its user data (see fromLua).
-void* allocate(void*, void* block, std::size_t, std::size_t newSize)
-{
-    if (newSize == 0) {
-        std::free(block);
-        return nullptr;
-    }
-    return std::realloc(block, newSize);
-}
 
 // Reached only if a Lua error escapes every protected call, which the layer is built never
 // to allow; continuing would leave the state broken, so say what happened and stop.
@@ -42,18 +33,47 @@ void openLibrary(lua_State* L, lua_CFunction opener, const char* name)
 
 } // namespace
 
+// Lua's standard allocator within the state's budget, with the owning ScriptState as its user
+// data (see fromLua). Lua passes the old size of every block it frees or resizes, so the count
+// is exact. Shrinking never fails, as Lua requires.
+void* ScriptState::allocate(void* owner, void* block, std::size_t oldSize, std::size_t newSize)
+{
+    MemoryBudget& budget = static_cast<ScriptState*>(owner)->memory;
+    const std::size_t released = block ? oldSize : 0;
+    if (newSize == 0) {
+        std::free(block);
+        budget.inUse -= released;
+        return nullptr;
+    }
+    if (newSize > released && budget.inUse - released + newSize > budget.limit) {
+        budget.limitReached = true;
+        return nullptr;
+    }
+    void* resized = std::realloc(block, newSize);
+    if (resized) {
+        budget.inUse = budget.inUse - released + newSize;
+    }
+    return resized;
+}
+
 WorldMutex* worldMutexOf(lua_State* L)
 {
     return ScriptState::fromLua(L).worldMutex();
 }
 
-bool callsRefused(lua_State* L)
+bool enterBoundCall(lua_State* L)
 {
-    return ScriptState::fromLua(L).isAbandoned();
+    return ScriptState::fromLua(L).enterBoundCall();
 }
 
-ScriptState::ScriptState(WorldMutex* worldMutex) : mutex(worldMutex)
+void leaveBoundCall(lua_State* L)
 {
+    ScriptState::fromLua(L).leaveBoundCall();
+}
+
+ScriptState::ScriptState(WorldMutex* worldMutex, std::size_t memoryLimit) : mutex(worldMutex)
+{
+    memory.limit = memoryLimit;
     L = lua_newstate(allocate, this);
     if (!L) {
         throw std::bad_alloc();
@@ -69,6 +89,7 @@ ScriptState::ScriptState(WorldMutex* worldMutex) : mutex(worldMutex)
             // four libraries above.
             lua_pushnil(state);
             lua_setglobal(state, LUA_COLIBNAME);
+            installBoundedLibrary(state);
             installSafeLoaders(state);
             installStopEnforcement(state, stopControl);
         });
@@ -98,6 +119,41 @@ void ScriptState::requestStop()
 bool ScriptState::stopRequested() const
 {
     return stopControl.stopRequested();
+}
+
+void ScriptState::addFunction(const std::string& globalName, lua_CFunction function)
+{
+    protect(L, [&](lua_State* state) {
+        lua_pushcfunction(state, function);
+        lua_setglobal(state, globalName.c_str());
+    });
+}
+
+bool ScriptState::enterBoundCall()
+{
+    callGate.lock();
+    if (givenUp.load(std::memory_order_relaxed)) {
+        callGate.unlock();
+        return false;
+    }
+    return true;
+}
+
+void ScriptState::leaveBoundCall()
+{
+    callGate.unlock();
+}
+
+void ScriptState::abandon()
+{
+    stopControl.requestStop();
+    std::lock_guard<std::mutex> gate(callGate);
+    givenUp.store(true, std::memory_order_relaxed);
+}
+
+bool ScriptState::abandoned() const
+{
+    return givenUp.load(std::memory_order_relaxed);
 }
 
 ScriptRunResult ScriptState::runFile(const std::string& path)
@@ -143,6 +199,11 @@ ScriptRunResult ScriptState::runFile(const std::string& path)
                 }
             }
             lua_settop(state, base);
+            if (memory.limitReached) {
+                // Lua 5.1 does not collect before it gives up on an allocation; what the failed
+                // run left is garbage now, so the state is usable again at once.
+                lua_gc(state, LUA_GCCOLLECT, 0);
+            }
         });
     } catch (const std::exception& error) {
         result = ScriptRunResult{};
@@ -150,7 +211,16 @@ ScriptRunResult ScriptState::runFile(const std::string& path)
         result.errorMessage = error.what();
     }
 
-    if (result.outcome == ScriptOutcome::Stopped) {
+    if (result.outcome == ScriptOutcome::Error && memory.limitReached
+        && result.errorMessage.find("not enough memory") != std::string::npos) {
+        result.errorMessage += " (the script reached its memory limit of " + std::to_string(memory.limit / (1024 * 1024))
+                               + " MB)";
+    }
+    memory.limitReached = false;
+
+    if (abandoned()) {
+        // The game has gone on without this script and said so; nothing more to report.
+    } else if (result.outcome == ScriptOutcome::Stopped) {
         getStarlog() << "Script stopped: still running "
                      << ScriptStopControl::graceMicroseconds / 1'000'000 << " s after the stop request: " << path
                      << std::endl;

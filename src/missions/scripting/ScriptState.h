@@ -8,6 +8,8 @@
 #include <lua.hpp>
 
 #include <atomic>
+#include <cstddef>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -18,14 +20,22 @@ namespace Scripting {
 // One Lua state (one per mission) with the base, math, string and table libraries, the
 // script API's user types and globals, and the means to run a script file and to stop it.
 //
-// Built and prepared on one thread, then handed to the script thread, which runs files on it;
-// requestStop() may be called from any thread. Every entry into Lua is a protected call: the
+// Built and prepared on one thread, then handed to the script thread, which runs files on it
+// (ScriptThread does this and bounds every wait for it); requestStop() and abandon() may be
+// called from any thread. The libraries are the bounded ones (BoundedLibrary), memory is capped
+// per state, and loaders read regular files only. Every entry into Lua is a protected call: the
 // panic handler is installed only to make an unprotected call loud (log and abort), never to
 // handle errors. Not movable: Lua keeps a pointer to it.
 class ScriptState {
 public:
-    // With a world mutex, every bound call holds it while the C++ member runs.
-    explicit ScriptState(WorldMutex* worldMutex = nullptr);
+    // What one state may allocate in all: far more than any mission needs, little enough that a
+    // runaway script cannot starve the game.
+    static constexpr std::size_t defaultMemoryLimit = std::size_t{256} * 1024 * 1024;
+
+    // With a world mutex, every bound call holds it while the C++ member runs. An allocation
+    // that would take the state over `memoryLimit` bytes fails as a Lua memory error, which
+    // ends the script like any other error (a pcall in the script may catch it).
+    explicit ScriptState(WorldMutex* worldMutex = nullptr, std::size_t memoryLimit = defaultMemoryLimit);
     ~ScriptState();
     ScriptState(const ScriptState&) = delete;
     ScriptState& operator=(const ScriptState&) = delete;
@@ -83,6 +93,11 @@ public:
         });
     }
 
+    // Makes a C function a global, for library functions of the game's own. Such a function
+    // follows Lua's C API rules and touches no game data (bound methods do that, under the
+    // world mutex).
+    void addFunction(const std::string& globalName, lua_CFunction function);
+
     // Runs a script file (source text only) on the calling thread and reports how it ended.
     // A forced stop logs one line; errors are left to the caller to report.
     ScriptRunResult runFile(const std::string& path);
@@ -93,21 +108,39 @@ public:
     void requestStop();
     bool stopRequested() const;
 
-    // Any thread: the game gives up waiting for this script (it is stuck inside one call that
-    // no hook can interrupt). Every bound call it makes from then on fails at once.
-    void abandon() { abandoned.store(true); }
-    bool isAbandoned() const { return abandoned.load(); }
-
     WorldMutex* worldMutex() const { return mutex; }
 
+    // Bytes the Lua state holds now.
+    std::size_t memoryInUse() const { return memory.inUse; }
+
+    // Script thread: the gate of every bound call. While a call holds it, the state cannot be
+    // abandoned; once abandoned, every bound call fails at once without touching game data.
+    // Answers false (and takes nothing) when the state was abandoned.
+    bool enterBoundCall();
+    void leaveBoundCall();
+
+    // Any thread: gives the state up for good while its thread is still inside a library call
+    // that no hook can interrupt. Waits for a bound call in progress to end. Afterwards the
+    // script's bound calls fail and its world mutex and objects are never touched again, so they
+    // may go away while the thread (which keeps the state) finishes on its own.
+    void abandon();
+    bool abandoned() const;
     // The state that owns a Lua state (for the hook and the method trampolines).
     static ScriptState& fromLua(lua_State* L);
 
 private:
+    struct MemoryBudget {
+        std::size_t inUse = 0;
+        std::size_t limit = 0;
+        bool limitReached = false;
+    };
+    static void* allocate(void* owner, void* block, std::size_t oldSize, std::size_t newSize);
 
     WorldMutex* mutex;
     ScriptStopControl stopControl;
-    std::atomic<bool> abandoned{false};
+    MemoryBudget memory;
+    std::mutex callGate;
+    std::atomic<bool> givenUp{false};
     lua_State* L = nullptr;
 };
 

@@ -14,6 +14,15 @@ class ScriptStopControl {
 public:
     static constexpr std::int64_t graceMicroseconds = 2'000'000;
 
+    ScriptStopControl() = default;
+    ~ScriptStopControl();
+    ScriptStopControl(const ScriptStopControl&) = delete;
+    ScriptStopControl& operator=(const ScriptStopControl&) = delete;
+
+    // True while any living stop control has a stop request: the stop hook, which runs at
+    // every call, answers at the cost of one load while no script is being stopped.
+    static bool anyStopRequested();
+
     // Any thread. The first request fixes the moment the grace period starts.
     void requestStop();
 
@@ -25,6 +34,7 @@ public:
 private:
     static constexpr std::int64_t notRequested = std::numeric_limits<std::int64_t>::min();
     std::atomic<std::int64_t> requestedAt{notRequested};
+    static std::atomic<int> controlsWithRequest;
 };
 
 } // namespace Scripting

@@ -1,7 +1,7 @@
 #include "missions/scripting/SourceLoader.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/SafeFileReader.h"
+
 #include <string_view>
 
 namespace Scripting {
@@ -21,20 +21,6 @@ std::string displayName(const char* chunkName)
         return chunkName + 1;
     }
     return "[string]";
-}
-
-bool readWholeFile(const std::string& path, std::string& bytes)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    try {
-        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    } catch (const std::exception&) {
-        return false;
-    }
-    return !file.bad();
 }
 
 // The script-facing loaders answer nil and a message on failure, as Lua's own do.
@@ -129,14 +115,20 @@ int loadSourceBuffer(lua_State* L, const char* data, std::size_t size, const cha
 
 int loadSourceFile(lua_State* L, const std::string& path)
 {
-    std::string bytes;
-    if (!readWholeFile(path, bytes)) {
-        lua_pushfstring(L, "cannot open %s", path.c_str());
+    // Regular files only, within the size limit for scripts: a FIFO or device never blocks
+    // the script thread.
+    const Qor::TextReadResult file = Qor::readTextFile(path, Qor::FileKind::Script);
+    if (!file.ok) {
+        if (file.status == Qor::FileReadStatus::Missing) {
+            lua_pushfstring(L, "cannot open %s", path.c_str());
+        } else {
+            lua_pushfstring(L, "cannot open %s: %s", path.c_str(), file.error.c_str());
+        }
         return LUA_ERRFILE;
     }
     // A first line starting with '#' (a "#!" line) is skipped like luaL_loadfile does; its line
     // break stays so that error messages keep the file's line numbers.
-    std::string_view source(bytes);
+    std::string_view source(file.text);
     if (!source.empty() && source.front() == '#') {
         const std::size_t lineEnd = source.find('\n');
         source = lineEnd == std::string_view::npos ? std::string_view() : source.substr(lineEnd);

@@ -2,6 +2,8 @@
 
 #include "missions/scripting/ScriptStopControl.h"
 
+#include <cstdlib>
+
 namespace Scripting {
 
 namespace {
@@ -24,14 +26,32 @@ const ScriptStopControl& stopControlOf(lua_State* L)
     return *control;
 }
 
-void stopHook(lua_State* L, lua_Debug*)
+constexpr int hookMask = LUA_MASKCOUNT | LUA_MASKCALL;
+
+[[noreturn]] void raiseStop(lua_State* L);
+
+// The call of the host's own protected entry (no caller below it) is not the script's:
+// a stop raised there would escape as a host failure instead of ending the script.
+bool isHostEntry(lua_State* L, const lua_Debug* event)
 {
-    if (!stopControlOf(L).graceExpired()) {
-        return;
+    lua_Debug caller;
+    return event->event == LUA_HOOKCALL && lua_getstack(L, 1, &caller) == 0;
+}
+
+void stopHook(lua_State* L, lua_Debug* event)
+{
+    // While no script is being stopped this is one atomic load.
+    if (ScriptStopControl::anyStopRequested() && stopControlOf(L).graceExpired() && !isHostEntry(L, event)) {
+        raiseStop(L);
     }
-    lua_sethook(L, stopHook, LUA_MASKCOUNT, 1);
+}
+
+void raiseStop(lua_State* L)
+{
+    lua_sethook(L, stopHook, hookMask, 1);
     lua_pushlightuserdata(L, stopSentinel());
     lua_error(L);
+    std::abort(); // lua_error never returns
 }
 
 // The message handler of the safe xpcall (upvalue 1: the script's handler). Once the stop is
@@ -65,6 +85,13 @@ int safeXpcall(lua_State* L)
 
 } // namespace
 
+void raiseStopIfDue(lua_State* L)
+{
+    if (stopControlOf(L).graceExpired()) {
+        raiseStop(L);
+    }
+}
+
 void* stopSentinel()
 {
     return &stopSentinelAddress;
@@ -84,7 +111,7 @@ void installStopEnforcement(lua_State* L, const ScriptStopControl& stopControl)
     lua_setglobal(L, "xpcall");
     lua_pushnil(L);
     lua_setglobal(L, "newproxy");
-    lua_sethook(L, stopHook, LUA_MASKCOUNT, hookInterval);
+    lua_sethook(L, stopHook, hookMask, hookInterval);
 }
 
 } // namespace Scripting

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <ctime>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -106,6 +108,51 @@ TEST(WriteFileAtomically, AReadOnlyFolderFails)
     EXPECT_FALSE(written);
     EXPECT_EQ(readWholeFile(path), "old game");
     EXPECT_EQ(namesIn(folder.path() / "saved"), std::set<std::string>{"sessionSave.json"});
+}
+
+// A process id that belonged to a process now gone.
+pid_t deadProcessId()
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(WriteFileAtomically, RemovesTheTemporaryFilesOfDeadWritersOfThatFileOnly)
+{
+    TempFolder folder;
+    const std::string dead = std::to_string(deadProcessId());
+    const std::string alive = std::to_string(getppid());
+    const std::string self = std::to_string(getpid());
+    const std::set<std::string> kept = {
+        "options.json.tmp-" + alive + "-3",       // another game writing right now
+        "options.json.tmp-" + self + "-900",      // this process's own
+        "playerSave.json.tmp-" + dead + "-1",     // another file's
+        "options.json.tmp-" + dead,               // not of our naming
+        "options.json.tmp-x" + dead + "-1",
+        "options.json.tmp-" + dead + "-1.keep",
+        "options.json.bad-1700000000",
+    };
+    for (const std::string& name : kept) {
+        folder.write(name, "kept");
+    }
+    folder.write("options.json.tmp-" + dead + "-0", "{\"Options\": {\"Mu");
+    folder.write("options.json.tmp-" + dead + "-17", std::string(1024, 'x'));
+    const fs::path old = folder.write("options.json.tmp-" + alive + "-4", "older than any write takes");
+    fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(2));
+
+    ASSERT_TRUE(Qor::writeFileAtomically((folder.path() / "options.json").string(), "{}"));
+    std::set<std::string> expected = kept;
+    expected.insert("options.json");
+    EXPECT_EQ(namesIn(folder.path()), expected);
+
+    // The same clean-up on its own, as a reader calls it at start-up.
+    folder.write("options.json.tmp-" + dead + "-5", "{");
+    Qor::removeStaleTemporaryFiles((folder.path() / "options.json").string());
+    EXPECT_EQ(namesIn(folder.path()), expected);
 }
 
 TEST(MoveAside, RenamesWithTheTimeAndCountsUpWhenTaken)

@@ -62,11 +62,6 @@ protected:
     FakeVolumes* volumes = nullptr;
 };
 
-const std::vector<std::string> kAllKeys = {
-    "ConsoleVisibility", "FXVol",       "FastForwardText", "FontName",     "FoodCheat",
-    "Fullscreen",        "MissionPrint", "MusicVol",       "PauseText",    "PlanetCheat",
-    "ResolutionX",       "ResolutionY", "SpriteCursor",    "TextMode",     "WordsPerSecond"};
-
 TEST_F(SettingsStoreFiles, MissingFileGivesDefaultsAndFullscreenAtTheListedDesktopSize)
 {
     LogCapture log;
@@ -86,7 +81,7 @@ TEST_F(SettingsStoreFiles, MissingFileGivesDefaultsAndFullscreenAtTheListedDeskt
 
     ASSERT_TRUE(store->saveSettings());
     const Json::Value root = writtenFile();
-    EXPECT_EQ(root["Options"].getMemberNames(), kAllKeys);
+    EXPECT_EQ(root["Options"].getMemberNames(), kAllSettingsKeys);
     EXPECT_FALSE(root.isMember("trackedSubbedCharacters"));
     EXPECT_EQ(root["Options"]["MusicVol"].asUInt(), 10u);
     EXPECT_EQ(root["Options"]["FXVol"].asUInt(), 25u);
@@ -111,7 +106,7 @@ TEST_F(SettingsStoreFiles, EmptyObjectKeepsEveryDefaultInsteadOfMutingTheGame)
     EXPECT_TRUE(log.lines().empty());
 
     ASSERT_TRUE(store->saveSettings());
-    EXPECT_EQ(writtenFile()["Options"].getMemberNames(), kAllKeys);
+    EXPECT_EQ(writtenFile()["Options"].getMemberNames(), kAllSettingsKeys);
 }
 
 TEST_F(SettingsStoreFiles, EveryKeyIsReadAndWrittenBackWithTrackedCharactersAndWithoutUnknownKeys)
@@ -139,7 +134,7 @@ TEST_F(SettingsStoreFiles, EveryKeyIsReadAndWrittenBackWithTrackedCharactersAndW
     ASSERT_TRUE(store->saveSettings());
     const Json::Value root = writtenFile();
     const Json::Value& options = root["Options"];
-    EXPECT_EQ(options.getMemberNames(), kAllKeys) << "the unknown key is gone";
+    EXPECT_EQ(options.getMemberNames(), kAllSettingsKeys) << "the unknown key is gone";
     EXPECT_TRUE(options["ConsoleVisibility"].asBool());
     EXPECT_EQ(options["FXVol"].asUInt(), 40u);
     EXPECT_TRUE(options["FastForwardText"].asBool());

@@ -137,7 +137,8 @@ TEST_F(ScriptStop, ProtectedCallsCannotSwallowTheStop)
         state->requestStop();
         clock.advanceMilliseconds(2'001);
         ASSERT_TRUE(finishesWithin(generousTimeout));
-        EXPECT_EQ(running.get().outcome, ScriptOutcome::Stopped);
+        const ScriptRunResult result = running.get();
+        EXPECT_EQ(result.outcome, ScriptOutcome::Stopped) << result.errorMessage;
     }
 }
 

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Runs the libFuzzer targets of tests/fuzz/ (one per file reader of the game):
+#
+#   scripts/fuzz.sh [--runs N | --time SECONDS] [--no-build] [target ...]
+#
+#   --runs N        inputs per target (default 1000000: the long run)
+#   --time SECONDS  run each target for this long instead
+#   --no-build      use build-fuzz/ as it is
+#   target          a target's name, e.g. "settings" (default: every target)
+#
+# Builds build-fuzz/ with clang first (FARWATCH_FUZZ=ON). The working corpus of a target is
+# build-fuzz/corpus/<target>/, started from the seeds in tests/fuzz/corpus/<target>/ (which are
+# never written to); a crash, leak or hang (an input running longer than 10 s) is kept in
+# build-fuzz/findings/<target>/. Prints the inputs each target ran and exits non-zero when any
+# target found something.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-fuzz"
+runs=1000000
+seconds=""
+do_build=1
+targets=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --runs) runs=$2; shift 2 ;;
+    --time) seconds=$2; shift 2 ;;
+    --no-build) do_build=""; shift ;;
+    -h|--help) sed -n '2,17p' "$0"; exit 0 ;;
+    -*) echo "unknown option $1" >&2; exit 2 ;;
+    *) targets+=("$1"); shift ;;
+  esac
+done
+
+if [ -n "$do_build" ]; then
+  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DFARWATCH_FUZZ=ON -DFARWATCH_TESTS=OFF -DFARWATCH_BENCH=OFF >/dev/null || exit 1
+  cmake --build "$build" --parallel "$(nproc)" || exit 1
+fi
+
+if [ ${#targets[@]} -eq 0 ]; then
+  for source in "$root"/tests/fuzz/*.cpp; do
+    targets+=("$(basename "$source" .cpp)")
+  done
+fi
+
+limit=(-runs="$runs")
+[ -n "$seconds" ] && limit=(-max_total_time="$seconds")
+
+# Readers log what they refuse; the log goes to a throwaway home folder.
+export HOME="$build/fuzz-home"
+mkdir -p "$HOME"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+failed=()
+for target in "${targets[@]}"; do
+  program="$build/tests/fuzz/fuzz_$target"
+  if [ ! -x "$program" ]; then
+    echo "no fuzz target $target (looked for $program)" >&2
+    failed+=("$target")
+    continue
+  fi
+  corpus="$build/corpus/$target"
+  findings="$build/findings/$target"
+  mkdir -p "$corpus" "$findings"
+  log="$build/fuzz-$target.log"
+  start=$SECONDS
+  "$program" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
+    -artifact_prefix="$findings/" "$corpus" "$root/tests/fuzz/corpus/$target" >"$log" 2>&1
+  status=$?
+  executed=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  if [ $status -eq 0 ]; then
+    printf '%-24s %10s inputs %5ds  ok\n' "$target" "${executed:-?}" $((SECONDS - start))
+  else
+    printf '%-24s %10s inputs %5ds  FOUND A PROBLEM (see %s and %s)\n' "$target" "${executed:-?}" \
+      $((SECONDS - start)) "$log" "$findings"
+    grep -E "ERROR|SUMMARY|Test unit written" "$log" | head -5
+    failed+=("$target")
+  fi
+done
+
+[ ${#failed[@]} -eq 0 ] || { echo "fuzzing failed: ${failed[*]}"; exit 1; }

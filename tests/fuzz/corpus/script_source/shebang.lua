@@ -1,0 +1,3 @@
+#!/usr/bin/lua
+msnMgr:addMessage("hello")
+if x then error("boom") end

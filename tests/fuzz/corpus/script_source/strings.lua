@@ -1,0 +1,3 @@
+local s = [[long
+string]] -- comment
+--[[ block ]] return s:gsub("%s", "_")
