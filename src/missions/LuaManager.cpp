@@ -82,6 +82,9 @@ bool LuaManager::loadLuaState()
             return false;
         }
         registerApi(*luaState);
+        if (extendState) {
+            extendState(*luaState);
+        }
         return true;
     } catch (const std::exception& error) {
         std::ostringstream text;

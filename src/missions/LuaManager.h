@@ -69,6 +69,9 @@ public:
     // real popup; the failing mission's deployed flag is cleared before it runs, so saving is
     // possible again afterwards.
     std::function<void(const std::string&)> openErrorPopup;
+    // Run on each fresh state after the script API is registered (tests add functions of their
+    // own here); none by default.
+    std::function<void(Scripting::ScriptState&)> extendState;
 
 private:
     // One mission script on its thread, shared by the host and the thread.

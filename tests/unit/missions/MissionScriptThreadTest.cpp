@@ -3,6 +3,7 @@
 #include "core/MainThreadQueue.h"
 #include "core/WorldMutex.h"
 #include "missions/MissionManager.h"
+#include "missions/scripting/ScriptState.h"
 #include "support/LogCapture.h"
 #include "support/MissionFakes.h"
 
@@ -316,39 +317,40 @@ TEST_F(MissionScriptThreadTest, GameLibraryHelpersWorkTogether)
 
 namespace {
 
-// A ship whose marker call blocks until the test lets it go.
-class StuckShip : public FakeShip {
-public:
-    void addMissionMarker(const std::string& name) override
-    {
-        entered.set_value();
-        release.wait();
-        FakeShip::addMissionMarker(name);
-        left = true; // the last this thread does with game objects
-    }
-    std::promise<void> entered;
-    std::atomic<bool> left{false};
-    std::shared_future<void> release;
-};
+// A library call that blocks until the test lets it go: no hook can interrupt it.
+std::promise<void>* blockedEntered = nullptr;
+std::shared_future<void> blockedRelease;
+std::atomic<bool> blockedLeft{false};
+
+int blockingCall(lua_State*)
+{
+    blockedEntered->set_value();
+    blockedRelease.wait();
+    blockedLeft = true;
+    return 0;
+}
 
 TEST(MissionScriptAbandon, AScriptStuckInOneCallIsGivenUpAndTouchesNothingAfterwards)
 {
     MainThreadQueue mainThread;
     FakeCrew crew = FakeCrew::withParty({"Ann"});
-    StuckShip ship;
+    FakeShip ship;
+    std::promise<void> entered;
     std::promise<void> letGo;
-    ship.release = letGo.get_future().share();
+    blockedEntered = &entered;
+    blockedRelease = letGo.get_future().share();
+    blockedLeft = false;
     FakeProfile profile;
     FakeAchievements achievements;
     Mission mission;
-    // No world mutex here: a call stuck while holding it would stop the main thread anyway.
     MissionManager manager(achievements, crew, profile, ship);
     auto host = std::make_unique<LuaManager>(manager, achievements, crew, ship, mainThread);
     host->libraryPath = gameLibrary;
+    host->extendState = [](Scripting::ScriptState& state) { state.addFunction("blockingCall", blockingCall); };
     manager.startMission(&mission);
     LogCapture log;
     host->doThreadedFile(fixtures + "stuck_call.lua");
-    ASSERT_EQ(ship.entered.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    ASSERT_EQ(entered.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
 
     const auto began = std::chrono::steady_clock::now();
     host->stopScript();
@@ -361,7 +363,7 @@ TEST(MissionScriptAbandon, AScriptStuckInOneCallIsGivenUpAndTouchesNothingAfterw
     host.reset(); // the game may even shut down meanwhile
     const int fuelBefore = ship.fuel;
     letGo.set_value();
-    while (!ship.left) {
+    while (!blockedLeft) {
         std::this_thread::yield();
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300)); // its next call comes meanwhile
