@@ -13,6 +13,7 @@
 #include "presentation/popups/WindowScreenManager.h"
 #include "presentation/text/TextManager.h"
 #include "screens/crewcreator/CharacterPickerWindowScreen.h"
+#include "support/PopupMessage.h"
 #include "support/TempFolder.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -153,20 +154,7 @@ protected:
         return dynamic_cast<CharacterPickerWindowScreen*>(WindowScreenManager::getInstance()->getWindowScreen());
     }
 
-    std::string popupMessage() const
-    {
-        auto* popup = dynamic_cast<BasicMessageWindowScreen*>(WindowScreenManager::getInstance()->getWindowScreen());
-        if (popup == nullptr) {
-            return "<no popup>";
-        }
-        std::string message;
-        for (const auto& line : TextManager::getInstance()->getRichText(popup->getMessageTextId()).getLines()) {
-            for (const sf::Text& part : line.getTexts()) {
-                message += part.getString().toAnsiString();
-            }
-        }
-        return message;
-    }
+    static std::string popupMessage() { return popup_test::openPopupMessage(); }
 
     sf::Image frame(const std::string& name)
     {
@@ -186,6 +174,7 @@ protected:
         click(centreOf(picker()->newButton));
         step();
         ASSERT_EQ(WindowScreenManager::getInstance()->getWindowScreen(), nullptr);
+        frame("crew-creator-over-crew-new");
         click(kNameField);
         type(std::string(40, '\b') + name);
         click(kSocialField);

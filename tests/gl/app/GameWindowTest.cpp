@@ -63,6 +63,18 @@ void clickAt(sf::RenderWindow& window, sf::Vector2f point)
     XCloseDisplay(display);
 }
 
+// Opens the game's 1280 x 720 window on `state` (with its setup) and runs the first frame.
+StateManager* openOn(Game& game, Qor::GameState state)
+{
+    game.SetupWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close, 1280, 720);
+    game.ResizeWindow();
+    StateManager* states = StateManager::getInstance();
+    states->setGameState(state, true, false);
+    game.getFrameLoop().restartClocks();
+    game.gameLoop();
+    return states;
+}
+
 sf::Vector2f centreOf(const Button& button)
 {
     const sf::FloatRect box = button.getbBox(); // left, top, right, bottom
@@ -75,12 +87,8 @@ TEST(GameWindow, ClosingTheWindowRequestsQuitAndTheTitleMenuRunsUntilThen)
 {
     VoidAchievementManager achievements;
     Game game(achievements);
-    game.SetupWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close, 1280, 720);
-    game.ResizeWindow();
-    StateManager* states = StateManager::getInstance();
-    states->setGameState(Qor::MAIN_MENU, true, false);
-    game.getFrameLoop().restartClocks();
-    for (int frame = 0; frame < 3; ++frame) {
+    StateManager* states = openOn(game, Qor::MAIN_MENU);
+    for (int frame = 0; frame < 2; ++frame) {
         game.gameLoop();
     }
     ASSERT_EQ(states->getGameState(), Qor::MAIN_MENU);
@@ -128,13 +136,8 @@ TEST(GameWindow, ResizingDuringTheCreditsKeepsTheRollWhereItHasScrolledTo)
     Qor::setTimeSource(&clock);
     {
         VoidAchievementManager achievements;
-    Game game(achievements);
-        game.SetupWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close, 1280, 720);
-        game.ResizeWindow();
-        StateManager* states = StateManager::getInstance();
-        states->setGameState(Qor::CREDITS, true, false);
-        game.getFrameLoop().restartClocks();
-        game.gameLoop();
+        Game game(achievements);
+        StateManager* states = openOn(game, Qor::CREDITS);
         ASSERT_EQ(states->getGameState(), Qor::CREDITS);
         clock.advanceMilliseconds(40 * 50);
         game.gameLoop();
@@ -164,12 +167,7 @@ TEST(GameWindow, TheCharactersButtonLeadsToTheCrewCreatorAndItsLeaveButtonBack)
     // On the real clock: the switches hold the old screen for a quarter second of it.
     VoidAchievementManager achievements;
     Game game(achievements);
-    game.SetupWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close, 1280, 720);
-    game.ResizeWindow();
-    StateManager* states = StateManager::getInstance();
-    states->setGameState(Qor::MAIN_MENU, true, false);
-    game.getFrameLoop().restartClocks();
-    game.gameLoop();
+    StateManager* states = openOn(game, Qor::MAIN_MENU);
     ASSERT_EQ(states->getGameState(), Qor::MAIN_MENU);
 
     // Frames until the condition holds (X events take a moment to arrive), at most 5 s.
