@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/CrewCreatorState.h"
 #include "app/GameEmblem.h"
 #include "achievements/AchievementFlags.h"
 #include "achievements/AchievementManager.h"
@@ -10,6 +11,7 @@
 #include "core/QorColor.h"
 #include "core/StateManager.h"
 #include "core/TimerManager.h"
+#include "crew/CharacterManager.h"
 #include "screens/credits/CreditsScreen.h"
 #include "screens/end/EndScreen.h"
 #include "screens/end/EndState.h"
@@ -28,6 +30,7 @@
 #include "presentation/views/WindowSizing.h"
 #include "presentation/popups/ErrorMessageWindowScreen.h"
 
+#include <chrono>
 #include <cstdio>
 
 Game::Game(AchievementManager& achievements)
@@ -42,6 +45,8 @@ Game::Game(AchievementManager& achievements)
     achievementScreen->setAchievementManager(&achievements);
     endScreen = std::make_unique<EndScreen>();
     creditsScreen = std::make_unique<CreditsScreen>();
+    // Built here, the crew reads its pictures, palette and character pool before any screen.
+    CharacterManager::getInstance()->setMainThreadQueue(&mainThreadQueue);
     buildScreenTable();
 
     AudioManager* audio = AudioManager::getInstance();
@@ -76,12 +81,15 @@ void Game::buildScreenTable()
     add(Qor::CREDITS, std::make_unique<CreditsState>(*creditsScreen, *this));
     add(Qor::END_SCREEN, std::make_unique<EndState>(*endScreen, *this));
     add(Qor::ACHIEVEMENTS, std::make_unique<AchievementsState>(*achievementScreen, window));
+    const auto creatorSeed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    add(Qor::CREW_CREATOR, std::make_unique<CrewCreatorState>(*CharacterManager::getInstance(), creatorSeed,
+                                                              OptionsMenu::getInstance()->textMode == 1));
 
     screens.setScreenless(Qor::NONE, "before the first state");
     screens.setScreenless(Qor::SPLASH, "never entered: the splash shows before the game window");
     screens.setScreenless(Qor::QUIT, "the loop ends");
     for (Qor::GameState notYetBuilt : {Qor::SETUP, Qor::INTRO, Qor::SECTOR, Qor::DEPLOY, Qor::MISSION,
-                                       Qor::CREW_SCREEN, Qor::CREW_CREATOR, Qor::GAME_OVER_CREW}) {
+                                       Qor::CREW_SCREEN, Qor::GAME_OVER_CREW}) {
         screens.setScreenless(notYetBuilt, "not part of the game yet");
     }
 
@@ -104,6 +112,7 @@ Game::~Game()
     // start() normally tears down; a Game that never ran still lets go of what it set up.
     StateManager::getInstance()->setAudio(nullptr);
     StateManager::getInstance()->setHooks(nullptr);
+    CharacterManager::destroyInstance();
 }
 
 void Game::loadSavingIcon()
@@ -172,6 +181,8 @@ void Game::teardown()
     achievementScreen.reset();
     creditsScreen.reset();
     endScreen.reset();
+    // After the screens that point at its cards.
+    CharacterManager::destroyInstance();
 
     // The singletons, in the order that keeps each one's users alive while it goes. Sprites and
     // buttons that outlive their registries (the title menu is a member, the pause menu lives

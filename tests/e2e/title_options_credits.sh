@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Drives the real game with real X input: title menu -> settings (a slider moved, saved to
-# options.json) -> back -> credits -> back -> quit. Checks the exit code, the run log (expected
+# options.json) -> back -> credits -> back -> crew creator (its picker, New, Escape, leave) ->
+# quit. Checks the exit code, the run log (expected
 # lines, no error line) and the settings file, and keeps a screenshot of every screen.
 # Usage: title_options_credits.sh <path to the farwatch binary>   (run from the build folder,
 # under an X display: the test script runs it under Xvfb).
@@ -145,6 +146,22 @@ xdotool key --window "$wid" Escape
 sleep 1.5
 screenshot title-after-credits
 
+# Characters: the third title button (x 103 + 55 * 2). The picker opens over the crew creator.
+click_at 239 342
+sleep 1.5
+screenshot crew-creator-picker
+# New (435, 152) closes the picker and shows a fresh character in the editor.
+click_at 462 164
+sleep 1
+# Escape opens no pause menu here: the next screenshot still shows the editor.
+xdotool key --window "$wid" Escape
+sleep 0.5
+screenshot crew-creator-editor
+# The editor's leave button (24, 312) goes back to the title menu.
+click_at 49 324
+sleep 1.5
+screenshot title-after-crew-creator
+
 # Quit: the eighth title button (x 103 + 55 * 7).
 click_at 514 342
 for _ in $(seq 1 100); do
@@ -160,9 +177,9 @@ log=$(ls "$user/logs/"starlog-*.log | head -1)
 cp "$log" "$artifacts/run.log"
 [ "$(tail -n 1 "$log")" = "Signing off..." ] || fail "the last log line is not 'Signing off...'"
 grep -q "^Setting resolution to 1280x720 (windowed)$" "$log" || fail "no windowed resolution line"
-[ "$(grep -c '^Saving screenshot to ' "$log")" -eq 6 ] || fail "expected six screenshot lines"
+[ "$(grep -c '^Saving screenshot to ' "$log")" -eq 9 ] || fail "expected nine screenshot lines"
 if grep -E "Failed|Unable|Could not|Error|Warning" "$log"; then
   fail "error lines in the run log"
 fi
 head -n 1 "$artifacts/stdout.txt" | grep -q "^Engine version: " || fail "stdout does not start with the version"
-echo "ok: title, settings (MusicVol $before -> $after, tapped -> $tapped), credits and quit; artefacts in $artifacts"
+echo "ok: title, settings (MusicVol $before -> $after, tapped -> $tapped), credits, crew creator and quit; artefacts in $artifacts"

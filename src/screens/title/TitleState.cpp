@@ -67,7 +67,8 @@ void TitleState::press(sf::Vector2f cursor)
         playClick();
     }
     if (menu.charactersButton.isClicked(x, y)) {
-        // The crew creator is not part of the game yet: answer the press, stay here.
+        states->setGameState(Qor::CREW_CREATOR, true, true);
+        showPressed(menu.charactersButton, "title_screen/button_characters.png_DOWN");
         playClick();
     }
     if (menu.creditsButton.isClicked(x, y)) {

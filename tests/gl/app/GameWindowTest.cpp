@@ -1,12 +1,18 @@
 // The real game object with its real window, driven frame by frame.
+#include "app/CrewCreatorState.h"
 #include "app/Game.h"
 #include "achievements/VoidAchievementManager.h"
 #include "core/StateManager.h"
+#include "crew/CharacterManager.h"
 #include "screens/credits/CreditsScreen.h"
 #include "platform/Clock.h"
+#include "presentation/popups/WindowScreenManager.h"
 #include "presentation/views/SharedViews.h"
+#include "screens/crewcreator/CharacterPickerWindowScreen.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 // Last: Xlib's macros (None, Bool, Status...) would break the headers above.
 #include <X11/Xlib.h>
@@ -31,18 +37,58 @@ void askWindowToClose(sf::WindowHandle handle)
     XCloseDisplay(display);
 }
 
+// A pointer move to a logical point and a left press there, sent to the window as the X server
+// sends a player's.
+void clickAt(sf::RenderWindow& window, sf::Vector2f point)
+{
+    const sf::Vector2i pixel = window.mapCoordsToPixel(point, SharedViews::getInstance().mainView);
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XEvent motion{};
+    motion.xmotion.type = MotionNotify;
+    motion.xmotion.window = window.getSystemHandle();
+    motion.xmotion.x = pixel.x;
+    motion.xmotion.y = pixel.y;
+    motion.xmotion.same_screen = True;
+    XSendEvent(display, window.getSystemHandle(), False, NoEventMask, &motion);
+    XEvent press{};
+    press.xbutton.type = ButtonPress;
+    press.xbutton.window = window.getSystemHandle();
+    press.xbutton.button = Button1;
+    press.xbutton.x = pixel.x;
+    press.xbutton.y = pixel.y;
+    press.xbutton.same_screen = True;
+    XSendEvent(display, window.getSystemHandle(), False, NoEventMask, &press);
+    XFlush(display);
+    XCloseDisplay(display);
+}
+
+// Opens the game's 1280 x 720 window on `state` (with its setup) and runs the first frame.
+StateManager* openOn(Game& game, Qor::GameState state)
+{
+    game.SetupWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close, 1280, 720);
+    game.ResizeWindow();
+    StateManager* states = StateManager::getInstance();
+    states->setGameState(state, true, false);
+    game.getFrameLoop().restartClocks();
+    game.gameLoop();
+    return states;
+}
+
+sf::Vector2f centreOf(const Button& button)
+{
+    const sf::FloatRect box = button.getbBox(); // left, top, right, bottom
+    return {(box.left + box.width) / 2.0f, (box.top + box.height) / 2.0f};
+}
+
 } // namespace
 
 TEST(GameWindow, ClosingTheWindowRequestsQuitAndTheTitleMenuRunsUntilThen)
 {
     VoidAchievementManager achievements;
     Game game(achievements);
-    game.SetupWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close, 1280, 720);
-    game.ResizeWindow();
-    StateManager* states = StateManager::getInstance();
-    states->setGameState(Qor::MAIN_MENU, true, false);
-    game.getFrameLoop().restartClocks();
-    for (int frame = 0; frame < 3; ++frame) {
+    StateManager* states = openOn(game, Qor::MAIN_MENU);
+    for (int frame = 0; frame < 2; ++frame) {
         game.gameLoop();
     }
     ASSERT_EQ(states->getGameState(), Qor::MAIN_MENU);
@@ -61,7 +107,8 @@ TEST(GameWindow, EveryStateHasAScreenOrIsMarkedScreenless)
     Game game(achievements);
     const ScreenTable& table = game.getScreenTable();
     EXPECT_TRUE(table.unassignedStates().empty());
-    for (Qor::GameState shown : {Qor::MAIN_MENU, Qor::OPTIONS, Qor::CREDITS, Qor::END_SCREEN, Qor::ACHIEVEMENTS}) {
+    for (Qor::GameState shown :
+         {Qor::MAIN_MENU, Qor::OPTIONS, Qor::CREDITS, Qor::END_SCREEN, Qor::ACHIEVEMENTS, Qor::CREW_CREATOR}) {
         EXPECT_NE(table.screenFor(shown), nullptr) << "state " << shown;
     }
     for (Qor::GameState never : {Qor::NONE, Qor::SPLASH, Qor::QUIT}) {
@@ -89,13 +136,8 @@ TEST(GameWindow, ResizingDuringTheCreditsKeepsTheRollWhereItHasScrolledTo)
     Qor::setTimeSource(&clock);
     {
         VoidAchievementManager achievements;
-    Game game(achievements);
-        game.SetupWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close, 1280, 720);
-        game.ResizeWindow();
-        StateManager* states = StateManager::getInstance();
-        states->setGameState(Qor::CREDITS, true, false);
-        game.getFrameLoop().restartClocks();
-        game.gameLoop();
+        Game game(achievements);
+        StateManager* states = openOn(game, Qor::CREDITS);
         ASSERT_EQ(states->getGameState(), Qor::CREDITS);
         clock.advanceMilliseconds(40 * 50);
         game.gameLoop();
@@ -118,4 +160,41 @@ TEST(GameWindow, ResizingDuringTheCreditsKeepsTheRollWhereItHasScrolledTo)
         EXPECT_FLOAT_EQ(scroll.getCenter().y, scrolled * 3.0f) << "the texts stay level with the logos";
     }
     Qor::setTimeSource(nullptr);
+}
+
+TEST(GameWindow, TheCharactersButtonLeadsToTheCrewCreatorAndItsLeaveButtonBack)
+{
+    // On the real clock: the switches hold the old screen for a quarter second of it.
+    VoidAchievementManager achievements;
+    Game game(achievements);
+    StateManager* states = openOn(game, Qor::MAIN_MENU);
+    ASSERT_EQ(states->getGameState(), Qor::MAIN_MENU);
+
+    // Frames until the condition holds (X events take a moment to arrive), at most 5 s.
+    auto runUntil = [&](const std::function<bool()>& reached) {
+        for (int frame = 0; frame < 150 && !reached(); ++frame) {
+            game.gameLoop();
+        }
+        return reached();
+    };
+
+    clickAt(game.window, centreOf(game.titleMenu.charactersButton));
+    ASSERT_TRUE(runUntil([&] { return states->getGameState() == Qor::CREW_CREATOR; }));
+    auto* creator = dynamic_cast<CrewCreatorState*>(game.getScreenTable().screenFor(Qor::CREW_CREATOR));
+    ASSERT_NE(creator, nullptr);
+    EXPECT_FALSE(creator->allowsPauseMenu());
+    auto* picker =
+        dynamic_cast<CharacterPickerWindowScreen*>(WindowScreenManager::getInstance()->getWindowScreen());
+    ASSERT_NE(picker, nullptr) << "the picker opens over the editor";
+    const CharacterManager& crew = *CharacterManager::getInstance();
+    EXPECT_EQ(crew.crewRoster.size(), crew.characterPool.size() - static_cast<std::size_t>(crew.secretCount))
+        << "the picker offers the crew's characters that are not secret";
+    EXPECT_FALSE(crew.crewRoster.empty());
+
+    // New closes the picker; the editor's leave button then goes back to the title menu.
+    clickAt(game.window, centreOf(picker->newButton));
+    ASSERT_TRUE(runUntil([] { return WindowScreenManager::getInstance()->getWindowScreen() == nullptr; }));
+    clickAt(game.window, centreOf(creator->getEditor().leaveButton));
+    ASSERT_TRUE(runUntil([&] { return states->getGameState() == Qor::MAIN_MENU; }));
+    EXPECT_FALSE(creator->getEditor().leaveRequested);
 }

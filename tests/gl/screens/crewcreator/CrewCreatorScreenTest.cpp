@@ -15,6 +15,7 @@
 #include "core/TimerManager.h"
 #include "presentation/text/TextManager.h"
 #include "screens/crewcreator/CrewCreatorScreen.h"
+#include "support/PopupMessage.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -119,24 +120,7 @@ protected:
         return keepFrame(name);
     }
 
-    std::string popupMessage() const
-    {
-        auto* popup = dynamic_cast<BasicMessageWindowScreen*>(WindowScreenManager::getInstance()->getWindowScreen());
-        if (popup == nullptr) {
-            return "<no popup>";
-        }
-        // The message's lines, joined by spaces.
-        std::string message;
-        for (const auto& line : TextManager::getInstance()->getRichText(popup->getMessageTextId()).getLines()) {
-            for (const sf::Text& part : line.getTexts()) {
-                if (!message.empty()) {
-                    message += ' ';
-                }
-                message += part.getString().toAnsiString();
-            }
-        }
-        return message;
-    }
+    static std::string popupMessage() { return popup_test::openPopupMessage(); }
 
     std::string savedFile() const
     {

@@ -1,0 +1,117 @@
+#include "app/PickerRosterOverCrew.h"
+
+#include "crew/CharacterManager.h"
+#include "crew/CrewCardRenderer.h"
+#include "crew/CrewLayout.h"
+#include "presentation/resources/TextureManager.h"
+#include "presentation/text/TextManager.h"
+
+#include <SFML/Graphics/Sprite.hpp>
+
+namespace {
+
+// The picker's grid: four cards to a row from (202, 76).
+constexpr int kGridX = 202;
+constexpr int kGridY = 76;
+constexpr int kPerRow = 4;
+// The origin badge stands where a rank badge would, right of the card's cell.
+constexpr float kBadgeOffsetX = 14.0f;
+
+CrewCardRenderer cardRenderer()
+{
+    return CrewCardRenderer(TextManager::getInstance()->scale.load());
+}
+
+} // namespace
+
+Character& PickerRosterOverCrew::cardAt(int card) const
+{
+    return crew.crewRoster[static_cast<std::size_t>(card)];
+}
+
+void PickerRosterOverCrew::rebuild()
+{
+    crew.generate();
+    CrewLayout::setPosition(crew, kGridX, kGridY, kPerRow, 0.0f, true);
+    highlights.assign(crew.crewRoster.size(), 0);
+    badges.assign(crew.crewRoster.size(), std::string());
+}
+
+int PickerRosterOverCrew::size() const
+{
+    return static_cast<int>(crew.crewRoster.size());
+}
+
+void PickerRosterOverCrew::layoutFrom(int first)
+{
+    CrewLayout::setPosition(crew, kGridX, kGridY, kPerRow, static_cast<float>(first), false);
+}
+
+void PickerRosterOverCrew::draw(sf::RenderTarget& target, int first)
+{
+    CrewCardRenderer renderer = cardRenderer();
+    for (int card = first < 0 ? 0 : first; card < size(); ++card) {
+        Character& character = cardAt(card);
+        const bool highlight = card < static_cast<int>(highlights.size()) && highlights[card] != 0;
+        renderer.drawCard(target, character, highlight, false, true);
+        const bool hasBadge = card < static_cast<int>(badges.size()) && !badges[card].empty();
+        if (hasBadge && character.timesDeployed == 0) {
+            sf::Sprite badge(*TextureManager::getInstance()->getTexture(badges[card]));
+            badge.setPosition(character.homePosition.x + kBadgeOffsetX, character.homePosition.y);
+            target.draw(badge);
+        }
+    }
+}
+
+bool PickerRosterOverCrew::isCardAt(int card, float x, float y)
+{
+    if (!isCard(card)) {
+        return false;
+    }
+    // A card is hit by its picture, whose size is known once its textures are bound.
+    cardRenderer().bindCard(cardAt(card));
+    return cardAt(card).isClicked(x, y);
+}
+
+void PickerRosterOverCrew::setHighlight(int card, bool highlight)
+{
+    if (isCard(card) && card < static_cast<int>(highlights.size())) {
+        highlights[static_cast<std::size_t>(card)] = highlight ? 1 : 0;
+    }
+}
+
+bool PickerRosterOverCrew::isMod(int card) const
+{
+    return isCard(card) && cardAt(card).isMod;
+}
+
+std::uint32_t PickerRosterOverCrew::workshopId(int card) const
+{
+    return isCard(card) ? cardAt(card).workshopId : 0;
+}
+
+void PickerRosterOverCrew::setOriginBadge(int card, const std::string& textureKey)
+{
+    if (isCard(card) && card < static_cast<int>(badges.size())) {
+        badges[static_cast<std::size_t>(card)] = textureKey;
+    }
+}
+
+TemplateCharacter PickerRosterOverCrew::templateOf(int card) const
+{
+    // The save form carries the embedded picture ("imageBinary"), which the file form leaves to
+    // the file on disk.
+    return isCard(card) ? TemplateCharacter::fromJson(cardAt(card).toJson(true)) : TemplateCharacter{};
+}
+
+std::string PickerRosterOverCrew::fileOf(int card) const
+{
+    return isCard(card) ? cardAt(card).filePath : std::string();
+}
+
+void PickerRosterOverCrew::deleteCharacter(int card)
+{
+    if (isCard(card)) {
+        crew.deleteCharacterFromDisk(&cardAt(card));
+    }
+}
