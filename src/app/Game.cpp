@@ -1,6 +1,8 @@
 #include "app/Game.h"
 
 #include "app/GameEmblem.h"
+#include "app/GameMissions.h"
+#include "crew/CharacterManager.h"
 #include "achievements/AchievementFlags.h"
 #include "achievements/AchievementManager.h"
 #include "screens/achievements/AchievementScreen.h"
@@ -76,11 +78,16 @@ void Game::buildScreenTable()
     add(Qor::CREDITS, std::make_unique<CreditsState>(*creditsScreen, *this));
     add(Qor::END_SCREEN, std::make_unique<EndState>(*endScreen, *this));
     add(Qor::ACHIEVEMENTS, std::make_unique<AchievementsState>(*achievementScreen, window));
+    CharacterManager::getInstance()->setMainThreadQueue(&mainThreadQueue);
+    auto missionState = std::make_unique<GameMissions>(achievements, *CharacterManager::getInstance(),
+                                                       *OptionsMenu::getInstance(), mainThreadQueue, worldMutex);
+    missions = missionState.get();
+    add(Qor::MISSION, std::move(missionState));
 
     screens.setScreenless(Qor::NONE, "before the first state");
     screens.setScreenless(Qor::SPLASH, "never entered: the splash shows before the game window");
     screens.setScreenless(Qor::QUIT, "the loop ends");
-    for (Qor::GameState notYetBuilt : {Qor::SETUP, Qor::INTRO, Qor::SECTOR, Qor::DEPLOY, Qor::MISSION,
+    for (Qor::GameState notYetBuilt : {Qor::SETUP, Qor::INTRO, Qor::SECTOR, Qor::DEPLOY,
                                        Qor::CREW_SCREEN, Qor::CREW_CREATOR, Qor::GAME_OVER_CREW}) {
         screens.setScreenless(notYetBuilt, "not part of the game yet");
     }
@@ -99,8 +106,26 @@ StateScreen* Game::currentScreen() const
     return screens.screenFor(StateManager::getInstance()->getGameState());
 }
 
+bool Game::isMissionDeployed() const
+{
+    return missions->deployed();
+}
+
+void Game::leaveRunningMission()
+{
+    missions->abandon();
+}
+
+void Game::startMission(Mission* mission, bool noProgress)
+{
+    missions->startMission(mission, noProgress);
+}
+
 Game::~Game()
 {
+    // The mission script goes before anything it reaches.
+    stateScreens.clear();
+    CharacterManager::getInstance()->setMainThreadQueue(nullptr);
     // start() normally tears down; a Game that never ran still lets go of what it set up.
     StateManager::getInstance()->setAudio(nullptr);
     StateManager::getInstance()->setHooks(nullptr);
@@ -162,6 +187,8 @@ void Game::teardown()
         WorldMutexRelease unlocked(worldMutex);
         saveFuture.wait();
     }
+    missions->shutdown();
+    CharacterManager::getInstance()->setMainThreadQueue(nullptr);
 
     StateManager::getInstance()->setAudio(nullptr);
     StateManager::getInstance()->setHooks(nullptr);
