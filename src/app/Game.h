@@ -98,14 +98,16 @@ public:
     // The about page shipped in the asset folder, opened by the title menu's website button.
     std::string websiteUrl;
 
-private:
+    // One window event through the input pass (the frame's own events come from the window;
+    // exposed so tests can send events the way the window delivers them).
     enum class InputPass { Continue, End };
+    InputPass routeEvent(const sf::Event& event);
 
+private:
     void buildScreenTable();
     StateScreen* currentScreen() const;
     void teardown();
     void loadSavingIcon();
-    InputPass routeEvent(const sf::Event& event);
     void handleWindowEvent(const sf::Event& event);
     void requestScreenshot();
     void writePendingScreenshot();
