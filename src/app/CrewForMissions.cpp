@@ -13,43 +13,25 @@ namespace {
 // carries first (rank, leader, medic, engineer).
 constexpr std::uint32_t kHighestLevel = 4;
 
-std::size_t mementoSlot(CrewRole role)
-{
-    switch (role) {
-    case CrewRole::Leader:
-        return 1;
-    case CrewRole::Medic:
-        return 2;
-    case CrewRole::Engineer:
-        return 3;
-    }
-    return 1;
-}
+// What names each role: its experience memento's place, the word of the memento's name, and
+// the stem of its memento pictures and of its platform.
+struct RoleNames {
+    std::size_t memento;
+    const char* word;
+    const char* stem;
+};
 
-const char* roleWord(CrewRole role)
+RoleNames namesOf(CrewRole role)
 {
     switch (role) {
-    case CrewRole::Leader:
-        return "Leader";
     case CrewRole::Medic:
-        return "Medic";
+        return {2, "Medic", "medic"};
     case CrewRole::Engineer:
-        return "Engineer";
-    }
-    return "";
-}
-
-const char* pictureStem(CrewRole role)
-{
-    switch (role) {
+        return {3, "Engineer", "engineer"};
     case CrewRole::Leader:
-        return "leader";
-    case CrewRole::Medic:
-        return "medic";
-    case CrewRole::Engineer:
-        return "engineer";
+        break;
     }
-    return "";
+    return {1, "Leader", "leader"};
 }
 
 // One more level of an experience: the memento's description gains the mission, the counter
@@ -144,8 +126,8 @@ void CrewForMissions::grantRole(int n, CrewRole role, const std::string& mission
         bonus = &holder.bonusEngineer;
     }
     *bonus = std::min(*bonus + 1, kHighestLevel);
-    raiseExperience(holder, mementoSlot(role), *counter, pictureStem(role), "Level ", std::string(" ") + roleWord(role),
-                    missionName);
+    const RoleNames names = namesOf(role);
+    raiseExperience(holder, names.memento, *counter, names.stem, "Level ", std::string(" ") + names.word, missionName);
 }
 
 std::vector<std::string> CrewForMissions::survivingRosterNames()
@@ -167,7 +149,7 @@ std::vector<std::string> CrewForMissions::survivingRosterNames()
 
 void CrewForMissions::showRolePlatform(int n, CrewRole role)
 {
-    platforms[&member(n)] = std::string("general/character_related/character_baseplatform_") + pictureStem(role) + "_online.png";
+    platforms[&member(n)] = std::string("general/character_related/character_baseplatform_") + namesOf(role).stem + "_online.png";
 }
 
 std::string CrewForMissions::rolePlatform(const Character& card) const
