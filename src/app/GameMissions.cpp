@@ -157,10 +157,16 @@ void GameMissions::drawParty(sf::RenderTarget& target)
 
 void GameMissions::leave()
 {
-    missions.clearMessages();
-    crewAdapter.clearRolePlatforms();
     crew.removeDeadChars();
-    StateManager::getInstance()->setGameState(Qor::SECTOR, true, false);
+    crewAdapter.clearRolePlatforms();
+    crew.currentMissionName.clear();
+    missions.clearMessages();
+    if (missions.gameOver && missions.gameLost) {
+        crew.killLivingCrew(false, MissionManager::lostGameDeath);
+        StateManager::getInstance()->setGameState(Qor::GAME_OVER_CREW, true, false);
+        return;
+    }
+    StateManager::getInstance()->setGameState(Qor::SECTOR, false, false);
 }
 
 void GameMissions::abandon()
@@ -182,6 +188,11 @@ void GameMissions::shutdown()
 
 bool GameMissions::saveRunningGame()
 {
+    if (missions.deployed || missions.gameOver) {
+        getStarlog() << "The running game is not saved while a landing party is deployed or after the game is over"
+                     << std::endl;
+        return false;
+    }
     const std::string path = Qor::getSaveFolder() + kSaveName;
     Json::Value root = readSessionSave(path);
     root["Characters"] = crew.toJson();

@@ -27,7 +27,8 @@ class WorldMutex;
 //
 // Entering MISSION with setup starts the mission handed over by `startMission` (once; a later
 // setup, such as a return from the settings, resumes the screen as it was). Leaving through the
-// leave button moves the dead out of the roster and goes to the sector map.
+// leave button moves the dead out of the roster and goes to the sector map, or, after a lost
+// game, takes the living crew with it and goes to the game-over crew screen.
 class GameMissions : public StateScreen {
 public:
     GameMissions(AchievementManager& achievements, CharacterManager& crew, SettingsStore& settings,
@@ -46,7 +47,8 @@ public:
     bool deployed() const { return missions.deployed.load(); }
 
     // Writes the running game's "Missions" and "Characters" sections into the session save,
-    // keeping its other sections; false when the file could not be written.
+    // keeping its other sections; false when the file could not be written, and refused (false)
+    // while a landing party is deployed or after the game is over.
     bool saveRunningGame();
 
     void enter() override;

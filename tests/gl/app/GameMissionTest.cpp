@@ -207,6 +207,7 @@ TEST_F(GameMissionTest, AMissionRunsFromItsFirstLineToLeavingAndItsSaveKeepsMiss
 
     openPauseMenu();
     EXPECT_FALSE(PopupMenu::getInstance()->isSaveAvailable()) << "no save while the party is deployed";
+    EXPECT_FALSE(missions().saveRunningGame());
     clickAt(centreOf(PopupMenu::getInstance()->resumeButton));
     ASSERT_FALSE(StateManager::getInstance()->shouldShowPopup());
 
@@ -258,6 +259,7 @@ TEST_F(GameMissionTest, AMissionRunsFromItsFirstLineToLeavingAndItsSaveKeepsMiss
     EXPECT_TRUE(manager().visibleLines().empty());
     EXPECT_EQ(CharacterManager::getInstance()->crewRoster.size(), 2u) << "the dead left the roster";
     EXPECT_EQ(CharacterManager::getInstance()->deadCrew.size(), 1u);
+    EXPECT_EQ(CharacterManager::getInstance()->currentMissionName, "");
 }
 
 TEST_F(GameMissionTest, AScriptErrorOpensOnePopupOnTheMainThreadAndSavingIsPossibleAfterwards)
