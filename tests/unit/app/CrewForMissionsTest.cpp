@@ -52,6 +52,18 @@ TEST_F(CrewForMissionsTest, RankRisesToFourWithTheMissionOnTheRankMemento)
     EXPECT_EQ(crew.deployChars[1]->mementos[0]->description.find("null"), std::string::npos);
 }
 
+TEST_F(CrewForMissionsTest, AMemberWithoutExperienceMementosStillGainsTheLevels)
+{
+    Character& bo = *crew.deployChars[1];
+    bo.mementos.clear(); // e.g. a member read from a save that carried none
+    missions.grantRank(1, "Beacon");
+    missions.grantRole(1, CrewRole::Medic, "Beacon");
+    EXPECT_EQ(bo.timesDeployed, 1u);
+    EXPECT_EQ(bo.timesMedic, 1u);
+    EXPECT_EQ(bo.bonusMedic, 1u);
+    EXPECT_TRUE(bo.mementos.empty());
+}
+
 TEST_F(CrewForMissionsTest, EachRoleRaisesItsCounterBonusAndMemento)
 {
     const struct {
