@@ -2,6 +2,8 @@
 
 #include "app/CrewCreatorState.h"
 #include "app/GameEmblem.h"
+#include "app/GameMissions.h"
+#include "crew/CharacterManager.h"
 #include "achievements/AchievementFlags.h"
 #include "achievements/AchievementManager.h"
 #include "screens/achievements/AchievementScreen.h"
@@ -84,12 +86,16 @@ void Game::buildScreenTable()
     const auto creatorSeed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     add(Qor::CREW_CREATOR, std::make_unique<CrewCreatorState>(*CharacterManager::getInstance(), creatorSeed,
                                                               OptionsMenu::getInstance()->textMode == 1));
+    auto missionState = std::make_unique<GameMissions>(achievements, *CharacterManager::getInstance(),
+                                                       *OptionsMenu::getInstance(), mainThreadQueue, worldMutex);
+    missions = missionState.get();
+    add(Qor::MISSION, std::move(missionState));
 
     screens.setScreenless(Qor::NONE, "before the first state");
     screens.setScreenless(Qor::SPLASH, "never entered: the splash shows before the game window");
     screens.setScreenless(Qor::QUIT, "the loop ends");
-    for (Qor::GameState notYetBuilt : {Qor::SETUP, Qor::INTRO, Qor::SECTOR, Qor::DEPLOY, Qor::MISSION,
-                                       Qor::CREW_SCREEN, Qor::GAME_OVER_CREW}) {
+    for (Qor::GameState notYetBuilt : {Qor::SETUP, Qor::INTRO, Qor::SECTOR, Qor::DEPLOY, Qor::CREW_SCREEN,
+                                       Qor::GAME_OVER_CREW}) {
         screens.setScreenless(notYetBuilt, "not part of the game yet");
     }
 
@@ -107,9 +113,27 @@ StateScreen* Game::currentScreen() const
     return screens.screenFor(StateManager::getInstance()->getGameState());
 }
 
+bool Game::isMissionDeployed() const
+{
+    return missions->deployed();
+}
+
+void Game::leaveRunningMission()
+{
+    missions->abandon();
+}
+
+void Game::startMission(Mission* mission, bool noProgress)
+{
+    missions->startMission(mission, noProgress);
+}
+
 Game::~Game()
 {
-    // start() normally tears down; a Game that never ran still lets go of what it set up.
+    // The mission script goes before anything it reaches.
+    stateScreens.clear();
+    // start() normally tears down; a Game that never ran still lets go of what it set up (the
+    // crew keeps no pointer to this game's queue).
     StateManager::getInstance()->setAudio(nullptr);
     StateManager::getInstance()->setHooks(nullptr);
     CharacterManager::destroyInstance();
@@ -171,6 +195,8 @@ void Game::teardown()
         WorldMutexRelease unlocked(worldMutex);
         saveFuture.wait();
     }
+    missions->shutdown();
+    CharacterManager::getInstance()->setMainThreadQueue(nullptr);
 
     StateManager::getInstance()->setAudio(nullptr);
     StateManager::getInstance()->setHooks(nullptr);

@@ -23,6 +23,8 @@ class AchievementManager;
 class AchievementScreen;
 class CreditsScreen;
 class EndScreen;
+class GameMissions;
+class Mission;
 class StateScreen;
 
 // The one game object: the window, the frame loop, the title menu and the screens that are not
@@ -77,6 +79,12 @@ public:
     WorldMutex& getWorldMutex() override { return worldMutex; }
     bool isGameInProgress() const override { return gameInProgress; }
     const std::string& getWebsiteUrl() const override { return websiteUrl; }
+    bool isMissionDeployed() const override;
+    void leaveRunningMission() override;
+
+    // The mission the next setup of MISSION starts (the deployment screen hands it over).
+    void startMission(Mission* mission, bool noProgress = false);
+    GameMissions& getMissions() { return *missions; }
 
     MainThreadQueue& getMainThreadQueue() { return mainThreadQueue; }
     FrameLoop& getFrameLoop() { return frameLoop; }
@@ -90,14 +98,16 @@ public:
     // The about page shipped in the asset folder, opened by the title menu's website button.
     std::string websiteUrl;
 
-private:
+    // One window event through the input pass (the frame's own events come from the window;
+    // exposed so tests can send events the way the window delivers them).
     enum class InputPass { Continue, End };
+    InputPass routeEvent(const sf::Event& event);
 
+private:
     void buildScreenTable();
     StateScreen* currentScreen() const;
     void teardown();
     void loadSavingIcon();
-    InputPass routeEvent(const sf::Event& event);
     void handleWindowEvent(const sf::Event& event);
     void requestScreenshot();
     void writePendingScreenshot();
@@ -112,6 +122,7 @@ private:
     std::unique_ptr<AchievementScreen> achievementScreen;
     std::unique_ptr<CreditsScreen> creditsScreen;
     std::unique_ptr<EndScreen> endScreen;
+    GameMissions* missions = nullptr; // the screen of MISSION, owned by the screen list
     // The screen of each state (adapters over the screens above), and what stands in front.
     std::vector<std::unique_ptr<StateScreen>> stateScreens;
     ScreenTable screens;

@@ -87,7 +87,8 @@ void CrewCardRenderer::drawSprite(sf::RenderTarget& target, const std::string& t
     target.draw(sprite);
 }
 
-void CrewCardRenderer::drawCard(sf::RenderTarget& target, Character& card, bool highlight, bool grey, bool showName)
+void CrewCardRenderer::drawCard(sf::RenderTarget& target, Character& card, bool highlight, bool grey, bool showName,
+                                const std::string& platform)
 {
     bindCard(card);
     const sf::Vector2f home = card.homePosition;
@@ -96,7 +97,7 @@ void CrewCardRenderer::drawCard(sf::RenderTarget& target, Character& card, bool 
     if (showName) {
         target.draw(text(Qor::replaceAll(card.name(), " ", "\n"), home.x - 16, home.y + kNameTextOffsetY, card.color));
     }
-    drawSprite(target, free ? kFreePlatform : kTakenPlatform, home.x - 14, home.y - 5);
+    drawSprite(target, !platform.empty() ? platform : free ? kFreePlatform : kTakenPlatform, home.x - 14, home.y - 5);
     if (highlight) {
         drawSprite(target, kSelected, home.x - 14 + 4, home.y - 5 + 5);
     }

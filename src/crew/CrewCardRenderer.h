@@ -27,8 +27,10 @@ public:
 
     // One card around its home cell, its picture where it stands. `grey` dims a dead card on the
     // crew screen; `highlight` shows the selection marker; `showName` false leaves the name to
-    // the seat the card sits on.
-    void drawCard(sf::RenderTarget& target, Character& card, bool highlight, bool grey, bool showName);
+    // the seat the card sits on. A non-empty `platform` is the texture of the platform instead
+    // of the free or taken one (a mission's role holders stand on their role's platform).
+    void drawCard(sf::RenderTarget& target, Character& card, bool highlight, bool grey, bool showName,
+                  const std::string& platform = {});
     // A seat: its platform, and the occupant's plate and name when taken.
     void drawSeat(sf::RenderTarget& target, const positionObject& seat, const Character* occupant);
     // The details panel with its background, name at (x, y) (with " (dead)"), portrait, history,

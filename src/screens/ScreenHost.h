@@ -24,4 +24,9 @@ public:
     virtual bool isGameInProgress() const = 0;
     // The about page shipped in the asset folder.
     virtual const std::string& getWebsiteUrl() const = 0;
+    // Whether a mission script may still act (the pause menu's save is refused then).
+    virtual bool isMissionDeployed() const { return false; }
+    // The pause menu leaves for the title: a running mission is abandoned and its script
+    // stopped before the title screen is set up.
+    virtual void leaveRunningMission() {}
 };

@@ -52,6 +52,7 @@ void ScreenOverlay::stepUnderPauseMenu(int state)
     }
     PauseSaveContext context;
     context.gameInProgress = host.isGameInProgress();
+    context.deployed = host.isMissionDeployed();
     context.state = static_cast<Qor::GameState>(state);
     context.returnState = static_cast<Qor::GameState>(OptionsMenu::getInstance()->returnState);
     pauseMenu->setSaveAvailable(isPauseSaveAvailable(context));
@@ -87,6 +88,7 @@ void ScreenOverlay::pressPauseMenu(sf::Vector2f cursor)
 
     if (pauseMenu->mainMenuButton.isClicked(x, y)) {
         audio->playSound("button_click.wav");
+        host.leaveRunningMission();
         states->setGameState(Qor::MAIN_MENU, true, false);
         states->setShowingPopup(false);
         if (OptionsMenu::getInstance()->fontDropdown) {

@@ -17,8 +17,8 @@ void SettingsState::fixedStep()
         menu.resolutionChanged = false;
         host.rebuildWindow();
     }
-    // Text colours are re-applied by the mission screen when it exists; nothing else shows them.
-    menu.textColorsChanged = false;
+    // The text colours are re-applied (and the flag cleared) by the mission screen when it is
+    // shown again.
 }
 
 StateScreen::EventOutcome SettingsState::handleEvent(const sf::Event& event, sf::Vector2f cursor)

@@ -1,0 +1,208 @@
+#include "app/GameMissions.h"
+
+#include "core/MainThreadQueue.h"
+#include "core/QorColor.h"
+#include "core/StateManager.h"
+#include "core/WorldMutex.h"
+#include "crew/CharacterManager.h"
+#include "crew/CrewCardRenderer.h"
+#include "crew/CrewLayout.h"
+#include "missions/Mission.h"
+#include "platform/AtomicFile.h"
+#include "platform/Folders.h"
+#include "platform/LoggerManager.h"
+#include "presentation/popups/ErrorMessageWindowScreen.h"
+#include "presentation/popups/WindowScreenManager.h"
+#include "presentation/text/TextManager.h"
+#include "settings/SettingsStore.h"
+
+#include <json/json.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// The landing party's column on the mission screen, and the height of the experience panel
+// beside the hover details.
+constexpr int kPartyX = 536;
+constexpr int kPartyY = 15;
+constexpr float kExperiencePanelHeight = 40;
+
+const char kSaveName[] = "sessionSave.json";
+
+// The session save as it stands: an object, or null when there is none yet. A file that exists
+// but cannot be read is moved aside first, so the write that follows loses nothing.
+Json::Value readSessionSave(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return Json::Value(Json::objectValue);
+    }
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    in.close();
+    Json::Value root;
+    Json::Reader reader;
+    if (reader.parse(bytes.str(), root) && root.isObject()) {
+        return root;
+    }
+    const std::string aside = Qor::moveAside(path);
+    getStarlog() << "The saved game " << path << " could not be read; kept as " << aside << std::endl;
+    return Json::Value(Json::objectValue);
+}
+
+} // namespace
+
+GameMissions::GameMissions(AchievementManager& achievements, CharacterManager& crew, SettingsStore& settings,
+                           MainThreadQueue& mainThread, WorldMutex& worldMutex)
+    : crew(crew), settings(settings), mainThread(mainThread), reporter(achievements, mainThread),
+      missionAchievements(reporter), crewAdapter(crew),
+      missions(missionAchievements, crewAdapter, profile, ship, &worldMutex),
+      lua(missions, missionAchievements, crewAdapter, ship, mainThread, &worldMutex), screen(missions, settings, ship)
+{
+    missions.loadCatalogue(Qor::getAssetFolder());
+    lua.openErrorPopup = [](const std::string& text) {
+        WindowScreenManager::getInstance()->setWindowScreen<ErrorMessageWindowScreen>(text);
+    };
+    screen.drawParty = [this](sf::RenderTarget& target) { drawParty(target); };
+    screen.onLeave = [this] { leave(); };
+}
+
+GameMissions::~GameMissions()
+{
+    shutdown();
+}
+
+void GameMissions::startMission(Mission* mission, bool noProgress)
+{
+    pending = mission;
+    pendingNoProgress = noProgress;
+}
+
+void GameMissions::enter()
+{
+    applyTextModeChange();
+    if (pending == nullptr) {
+        return; // back from the settings or the achievements: the mission goes on as it was
+    }
+    Mission& mission = *pending;
+    pending = nullptr;
+    setUpMission(mission);
+}
+
+void GameMissions::setUpMission(Mission& mission)
+{
+    crewAdapter.clearRolePlatforms();
+    CrewLayout::setPositionInMission(crew, kPartyX, kPartyY);
+    missions.startMission(&mission);
+    crew.currentMissionName = mission.getDetails("Name");
+    screen.enter();
+    missions.noProgress = pendingNoProgress;
+    lua.doThreadedFile(Qor::getAssetFolder() + mission.getDetails("Lua file"));
+}
+
+void GameMissions::fixedStep()
+{
+    applyTextModeChange();
+    if (missions.saveRequested && lua.scriptEnded()) {
+        missions.saveRequested = false;
+        saveRunningGame();
+    }
+}
+
+void GameMissions::applyTextModeChange()
+{
+    if (settings.textColorsChanged) {
+        settings.textColorsChanged = false;
+        screen.updateTextColors();
+    }
+}
+
+StateScreen::EventOutcome GameMissions::handleEvent(const sf::Event& event, sf::Vector2f cursor)
+{
+    return screen.handleEvent(event, cursor);
+}
+
+void GameMissions::draw(sf::RenderTarget& target)
+{
+    screen.draw(target);
+}
+
+void GameMissions::windowResized()
+{
+    screen.windowResized();
+}
+
+void GameMissions::drawParty(sf::RenderTarget& target)
+{
+    const float scale = TextManager::getInstance()->scale.load();
+    if (!cards || cardScale != scale) {
+        cards = std::make_unique<CrewCardRenderer>(scale);
+        cardScale = scale;
+    }
+    for (Character* member : crew.deployChars) {
+        if (member != nullptr) {
+            cards->drawCard(target, *member, false, false, true, crewAdapter.rolePlatform(*member));
+        }
+    }
+    const int hovered = CrewLayout::hoveredMember(crew, Qor::cursorLoc);
+    if (hovered >= 0) {
+        const CrewLayout::HoverPanel panel = CrewLayout::hoverPanel(Qor::cursorLoc, kExperiencePanelHeight);
+        cards->drawDetails(target, *crew.deployChars[static_cast<std::size_t>(hovered)], panel.details.x,
+                           panel.details.y, true);
+    }
+}
+
+void GameMissions::leave()
+{
+    crew.removeDeadChars();
+    crewAdapter.clearRolePlatforms();
+    crew.currentMissionName.clear();
+    missions.clearMessages();
+    if (missions.gameOver && missions.gameLost) {
+        crew.killLivingCrew(false, MissionManager::lostGameDeath);
+        StateManager::getInstance()->setGameState(Qor::GAME_OVER_CREW, true, false);
+        return;
+    }
+    StateManager::getInstance()->setGameState(Qor::SECTOR, false, false);
+}
+
+void GameMissions::abandon()
+{
+    missions.abandonMission();
+    lua.stopScript();
+    missions.clearMessages();
+    crewAdapter.clearRolePlatforms();
+}
+
+void GameMissions::shutdown()
+{
+    lua.destroyLuaState();
+    missions.clearMessages();
+    // Work the script posted before it stopped (its error popup, a death's sound) still runs
+    // while everything it touches exists.
+    mainThread.drain();
+}
+
+bool GameMissions::saveRunningGame()
+{
+    if (missions.deployed || missions.gameOver) {
+        getStarlog() << "The running game is not saved while a landing party is deployed or after the game is over"
+                     << std::endl;
+        return false;
+    }
+    const std::string path = Qor::getSaveFolder() + kSaveName;
+    Json::Value root = readSessionSave(path);
+    root["Characters"] = crew.toJson();
+    root["Missions"] = missions.toJson();
+    Json::FastWriter writer;
+    std::error_code ignored;
+    std::filesystem::create_directories(Qor::getSaveFolder(), ignored);
+    if (!Qor::writeFileAtomically(path, writer.write(root))) {
+        getStarlog() << "Unable to write the saved game " << path << std::endl;
+        return false;
+    }
+    return true;
+}

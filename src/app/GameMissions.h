@@ -1,0 +1,88 @@
+#pragma once
+
+#include "achievements/AchievementReporter.h"
+#include "app/CrewForMissions.h"
+#include "app/ReportedMissionAchievements.h"
+#include "app/VoyageProfileValues.h"
+#include "app/VoyageShipValues.h"
+#include "missions/LuaManager.h"
+#include "missions/MissionManager.h"
+#include "screens/StateScreen.h"
+#include "screens/mission/MissionScreen.h"
+
+#include <memory>
+#include <string>
+
+class AchievementManager;
+class CharacterManager;
+class CrewCardRenderer;
+class MainThreadQueue;
+class Mission;
+class SettingsStore;
+class WorldMutex;
+
+// The missions as the game runs them: the mission manager with its catalogue, the script host,
+// the mission screen with the landing party's cards, and the adapters that join them to the
+// crew, the achievements and the voyage's values. It is the screen of the state MISSION.
+//
+// Entering MISSION with setup starts the mission handed over by `startMission` (once; a later
+// setup, such as a return from the settings, resumes the screen as it was). Leaving through the
+// leave button moves the dead out of the roster and goes to the sector map, or, after a lost
+// game, takes the living crew with it and goes to the game-over crew screen.
+class GameMissions : public StateScreen {
+public:
+    GameMissions(AchievementManager& achievements, CharacterManager& crew, SettingsStore& settings,
+                 MainThreadQueue& mainThread, WorldMutex& worldMutex);
+    ~GameMissions() override;
+    GameMissions(const GameMissions&) = delete;
+    GameMissions& operator=(const GameMissions&) = delete;
+
+    // The mission the next setup of MISSION starts (the deployment screen's choice).
+    void startMission(Mission* mission, bool noProgress = false);
+    // The pause menu leaves for the title: the mission is abandoned and its script stopped.
+    void abandon();
+    // Stops the script, frees its state and empties the text (before any manager goes).
+    void shutdown();
+    // Whether the running mission's script may still act (no save then).
+    bool deployed() const { return missions.deployed.load(); }
+
+    // Writes the running game's "Missions" and "Characters" sections into the session save,
+    // keeping its other sections; false when the file could not be written, and refused (false)
+    // while a landing party is deployed or after the game is over.
+    bool saveRunningGame();
+
+    void enter() override;
+    void fixedStep() override;
+    EventOutcome handleEvent(const sf::Event& event, sf::Vector2f cursor) override;
+    void draw(sf::RenderTarget& target) override;
+    void windowResized() override;
+
+    MissionManager& getMissionManager() { return missions; }
+    LuaManager& getLuaManager() { return lua; }
+    MissionScreen& getScreen() { return screen; }
+    VoyageShipValues& getShip() { return ship; }
+    VoyageProfileValues& getProfile() { return profile; }
+    CrewForMissions& getCrew() { return crewAdapter; }
+
+private:
+    void setUpMission(Mission& mission);
+    void leave();
+    void applyTextModeChange();
+    void drawParty(sf::RenderTarget& target);
+
+    CharacterManager& crew;
+    SettingsStore& settings;
+    MainThreadQueue& mainThread;
+    AchievementReporter reporter;
+    ReportedMissionAchievements missionAchievements;
+    CrewForMissions crewAdapter;
+    VoyageShipValues ship;
+    VoyageProfileValues profile;
+    MissionManager missions;
+    LuaManager lua;
+    MissionScreen screen;
+    std::unique_ptr<CrewCardRenderer> cards;
+    float cardScale = 0;
+    Mission* pending = nullptr;
+    bool pendingNoProgress = false;
+};
