@@ -17,7 +17,13 @@ void SteadyTimeSource::sleepMicroseconds(std::int64_t duration)
 }
 
 namespace {
-SteadyTimeSource steadyClock;
+// Never destroyed: a script thread the game gave up on may still read the clock while the
+// process exits.
+SteadyTimeSource& steadyClock()
+{
+    static SteadyTimeSource* clock = new SteadyTimeSource;
+    return *clock;
+}
 std::atomic<TimeSource*> installedClock{nullptr};
 } // namespace
 
@@ -25,7 +31,7 @@ namespace Qor {
 TimeSource& timeSource()
 {
     TimeSource* source = installedClock.load(std::memory_order_acquire);
-    return source ? *source : steadyClock;
+    return source ? *source : steadyClock();
 }
 
 void setTimeSource(TimeSource* source)
