@@ -59,7 +59,7 @@ void CharacterManager::loadColors()
     const std::string path = Qor::getAssetFolder() + "general/character_related/character_colors.json";
     Json::Value document;
     std::string errors;
-    const std::optional<std::string> bytes = Crew::readCrewFile(path);
+    const std::optional<std::string> bytes = Crew::readCrewFile(path, Qor::FileKind::Palette);
     if (!bytes || !Crew::parseJson(*bytes, document, errors)) {
         getStarlog() << errors << "Could not parse colours file " << path << " it will not be loaded!\n" << std::flush;
     }
