@@ -1,0 +1,62 @@
+// A character file: any bytes read as a character does on loading. Nothing may crash, leak or
+// hang, and a character that was read must survive being written and read again unchanged.
+#include "FuzzSetup.h"
+
+#include "crew/Character.h"
+#include "crew/CrewJson.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <string>
+
+namespace {
+
+// A character written for a save, with an empty picture text left out: a sprite named as an
+// embedded picture that has no picture bytes writes an empty "imageBinary", which reads back as
+// no picture at all, the same thing.
+Json::Value savedForm(const Character& character)
+{
+    Json::Value value = character.toJson(true);
+    if (value.isMember("imageBinary") && value["imageBinary"].asString().empty()) {
+        value.removeMember("imageBinary");
+    }
+    return value;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FuzzSetup::silenceTheLog();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Json::Value document;
+    std::string errors;
+    if (!Crew::parseJson(std::string(reinterpret_cast<const char*>(data), size), document, errors)) {
+        if (errors.empty()) {
+            FuzzSetup::fail(); // a refusal always says why
+        }
+        return 0;
+    }
+    Character character;
+    try {
+        character.fromJson(document);
+    } catch (const std::exception&) {
+        return 0; // refused with a reason, as the loader logs it
+    }
+    const Json::Value written = character.toJson(true);
+    Character reread;
+    try {
+        reread.fromJson(written);
+    } catch (const std::exception&) {
+        FuzzSetup::fail(); // what the game wrote, it must read back
+    }
+    if (savedForm(reread) != savedForm(character)) {
+        FuzzSetup::fail();
+    }
+    return 0;
+}
