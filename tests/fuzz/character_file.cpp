@@ -1,6 +1,7 @@
 // A character file: any bytes read as a character does on loading. Nothing may crash, leak or
 // hang, and a character that was read must survive being written and read again unchanged.
 #include "FuzzSetup.h"
+#include "SavedCharacterForm.h"
 
 #include "crew/Character.h"
 #include "crew/CrewJson.h"
@@ -9,22 +10,6 @@
 #include <cstdint>
 #include <exception>
 #include <string>
-
-namespace {
-
-// A character written for a save, with an empty picture text left out: a sprite named as an
-// embedded picture that has no picture bytes writes an empty "imageBinary", which reads back as
-// no picture at all, the same thing.
-Json::Value savedForm(const Character& character)
-{
-    Json::Value value = character.toJson(true);
-    if (value.isMember("imageBinary") && value["imageBinary"].asString().empty()) {
-        value.removeMember("imageBinary");
-    }
-    return value;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -55,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception&) {
         FuzzSetup::fail(); // what the game wrote, it must read back
     }
-    if (savedForm(reread) != savedForm(character)) {
+    if (SavedCharacterForm::character(reread.toJson(true)) != SavedCharacterForm::character(written)) {
         FuzzSetup::fail();
     }
     return 0;

@@ -2,6 +2,7 @@
 // then read by the crew. Nothing may crash, leak or hang; a refused section leaves the crew as it
 // was, and a section that was read is written again without losing anything.
 #include "FuzzSetup.h"
+#include "SavedCharacterForm.h"
 
 #include "crew/CharacterManager.h"
 #include "platform/JsonFileReader.h"
@@ -34,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Json::Value written = crew.toJson();
     CharacterManager reread;
     reread.seedRandom(1);
-    if (!reread.fromJson(written) || reread.toJson() != written) {
+    if (!reread.fromJson(written)
+        || SavedCharacterForm::section(reread.toJson()) != SavedCharacterForm::section(written)) {
         FuzzSetup::fail();
     }
     return 0;
