@@ -1,14 +1,8 @@
 // A memento file: any bytes read as a memento does on loading. Nothing may crash, leak or hang,
 // and a memento that was read must survive being written and read again unchanged.
-#include "FuzzSetup.h"
+#include "CrewFileTarget.h"
 
-#include "crew/CrewJson.h"
 #include "crew/Memento.h"
-
-#include <cstddef>
-#include <cstdint>
-#include <exception>
-#include <string>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -18,29 +12,5 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Json::Value document;
-    std::string errors;
-    if (!Crew::parseJson(std::string(reinterpret_cast<const char*>(data), size), document, errors)) {
-        if (errors.empty()) {
-            FuzzSetup::fail(); // a refusal always says why
-        }
-        return 0;
-    }
-    Memento memento;
-    try {
-        memento.fromJson(document);
-    } catch (const std::exception&) {
-        return 0; // refused with a reason, as the loader logs it
-    }
-    const Json::Value written = memento.toJson(true);
-    Memento reread;
-    try {
-        reread.fromJson(written);
-    } catch (const std::exception&) {
-        FuzzSetup::fail(); // what the game wrote, it must read back
-    }
-    if (reread.toJson(true) != written) {
-        FuzzSetup::fail();
-    }
-    return 0;
+    return CrewFileTarget::readAndRoundTrip<Memento>(data, size, [](const Json::Value& written) { return written; });
 }
