@@ -106,7 +106,7 @@ bool Character::loadFromFile(const std::string& path, const std::string& relativ
     loadedFilename = relativeName;
     Json::Value document;
     std::string errors;
-    const std::optional<std::string> bytes = Crew::readCrewFile(path);
+    const std::optional<std::string> bytes = Crew::readCrewFile(path, Qor::FileKind::Character);
     if (!bytes || !Crew::parseJson(*bytes, document, errors)) {
         getStarlog() << errors << "Could not parse character file " << path << " it will not be loaded!\n"
                      << std::flush;
@@ -237,7 +237,7 @@ Json::Value Character::toJson(bool save) const
             out["imageBinary"] = imageBinary;
         } else if (!spriteNames.empty()) {
             // Without readable bytes the key is left out and "sprites" keeps the picture.
-            if (const auto bytes = Crew::readCrewFile(Crew::characterImagePath(spriteNames.front()))) {
+            if (const auto bytes = Crew::readCrewFile(Crew::characterImagePath(spriteNames.front()), Qor::FileKind::Picture)) {
                 out["imageBinary"] = Crew::toBase64(*bytes);
             }
         }

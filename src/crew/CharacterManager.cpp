@@ -57,9 +57,14 @@ void CharacterManager::loadColors()
     }
     colorsLoaded = true; // once per run, also after a failure
     const std::string path = Qor::getAssetFolder() + "general/character_related/character_colors.json";
+    const std::optional<std::string> bytes = Crew::readCrewFile(path, Qor::FileKind::Palette);
+    Qor::setCrewPalette(readColors(bytes, path));
+}
+
+std::vector<sf::Color> CharacterManager::readColors(const std::optional<std::string>& bytes, const std::string& path)
+{
     Json::Value document;
     std::string errors;
-    const std::optional<std::string> bytes = Crew::readCrewFile(path);
     if (!bytes || !Crew::parseJson(*bytes, document, errors)) {
         getStarlog() << errors << "Could not parse colours file " << path << " it will not be loaded!\n" << std::flush;
     }
@@ -75,7 +80,7 @@ void CharacterManager::loadColors()
     } else if (document.isObject() && document.size() > 0) {
         getStarlog() << "Failed to load colours file: " << path << " at: colors" << std::endl;
     }
-    Qor::setCrewPalette(std::move(colours));
+    return colours;
 }
 
 void CharacterManager::loadCharactersFromDisk()

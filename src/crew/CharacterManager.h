@@ -2,10 +2,12 @@
 
 #include "crew/CrewList.h"
 
+#include <SFML/Graphics/Color.hpp>
 #include <json/json.h>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -40,6 +42,9 @@ public:
 
     // Reads the palette file once per run (later calls do nothing).
     static void loadColors();
+    // The colours of a palette file's content (`bytes`, nothing when the file could not be
+    // read), logging under `path` what cannot be used; the colours read before a fault are kept.
+    static std::vector<sf::Color> readColors(const std::optional<std::string>& bytes, const std::string& path);
     static bool colorsLoaded;
 
     // --- loading -------------------------------------------------------------------------

@@ -52,7 +52,7 @@ sf::Texture* CrewCardRenderer::layerTexture(const Character& card, const std::st
         return TextureManager::getInstance()->getTexture(key, path.substr(assets.size()));
     }
     // The player's own images live outside the asset folder: read them through the crew's reader.
-    const std::optional<std::string> bytes = Crew::readCrewFile(path);
+    const std::optional<std::string> bytes = Crew::readCrewFile(path, Qor::FileKind::Picture);
     return fromBlobOnce(key, bytes ? *bytes : std::string());
 }
 

@@ -1,17 +1,19 @@
 #include "crew/CrewJson.h"
 
 #include "core/Base64.h"
+#include "platform/JsonFileReader.h"
 
 namespace Crew {
 
 bool parseJson(const std::string& bytes, Json::Value& out, std::string& errors)
 {
-    Json::Reader reader;
-    out = Json::Value();
-    if (reader.parse(bytes, out, false)) {
+    // The game's shared parser: depth-limited, and no library exception escapes it.
+    Qor::JsonReadResult parsed = Qor::parseJsonText(bytes);
+    if (parsed.ok) {
+        out = std::move(parsed.value);
         return true;
     }
-    errors = reader.getFormattedErrorMessages();
+    errors = parsed.error + "\n";
     out = Json::Value();
     return false;
 }

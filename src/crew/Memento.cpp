@@ -26,7 +26,7 @@ std::string embedPicture(const std::string& kept, const std::string& file)
     if (!kept.empty()) {
         return kept;
     }
-    const std::optional<std::string> bytes = Crew::readCrewFile(Qor::getAssetFolder() + "mementos/images/" + file);
+    const std::optional<std::string> bytes = Crew::readCrewFile(Qor::getAssetFolder() + "mementos/images/" + file, Qor::FileKind::Picture);
     return bytes ? Crew::toBase64(*bytes) : std::string();
 }
 
@@ -37,7 +37,7 @@ bool Memento::loadFromFile(const std::string& path, const std::string& fileName)
     loadedFilename = fileName;
     Json::Value document;
     std::string errors;
-    const std::optional<std::string> bytes = Crew::readCrewFile(path);
+    const std::optional<std::string> bytes = Crew::readCrewFile(path, Qor::FileKind::Memento);
     const bool parsed = bytes && Crew::parseJson(*bytes, document, errors);
     if (!parsed) {
         getStarlog() << errors << "Could not parse memento file " << path << " it will not be loaded!\n" << std::flush;

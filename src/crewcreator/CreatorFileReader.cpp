@@ -1,17 +1,10 @@
 #include "crewcreator/CreatorFileReader.h"
 
-#include <fstream>
-#include <iterator>
-
-std::optional<std::string> readCreatorFile(const std::string& path)
+std::optional<std::string> readCreatorFile(const std::string& path, Qor::FileKind kind)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    Qor::TextReadResult file = Qor::readTextFile(path, kind);
+    if (!file.ok) {
         return std::nullopt;
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
+    return std::move(file.text);
 }

@@ -25,9 +25,17 @@ NameListReadResult readNameLists(const std::string& bytes)
     NameListReadResult result;
     Json::Value root;
     Json::Reader reader;
-    if (!reader.parse(bytes, root, false)) {
+    try {
+        if (!reader.parse(bytes, root, false)) {
+            result.parseFailed = true;
+            result.parseErrors = reader.getFormattedErrorMessages();
+        }
+    } catch (const std::exception& error) {
+        // The reader throws instead of answering for a document nested too deeply; nothing of
+        // such a file is used.
         result.parseFailed = true;
-        result.parseErrors = reader.getFormattedErrorMessages();
+        result.parseErrors = std::string(error.what()) + "\n";
+        root = Json::Value();
     }
     // A null document (nothing could be read) gives three empty lists without complaint.
     if (root.isNull()) {
@@ -48,7 +56,7 @@ NameListReadResult readNameLists(const std::string& bytes)
 
 NameLists loadNameLists(const std::string& path)
 {
-    const NameListReadResult result = readNameLists(readCreatorFile(path).value_or(std::string()));
+    const NameListReadResult result = readNameLists(readCreatorFile(path, Qor::FileKind::NameList).value_or(std::string()));
     if (result.parseFailed) {
         getStarlog() << result.parseErrors << "Could not parse character file " << path
                      << " it will not be loaded!\n";

@@ -16,7 +16,7 @@ std::optional<std::string> encodePng(const sf::Image& image, const std::string& 
     std::filesystem::remove(path, error);
     std::optional<std::string> bytes;
     if (image.saveToFile(path)) {
-        bytes = readCreatorFile(path);
+        bytes = readCreatorFile(path, Qor::FileKind::Picture);
     }
     std::filesystem::remove(path, error);
     if (!bytes || bytes->empty()) {

@@ -1,22 +1,17 @@
 #include "missions/MissionFileSource.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/SafeFileReader.h"
 
 namespace Missions {
 
 bool readMissionFile(const std::string& path, std::string& content)
 {
     content.clear();
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    Qor::TextReadResult file = Qor::readTextFile(path, Qor::FileKind::Mission);
+    if (!file.ok) {
         return false;
     }
-    content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        content.clear();
-        return false;
-    }
+    content = std::move(file.text);
     return true;
 }
 

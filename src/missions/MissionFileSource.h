@@ -7,7 +7,8 @@
 // file source in one place.
 namespace Missions {
 
-// Reads the whole file into `content`; false (and `content` empty) when it cannot be read.
+// Reads the whole file into `content` through the game's safe reading path (regular files only,
+// within the size limit of a mission file); false (and `content` empty) when it cannot be read.
 bool readMissionFile(const std::string& path, std::string& content);
 
 } // namespace Missions

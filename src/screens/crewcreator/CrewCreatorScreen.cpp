@@ -359,7 +359,7 @@ void CrewCreatorScreen::showSpecies(int y)
 
 bool CrewCreatorScreen::loadPicture(const std::string& path)
 {
-    const std::optional<std::string> bytes = readCreatorFile(path);
+    const std::optional<std::string> bytes = readCreatorFile(path, Qor::FileKind::Picture);
     if (!bytes || !spriteTexture.loadFromMemory(bytes->data(), bytes->size())) {
         getStarlog() << "Could not load the character picture " << path << std::endl;
         return false;

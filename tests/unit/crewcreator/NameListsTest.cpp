@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameFileCase{"an object element in a later list keeps the lists before",
                      R"({"FirstMale":["Bo"],"FirstFemale":["Ada",{"n":1}],"LastNames":["Orr"]})",
                      {"Bo"}, {"Ada"}, {}, false, true},
-        NameFileCase{"not JSON at all", "\x01\x02garbage", {}, {}, {}, true, false}),
+        NameFileCase{"not JSON at all", "\x01\x02garbage", {}, {}, {}, true, false},
+        NameFileCase{"nested deeper than the parser goes", std::string(5000, '['), {}, {}, {}, true, false}),
     [](const ::testing::TestParamInfo<NameFileCase>& info) {
         std::string name;
         for (const char ch : std::string(info.param.label)) {

@@ -1,6 +1,8 @@
 // libFuzzer target: the "Missions" save section on arbitrary bytes read as JSON. Whatever the
 // section holds, reading it answers, keeps only missions of the catalogue in their own lists,
 // and a section read back is written again without losing anything.
+#include "FuzzSetup.h"
+
 #include "missions/MissionManager.h"
 #include "support/MissionFakes.h"
 
@@ -8,7 +10,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -57,6 +58,12 @@ static MissionManager& catalogue()
     return manager;
 }
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FuzzSetup::silenceTheLog();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Json::Value section;
@@ -74,12 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         !allFrom(manager.sideMissions, manager.allSideMissions) ||
         !allFrom(manager.eventMissions, manager.allEventMissions) ||
         !allFrom(manager.randomMissions, manager.allRandomMissions)) {
-        std::abort();
+        FuzzSetup::fail();
     }
     if (read) {
         const Json::Value written = manager.toJson();
         if (!manager.fromJson(written) || manager.toJson() != written) {
-            std::abort();
+            FuzzSetup::fail();
         }
     }
     return 0;
