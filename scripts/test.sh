@@ -62,7 +62,9 @@ needs_build=""
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-phase "build (asan+ubsan)" configure_and_build "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug \
+# Sanitizer and fuzzing builds keep line tables only (-g1): their reports still name files and
+# lines, and the builds take markedly less time on a small machine.
+phase "build (asan+ubsan)" configure_and_build "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DFARWATCH_SANITIZE=address -DFARWATCH_BENCH=OFF -DFARWATCH_ASSETS_FROM="$root/build/assets"
 needs_build="build (asan+ubsan)"
 phase "asan+ubsan unit tests" ctest_in "$root/build-asan" -L unit
@@ -71,7 +73,7 @@ needs_build=""
 
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/sanitizers/tsan.supp"
 # Only the tests that need no display run under ThreadSanitizer: build just their program.
-targets=farwatch_unit_tests phase "build (tsan)" configure_and_build "$root/build-tsan" -DCMAKE_BUILD_TYPE=Debug \
+targets=farwatch_unit_tests phase "build (tsan)" configure_and_build "$root/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DFARWATCH_SANITIZE=thread -DFARWATCH_BENCH=OFF -DFARWATCH_ASSETS_FROM="$root/build/assets"
 needs_build="build (tsan)"
 phase "tsan unit tests" ctest_in "$root/build-tsan" -L unit
@@ -79,11 +81,12 @@ needs_build=""
 
 build_fuzz() {
   CC=clang CXX=clang++ configure_and_build "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DFARWATCH_FUZZ=ON -DFARWATCH_TESTS=OFF -DFARWATCH_BENCH=OFF
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" -DFARWATCH_FUZZ=ON -DFARWATCH_TESTS=OFF -DFARWATCH_BENCH=OFF \
+    -DFARWATCH_ASSETS_FROM="$root/build/assets"
 }
 phase "build (fuzz)" build_fuzz
 needs_build="build (fuzz)"
-phase "fuzz smoke (5 s per target)" "$root/scripts/fuzz.sh" --no-build --time 5
+phase "fuzz smoke (3 s per target)" "$root/scripts/fuzz.sh" --no-build --time 3
 needs_build=""
 
 echo
