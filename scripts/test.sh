@@ -67,7 +67,10 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 phase "build (asan+ubsan)" configure_and_build "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DFARWATCH_SANITIZE=address -DFARWATCH_BENCH=OFF -DFARWATCH_ASSETS_FROM="$root/build/assets"
 needs_build="build (asan+ubsan)"
-phase "asan+ubsan unit tests" ctest_in "$root/build-asan" -L unit
+# Checks of the generated asset folder, the shipped content and the source layout test files, not
+# code: they run once, in the release phase; a sanitizer build adds nothing to them.
+content_checks='(^|/)(AboutPage|AssetManifest|CharacterFiles|DataTables|ImageQuality|LabelLegibility|MementoFiles|Music|PixelGlyphs|ShaderSources|ShippedLicences|SoundEffects)\.|^lint\.'
+phase "asan+ubsan unit tests" ctest_in "$root/build-asan" -L unit -E "$content_checks"
 phase "asan+ubsan display tests" "${xvfb[@]}" ctest --test-dir "$root/build-asan" --parallel "$jobs" --timeout 600 --no-tests=error -L gl
 needs_build=""
 
@@ -76,7 +79,7 @@ export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/
 targets=farwatch_unit_tests phase "build (tsan)" configure_and_build "$root/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DFARWATCH_SANITIZE=thread -DFARWATCH_BENCH=OFF -DFARWATCH_ASSETS_FROM="$root/build/assets"
 needs_build="build (tsan)"
-phase "tsan unit tests" ctest_in "$root/build-tsan" -L unit
+phase "tsan unit tests" ctest_in "$root/build-tsan" -L unit -E "$content_checks"
 needs_build=""
 
 build_fuzz() {
