@@ -18,14 +18,26 @@ bool within(sf::Vector2f a, sf::Vector2f b, int distance)
 
 CardDragAndDrop::CardDragAndDrop(CharacterManager& crew, Screen screen) : crew(crew), screen(screen) {}
 
+int CardDragAndDrop::heldIndex() const
+{
+    return crew.heldIndex;
+}
+
+bool CardDragAndDrop::holding() const
+{
+    // The mission screen keeps its hovered card in the same index; one left over never names a
+    // roster card to drag.
+    return crew.heldIndex >= 0 && static_cast<std::size_t>(crew.heldIndex) < crew.crewRoster.size();
+}
+
 void CardDragAndDrop::handleEvent(const sf::Event& event, sf::Vector2f point)
 {
     if (event.type == sf::Event::MouseButtonPressed && event.mouseButton.button == sf::Mouse::Left) {
         press(point);
     } else if (event.type == sf::Event::MouseButtonReleased && event.mouseButton.button == sf::Mouse::Left) {
-        releasePending = held >= 0;
-    } else if (event.type == sf::Event::MouseMoved && held >= 0) {
-        Character& card = crew.crewRoster[static_cast<std::size_t>(held)];
+        releasePending = holding();
+    } else if (event.type == sf::Event::MouseMoved && holding()) {
+        Character& card = crew.crewRoster[static_cast<std::size_t>(crew.heldIndex)];
         card.position = point - card.pictureSize / 2.0f;
     }
 }
@@ -41,7 +53,7 @@ bool CardDragAndDrop::isCandidate(int index) const
         return true;
     }
     const Character& card = crew.crewRoster[static_cast<std::size_t>(index)];
-    return card.seated || index == held || (index >= pageStart && index <= pageStart + 15);
+    return card.seated || index == crew.heldIndex || (index >= pageStart && index <= pageStart + 15);
 }
 
 // The card under the point. The deployment screen looks at the cards lower on the screen first
@@ -88,7 +100,7 @@ void CardDragAndDrop::press(sf::Vector2f point)
     if (playSound) {
         playSound("character_interact_3.wav");
     }
-    held = index;
+    crew.heldIndex = index;
     if (cardPicked) {
         cardPicked(card);
     }
@@ -114,7 +126,7 @@ void CardDragAndDrop::press(sf::Vector2f point)
         for (std::size_t i = 0; i < seats.size(); ++i) {
             if (!seats[i].occupied && !seats[i].locked) {
                 seat(index, static_cast<int>(i));
-                held = -1;
+                crew.heldIndex = -1;
                 break;
             }
         }
@@ -167,7 +179,7 @@ void CardDragAndDrop::leave(int cardIndex)
 
 void CardDragAndDrop::release()
 {
-    Character& card = crew.crewRoster[static_cast<std::size_t>(held)];
+    Character& card = crew.crewRoster[static_cast<std::size_t>(crew.heldIndex)];
     if (playSound) {
         playSound("character_interact_1.wav");
     }
@@ -176,7 +188,7 @@ void CardDragAndDrop::release()
         sendHome(card);
     } else {
         positionObject& place = seats[static_cast<std::size_t>(target)];
-        if (place.occupied && place.occupant >= 0 && place.occupant != held) {
+        if (place.occupied && place.occupant >= 0 && place.occupant != crew.heldIndex) {
             Character& occupant = crew.crewRoster[static_cast<std::size_t>(place.occupant)];
             if (card.seated && pickedFromSeat >= 0) {
                 positionObject& previous = seats[static_cast<std::size_t>(pickedFromSeat)];
@@ -187,21 +199,21 @@ void CardDragAndDrop::release()
                 sendHome(occupant); // the fixed step below takes it out of the party
             }
         }
-        seat(held, target);
+        seat(crew.heldIndex, target);
     }
-    held = -1;
+    crew.heldIndex = -1;
     pickedFromSeat = -1;
 }
 
 void CardDragAndDrop::update()
 {
-    if (held >= 0 && releasePending) {
+    if (holding() && releasePending) {
         release();
     }
     releasePending = false;
     for (std::size_t i = 0; i < crew.crewRoster.size(); ++i) {
         Character& card = crew.crewRoster[i];
-        if (!card.seated && static_cast<int>(i) != held) {
+        if (!card.seated && static_cast<int>(i) != crew.heldIndex) {
             sendHome(card);
             leave(static_cast<int>(i));
         }

@@ -46,14 +46,16 @@ public:
     // nor held home, so that the landing party (or selection) is exactly the seated cards.
     void update();
 
-    // Roster index of the held card, -1 for none.
-    int heldIndex() const { return held; }
+    // Roster index of the held card, -1 for none. It is the crew manager's heldIndex, which the
+    // crew's drawing reads to draw the dragged card over everything else.
+    int heldIndex() const;
 
     static constexpr int kReleaseReach = 30;
     static constexpr std::int64_t kDoubleClickMicroseconds = 500000;
     static constexpr int kUndraggedDistance = 25;
 
 private:
+    bool holding() const;
     void press(sf::Vector2f point);
     int cardAt(sf::Vector2f point) const;
     bool isCandidate(int index) const;
@@ -67,7 +69,6 @@ private:
 
     CharacterManager& crew;
     Screen screen;
-    int held = -1;
     int pickedFromSeat = -1;
     const Character* lastPicked = nullptr;
     GameClock pickClock;

@@ -55,6 +55,11 @@ public:
     sf::Vector2f pictureSize;
     bool seated = false;
     bool isClicked(float x, float y) const;
+    // The focus highlight (the crew screen's chosen card shows the selection marker). A copy
+    // starts without it: the focus belongs to the card on the screen, not to the copies made
+    // for other lists.
+    void setHighlight(bool on) { focus.on = on; }
+    bool highlighted() const { return focus.on; }
 
     std::uint32_t workshopId = 0; // file key "steamCharacterID"; 0 means none
     bool dead = false;
@@ -114,6 +119,13 @@ public:
     Json::Value toJson(bool save) const;
 
 private:
+    struct Focus {
+        bool on = false;
+        Focus() = default;
+        Focus(const Focus&) {}
+        Focus& operator=(const Focus&) { return *this; }
+    };
+    Focus focus;
     mutable std::string decodedImage;
     mutable std::string decodedFrom; // the Base64 text decodedImage was made from
 };

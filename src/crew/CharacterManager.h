@@ -1,8 +1,10 @@
 #pragma once
 
+#include "crew/CharacterDetails.h"
 #include "crew/CrewList.h"
 
 #include <SFML/Graphics/Color.hpp>
+#include <SFML/System/Vector2.hpp>
 #include <json/json.h>
 
 #include <cstdint>
@@ -109,6 +111,31 @@ public:
     // crew.
     bool fromJson(const Json::Value& section);
 
+    // --- the cards on screen --------------------------------------------------------------
+    // The roster cards on one page of a grid, and the landing-party cards the mission screen
+    // shows.
+    static constexpr int kPageCards = 16;
+    static constexpr int kMissionCards = 8;
+    // Shows `card`'s details with its name at (x, y), truncated, with or without the role rows.
+    void fillCharacterDetails(Character* card, float x, float y, bool showRoles);
+    // An empty panel without role rows.
+    void clearCharacterDetails();
+    // A pointer move over the mission screen: the landing-party card under `point` becomes the
+    // hovered one (heldIndex) and its details fill the panel beside the pointer, moved up as far
+    // as needed to keep the role background (`experiencePanelHeight` high) on the screen; no
+    // card there clears both.
+    void hoverInMission(sf::Vector2f point, float experiencePanelHeight);
+
+    // The unseen-memento flash. One fixed step (50 ms) of a screen that shows it: the counter
+    // goes round 0 to 5 x blinkPeriod, and the flash shows while it is below blinkPeriod.
+    void advanceBlink();
+    // Sets anyUnseenMementos exactly when some roster member has unseen mementos (the sector
+    // map's fixed step, which drives the crew button's notice from it).
+    void refreshUnseenMementos();
+    // Whether `card`'s picture flashes now: its own unseen mementos, the flash part of the cycle
+    // and anyUnseenMementos, all three.
+    bool flashes(const Character& card) const;
+
     // --- effects and randomness ----------------------------------------------------------
     // The queue that runs display and audio work on the main thread; nullptr drops that work.
     void setMainThreadQueue(MainThreadQueue* queue);
@@ -125,8 +152,13 @@ public:
     int medIndex = 0;
     int engIndex = 0;
     int leadIndex = 0;
+    // The roster index of the card being dragged; on the mission screen the landing-party index
+    // of the card under the pointer. -1 for none.
     int heldIndex = -1;
     bool anyUnseenMementos = false;
+    int blinkCounter = 0;
+    int blinkPeriod = 5;
+    CharacterDetails details;
     // The running mission's name: the origin of every memento handed out during it.
     std::string currentMissionName;
 

@@ -5,6 +5,7 @@
 #include "crew/Character.h"
 #include "crew/CrewFileReader.h"
 #include "crew/CrewImageIndex.h"
+#include "crew/DetailsTextColours.h"
 #include "crew/MementoPages.h"
 #include "platform/Folders.h"
 #include "presentation/resources/FontManager.h"
@@ -87,23 +88,41 @@ void CrewCardRenderer::drawSprite(sf::RenderTarget& target, const std::string& t
     target.draw(sprite);
 }
 
-void CrewCardRenderer::drawCard(sf::RenderTarget& target, Character& card, bool highlight, bool grey, bool showName,
-                                const std::string& platform)
+void CrewCardRenderer::drawNameTag(sf::RenderTarget& target, sf::Vector2f place)
 {
-    bindCard(card);
+    drawSprite(target, kNameTag, place.x - 20, place.y + kNametagOffsetY);
+}
+
+void CrewCardRenderer::drawName(sf::RenderTarget& target, const Character& card, sf::Vector2f place)
+{
+    target.draw(text(Qor::replaceAll(card.name(), " ", "\n"), place.x - 16, place.y + kNameTextOffsetY, card.color));
+}
+
+void CrewCardRenderer::drawPlatform(sf::RenderTarget& target, const Character& card, const std::string& texture)
+{
     const sf::Vector2f home = card.homePosition;
     const bool free = !card.seated && card.position == home;
-    drawSprite(target, kNameTag, home.x - 20, home.y + kNametagOffsetY);
-    if (showName) {
-        target.draw(text(Qor::replaceAll(card.name(), " ", "\n"), home.x - 16, home.y + kNameTextOffsetY, card.color));
+    drawSprite(target, !texture.empty() ? texture : free ? kFreePlatform : kTakenPlatform, home.x - 14, home.y - 5);
+}
+
+void CrewCardRenderer::drawSelectionMarker(sf::RenderTarget& target, const Character& card)
+{
+    // The marker's origin is (-4, -5) from the platform's corner.
+    drawSprite(target, kSelected, card.homePosition.x - 14 + 4, card.homePosition.y - 5 + 5);
+}
+
+void CrewCardRenderer::drawRankBadge(sf::RenderTarget& target, const Character& card)
+{
+    if (card.timesDeployed == 0) {
+        return;
     }
-    drawSprite(target, !platform.empty() ? platform : free ? kFreePlatform : kTakenPlatform, home.x - 14, home.y - 5);
-    if (highlight) {
-        drawSprite(target, kSelected, home.x - 14 + 4, home.y - 5 + 5);
-    }
-    if (card.timesDeployed > 0) {
-        drawSprite(target, "general/ranks/rank_" + std::to_string(card.timesDeployed) + ".png", home.x + 14, home.y);
-    }
+    const sf::Vector2f beside = card.seated ? card.position : card.homePosition;
+    drawSprite(target, "general/ranks/rank_" + std::to_string(card.timesDeployed) + ".png", beside.x + 14, beside.y);
+}
+
+void CrewCardRenderer::drawLayers(sf::RenderTarget& target, Character& card, bool grey, bool flash)
+{
+    bindCard(card);
     for (std::size_t i = 0; i < card.layers.size(); ++i) {
         sf::Sprite layer;
         if (i == 0 && card.deathIcon) {
@@ -119,7 +138,25 @@ void CrewCardRenderer::drawCard(sf::RenderTarget& target, Character& card, bool 
             layer.setColor(sf::Color(128, 128, 128, 255));
         }
         target.draw(layer);
+        if (flash) {
+            target.draw(layer, sf::BlendAdd);
+        }
     }
+}
+
+void CrewCardRenderer::drawCard(sf::RenderTarget& target, Character& card, bool highlight, bool grey, bool showName,
+                                const std::string& platform)
+{
+    drawNameTag(target, card.homePosition);
+    if (showName) {
+        drawName(target, card, card.homePosition);
+    }
+    drawPlatform(target, card, platform);
+    if (highlight) {
+        drawSelectionMarker(target, card);
+    }
+    drawRankBadge(target, card);
+    drawLayers(target, card, grey, false);
 }
 
 void CrewCardRenderer::drawSeat(sf::RenderTarget& target, const positionObject& seat, const Character* occupant)
@@ -132,46 +169,76 @@ void CrewCardRenderer::drawSeat(sf::RenderTarget& target, const positionObject& 
     }
     target.draw(platform);
     if (occupant != nullptr) {
-        drawSprite(target, kNameTag, seat.position.x - 20, seat.position.y + kNametagOffsetY);
-        target.draw(text(Qor::replaceAll(occupant->name(), " ", "\n"), seat.position.x - 16,
-                         seat.position.y + kNameTextOffsetY, occupant->color));
+        drawNameTag(target, seat.position);
+        drawName(target, *occupant, seat.position);
     }
 }
 
-void CrewCardRenderer::drawDetails(sf::RenderTarget& target, Character& card, float x, float y, bool showRoles)
+void CrewCardRenderer::drawInfoPanel(sf::RenderTarget& target, float x, float y)
 {
-    drawSprite(target, "general/character_infoscreen.png", x - 11, y - 13);
-    if (!card.layers.empty()) {
-        sf::Sprite portrait(*layerTexture(card, card.spriteNames.empty() ? card.layers[0] : card.spriteNames[0]));
-        portrait.setPosition(x + 43, y - 38);
-        target.draw(portrait);
+    drawSprite(target, "general/character_infoscreen.png", x - 10, y - 14);
+}
+
+void CrewCardRenderer::drawExperiencePanel(sf::RenderTarget& target, float x, float y)
+{
+    drawSprite(target, "deploymanager/experience_panel_bg.png", x - 10, y + 152);
+}
+
+void CrewCardRenderer::drawPortrait(sf::RenderTarget& target, const Character& card, float x, float y)
+{
+    if (card.layers.empty()) {
+        return;
     }
+    sf::Sprite portrait(*layerTexture(card, card.spriteNames.empty() ? card.layers[0] : card.spriteNames[0]));
+    portrait.setPosition(x + 43, y - 38);
+    target.draw(portrait);
+}
+
+void CrewCardRenderer::drawDetailsTexts(sf::RenderTarget& target, const Character& card, float x, float y)
+{
     target.draw(text(card.name() + (card.dead ? " (dead)" : ""), x, y, card.color));
-    target.draw(text(Qor::getWrappedText(card.history, 108, -1, false), x, y + 18, sf::Color::Green));
+    target.draw(text(Qor::getWrappedText(card.history, 108, -1, false), x, y + 18,
+                     DetailsTextColours::history(DetailsTextColours::activeTextMode())));
+}
+
+void CrewCardRenderer::drawTraits(sf::RenderTarget& target, const Character& card, float x, float y)
+{
     int shown = 0;
-    for (std::size_t i = 1; i < card.traits.size(); ++i) {
+    for (std::size_t i = 1; i < card.traits.size(); ++i) { // the first trait is the species
         if (kHiddenTraits.count(card.traits[i]) != 0) {
             continue;
         }
         target.draw(text(card.traits[i], x + 57.0f * static_cast<float>(shown % 2),
-                         y + 132 + 10.0f * static_cast<float>(shown / 2), sf::Color::Green));
+                         y + 132 + 10.0f * static_cast<float>(shown / 2), DetailsTextColours::plain()));
         ++shown;
     }
-    if (!showRoles) {
-        return;
-    }
-    drawSprite(target, "deploymanager/experience_panel_bg.png", x - 10, y + 152);
+}
+
+void CrewCardRenderer::drawRoleRows(sf::RenderTarget& target, const Character& card, float x, float y)
+{
     const std::pair<const char*, std::uint32_t> roles[] = {
         {"Leader", card.timesLeader}, {"Medic", card.timesMedic}, {"Engineer", card.timesEngineer}};
     float row = std::trunc(y + 161);
     for (const auto& [title, count] : roles) {
-        target.draw(text(title, x, row, sf::Color::Green));
+        target.draw(text(title, x, row, DetailsTextColours::plain()));
         for (std::uint32_t k = 0; k < 4; ++k) {
             drawSprite(target,
                        k < count ? "deploymanager/experience_pip_full.png" : "deploymanager/experience_pip_empty.png",
                        std::trunc(x + 57) + 10.0f * static_cast<float>(k), row + 3);
         }
         row += 10;
+    }
+}
+
+void CrewCardRenderer::drawDetails(sf::RenderTarget& target, Character& card, float x, float y, bool showRoles)
+{
+    drawInfoPanel(target, x, y);
+    drawPortrait(target, card, x, y);
+    drawDetailsTexts(target, card, x, y);
+    drawTraits(target, card, x, y);
+    if (showRoles) {
+        drawExperiencePanel(target, x, y);
+        drawRoleRows(target, card, x, y);
     }
 }
 

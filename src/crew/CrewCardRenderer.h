@@ -4,6 +4,7 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
 #include <SFML/Graphics/Texture.hpp>
+#include <SFML/System/Vector2.hpp>
 
 #include <string>
 #include <vector>
@@ -13,11 +14,13 @@ class Memento;
 class MementoPages;
 struct positionObject;
 
-// Draws the crew records: cards with their platform, rank badge, name plate and name; seats; the
-// details panel; the memento grid with the hovered memento's description. Main thread only: it
-// binds the textures of pictures (from the asset folder, the player's image folder, or bytes
-// embedded in a character or memento) at first use, and tells each card its picture's size so
-// the data side can hit-test it.
+// Draws the crew records, one element at a time: a card's name plate, name, platform, selection
+// marker, rank badge and picture; seats; the details panel's backgrounds, texts and role rows;
+// the memento grid with the hovered memento's description. The crew's drawing operations
+// (CrewCardDrawing) put these elements together for each screen. Main thread only: it binds the
+// textures of pictures (from the asset folder, the player's image folder, or bytes embedded in a
+// character or memento) at first use, and tells each card its picture's size so the data side
+// can hit-test it.
 //
 // Draws into the logical 640 x 360 view of the target; `pixelsPerUnit` is the target's pixels per
 // design unit, so that texts are rasterised at their real size.
@@ -25,17 +28,48 @@ class CrewCardRenderer {
 public:
     explicit CrewCardRenderer(float pixelsPerUnit);
 
+    // --- a card's elements, around its home cell -----------------------------------------
+    // The name plate below a card's or seat's place.
+    void drawNameTag(sf::RenderTarget& target, sf::Vector2f place);
+    // The card's name (one word to a line) on the plate of that place.
+    void drawName(sf::RenderTarget& target, const Character& card, sf::Vector2f place);
+    // The platform under the home cell: free while the card stands at home, taken while it is
+    // seated or picked up. A non-empty `texture` is used instead (a mission's role holders stand
+    // on their role's platform).
+    void drawPlatform(sf::RenderTarget& target, const Character& card, const std::string& texture = {});
+    // The selection marker on the card's platform.
+    void drawSelectionMarker(sf::RenderTarget& target, const Character& card);
+    // The rank badge, for a card deployed at least once: beside the seat of a seated card, else
+    // beside its home cell.
+    void drawRankBadge(sf::RenderTarget& target, const Character& card);
+    // The picture layers where the card stands. `grey` dims a dead card; with `flash` each layer
+    // is drawn a second time with additive blending.
+    void drawLayers(sf::RenderTarget& target, Character& card, bool grey, bool flash);
+
     // One card around its home cell, its picture where it stands. `grey` dims a dead card on the
     // crew screen; `highlight` shows the selection marker; `showName` false leaves the name to
-    // the seat the card sits on. A non-empty `platform` is the texture of the platform instead
-    // of the free or taken one (a mission's role holders stand on their role's platform).
+    // the seat the card sits on; `platform` as for drawPlatform.
     void drawCard(sf::RenderTarget& target, Character& card, bool highlight, bool grey, bool showName,
                   const std::string& platform = {});
     // A seat: its platform, and the occupant's plate and name when taken.
     void drawSeat(sf::RenderTarget& target, const positionObject& seat, const Character* occupant);
-    // The details panel with its background, name at (x, y) (with " (dead)"), portrait, history,
-    // traits without the species, and the role rows when asked.
+
+    // --- the details panel, laid out from the name's place (x, y) -------------------------
+    // The mission screen's backgrounds: behind the texts, and behind the role rows.
+    void drawInfoPanel(sf::RenderTarget& target, float x, float y);
+    void drawExperiencePanel(sf::RenderTarget& target, float x, float y);
+    // The character's picture above the panel.
+    void drawPortrait(sf::RenderTarget& target, const Character& card, float x, float y);
+    // The name (with " (dead)") in the character's colour, and the history below it in the text
+    // mode's colour.
+    void drawDetailsTexts(sf::RenderTarget& target, const Character& card, float x, float y);
+    // The traits in two columns, without the species.
+    void drawTraits(sf::RenderTarget& target, const Character& card, float x, float y);
+    // "Leader", "Medic" and "Engineer", each with four experience pips.
+    void drawRoleRows(sf::RenderTarget& target, const Character& card, float x, float y);
+    // The whole panel with both backgrounds and the portrait (the role rows when asked).
     void drawDetails(sf::RenderTarget& target, Character& card, float x, float y, bool showRoles);
+
     // The shown page of mementos and the hovered one's description.
     void drawMementoPage(sf::RenderTarget& target, MementoPages& pages);
 

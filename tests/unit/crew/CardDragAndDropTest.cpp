@@ -239,6 +239,26 @@ TEST_P(CardDrag, APressOnNothingChangesNothing)
     EXPECT_EQ(sounds, (std::vector<std::string>{"character_interact_3.wav", "character_interact_1.wav"}));
 }
 
+TEST_P(CardDrag, TheHeldCardIsTheCrewManagersAndALeftOverIndexDragsNothing)
+{
+    press(centre(1));
+    EXPECT_EQ(manager.heldIndex, 1); // the crew's drawing draws this card over the others
+    release(centre(1));
+    step();
+    EXPECT_EQ(manager.heldIndex, -1);
+
+    // The mission screen's hover index left behind names no roster card.
+    manager.heldIndex = 7;
+    move({100, 100});
+    release({100, 100});
+    step();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(card(i).position, card(i).homePosition);
+    }
+    dragTo(2, board.seats[0].position);
+    EXPECT_TRUE(card(2).seated);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, CardDrag,
                          ::testing::Values(CardDragAndDrop::Screen::Deployment, CardDragAndDrop::Screen::Setup),
                          [](const auto& info) {
