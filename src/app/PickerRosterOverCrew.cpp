@@ -1,12 +1,15 @@
 #include "app/PickerRosterOverCrew.h"
 
 #include "crew/CharacterManager.h"
+#include "crew/CrewCardDrawing.h"
 #include "crew/CrewCardRenderer.h"
 #include "crew/CrewLayout.h"
 #include "presentation/resources/TextureManager.h"
 #include "presentation/text/TextManager.h"
 
 #include <SFML/Graphics/Sprite.hpp>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,7 +36,6 @@ void PickerRosterOverCrew::rebuild()
 {
     crew.generate();
     CrewLayout::setPosition(crew, kGridX, kGridY, kPerRow, 0.0f, true);
-    highlights.assign(crew.crewRoster.size(), 0);
     badges.assign(crew.crewRoster.size(), std::string());
 }
 
@@ -49,11 +51,13 @@ void PickerRosterOverCrew::layoutFrom(int first)
 
 void PickerRosterOverCrew::draw(sf::RenderTarget& target, int first)
 {
-    CrewCardRenderer renderer = cardRenderer();
-    for (int card = first < 0 ? 0 : first; card < size(); ++card) {
-        Character& character = cardAt(card);
-        const bool highlight = card < static_cast<int>(highlights.size()) && highlights[card] != 0;
-        renderer.drawCard(target, character, highlight, false, true);
+    // The crew's page: sixteen cards from `first`, the selection marker on the highlighted one.
+    first = std::max(first, 0);
+    CrewCardDrawing(crew, TextManager::getInstance()->scale.load()).draw(target, static_cast<float>(first));
+    // The origin badge stands in the rank badge's place on cards never deployed.
+    const int end = std::min(size(), first + CharacterManager::kPageCards);
+    for (int card = first; card < end; ++card) {
+        const Character& character = cardAt(card);
         const bool hasBadge = card < static_cast<int>(badges.size()) && !badges[card].empty();
         if (hasBadge && character.timesDeployed == 0) {
             sf::Sprite badge(*TextureManager::getInstance()->getTexture(badges[card]));
@@ -75,8 +79,8 @@ bool PickerRosterOverCrew::isCardAt(int card, float x, float y)
 
 void PickerRosterOverCrew::setHighlight(int card, bool highlight)
 {
-    if (isCard(card) && card < static_cast<int>(highlights.size())) {
-        highlights[static_cast<std::size_t>(card)] = highlight ? 1 : 0;
+    if (isCard(card)) {
+        cardAt(card).setHighlight(highlight);
     }
 }
 

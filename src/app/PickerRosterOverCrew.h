@@ -9,8 +9,9 @@ class Character;
 class CharacterManager;
 
 // The character picker's cards are the crew's own: the roster the crew offers for a new run,
-// laid out on the crew's grid and drawn by the crew's card drawer. The selection marker and the
-// origin badge are the picker's business, so they are kept here, one entry per card.
+// laid out on the crew's grid and drawn a page of sixteen at a time by the crew's card drawing,
+// the selection being the card's focus highlight. The origin badge is the picker's business, so
+// it is kept here, one entry per card.
 //
 // Main thread only (it draws and binds textures).
 class PickerRosterOverCrew : public PickerRoster {
@@ -36,6 +37,5 @@ private:
     bool isCard(int card) const { return card >= 0 && card < size(); }
 
     CharacterManager& crew;
-    std::vector<char> highlights;
     std::vector<std::string> badges;
 };

@@ -168,7 +168,8 @@ void drawCrewImages(InterfaceKit& kit)
     }
     kit.save(framedPanel(kit, 40, 212, "", 112, true), "crew_creator/crew_creator_random_bg.png");
     kit.save(framedPanel(kit, 240, 262, "CHARACTERS", 113), "crew_creator/char_list_bg.png");
-    kit.save(framedPanel(kit, 94, 140, "FILE", 114, true), "crew_creator/new_edit_copy_bg.png");
+    // No heading: the picker's four file buttons start 12 units below the panel's top.
+    kit.save(framedPanel(kit, 94, 140, "", 114, true), "crew_creator/new_edit_copy_bg.png");
     {
         sf::Image caret = blankImage(2, 9);
         Painter p(caret);

@@ -224,13 +224,14 @@ sf::Image popupPanel(bool error, const InterfaceKit& kit)
 sf::Image infoScreen()
 {
     // The details texts run from (11, 13) to about (125, 165); the experience panel joins at 166.
+    // Opaque: the panel opens over the landing party's cards.
     const int w = 136, h = 166;
     sf::Image image = blankImage(w, h);
     Painter p(image);
     PanelStyle s = greenPanel();
     s.seed = 21;
     drawPanel(p, 0, 0, w, h, s);
-    drawInset(p, 8, 10, w - 16, h - 16, Palette::green, 235);
+    drawInset(p, 8, 10, w - 16, h - 16, Palette::green);
     drawCornerBrackets(p, 8, 10, w - 16, h - 16, 5, withAlpha(Palette::greenMid, 200));
     return image;
 }

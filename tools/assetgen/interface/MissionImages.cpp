@@ -66,7 +66,7 @@ sf::Image experiencePanel(const InterfaceKit& kit)
     PanelStyle s = amberPanel();
     s.seed = 131;
     drawPanel(p, 0, 0, w, h, s);
-    drawInset(p, 5, 5, w - 10, h - 10, Palette::amber, 235);
+    drawInset(p, 5, 5, w - 10, h - 10, Palette::amber); // opaque: drawn over the party's cards
     for (int row = 0; row < 3; ++row) {
         p.hline(8, w - 9, 15 + row * 10, withAlpha(Palette::amberDim, 120));
     }
