@@ -81,6 +81,7 @@ public:
     const std::string& getWebsiteUrl() const override { return websiteUrl; }
     bool isMissionDeployed() const override;
     void leaveRunningMission() override;
+    void openPauseMenu() override;
 
     // The mission the next setup of MISSION starts (the deployment screen hands it over).
     void startMission(Mission* mission, bool noProgress = false);
