@@ -535,8 +535,9 @@ TEST_F(GameMissionTest, AGameEndingMissionIsLeftForTheGameOverCrewScreenWithItsM
     }
 }
 
-// A mission page with a choice set, a locked option and the party cards, in each text mode,
-// through the game's own screenshot key; kept in "screenshots/missions/" for a look by eye.
+// A mission page with a choice set, a locked option and the party cards, in each text mode, and
+// with the pause button's tooltip, through the game's own screenshot key; kept in
+// "screenshots/missions/" for a look by eye.
 TEST_F(GameMissionTest, MissionPageInEachTextMode)
 {
     enterMission("story_walk.lua");
@@ -555,7 +556,10 @@ TEST_F(GameMissionTest, MissionPageInEachTextMode)
         EXPECT_FALSE(OptionsMenu::getInstance()->textColorsChanged) << "the mission screen took the new colours";
         EXPECT_TRUE(screenshot().saveToFile(std::string("screenshots/missions/mission_") + m.name + ".png"));
     }
+    OptionsMenu::getInstance()->textMode = 0;
+    OptionsMenu::getInstance()->textColorsChanged = true;
     moveTo(centreOf(missions().getScreen().hud().pauseButton));
+    frame();
     ASSERT_TRUE(missions().getScreen().hud().pauseTooltip.isVisible());
     EXPECT_TRUE(screenshot().saveToFile("screenshots/missions/mission_tooltip.png"));
 }
