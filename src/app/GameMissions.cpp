@@ -168,6 +168,7 @@ void GameMissions::leave()
         if (missions.gameLost) {
             crew.killLivingCrew(false, MissionManager::lostGameDeath);
         }
+        host.endVoyage();
         // The mission music goes on over the game-over screens.
         StateManager::getInstance()->setGameState(Qor::GAME_OVER_CREW, true, true);
         return;

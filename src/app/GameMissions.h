@@ -31,8 +31,8 @@ class WorldMutex;
 // font choice is shut while a mission is on screen, since the mission's lines are laid out in
 // the font they were made with. Once the leave button's sequence has run, the next fixed step
 // leaves: the dead move out of the roster and the game goes to the sector map (the mission music
-// gives way to the voyage's), or, after a lost game, takes the living crew with it to the
-// game-over crew screen.
+// gives way to the voyage's), or, after a game-ending mission, to the game-over crew screen:
+// the voyage is over, and a lost game takes the living crew with it.
 //
 // The mission's save writes the running game and, beside it, what the missions reported to the
 // player profile.

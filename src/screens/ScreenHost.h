@@ -31,4 +31,6 @@ public:
     virtual void leaveRunningMission() {}
     // A screen's menu button shows the pause menu, offering what it offers over that screen.
     virtual void openPauseMenu() {}
+    // A game-ending mission was left: no voyage runs any more.
+    virtual void endVoyage() {}
 };

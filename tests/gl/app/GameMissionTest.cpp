@@ -512,6 +512,7 @@ TEST_F(GameMissionTest, AGameEndingMissionIsLeftForTheGameOverCrewScreenWithItsM
         StateManager::getInstance()->setGameState(Qor::SECTOR, false, false);
         frame();
         manager().gameOver = false;
+        game->gameInProgress = true;
         AudioManager::getInstance()->playMissionMusic();
         enterMission(ending.script);
         ASSERT_TRUE(pumpUntil([&] { return manager().leaveEnabled && missions().getLuaManager().scriptEnded(); }));
@@ -527,6 +528,7 @@ TEST_F(GameMissionTest, AGameEndingMissionIsLeftForTheGameOverCrewScreenWithItsM
         EXPECT_TRUE(states.isSwitchingTimerNeeded());
         states.endSwitchingStates();
         EXPECT_EQ(states.getGameState(), Qor::GAME_OVER_CREW);
+        EXPECT_FALSE(game->gameInProgress) << "the voyage is over";
         EXPECT_TRUE(AudioManager::getInstance()->isMissionMode()) << "the music goes on over the game-over screens";
         EXPECT_TRUE(OptionsMenu::getInstance()->fontDropdown->enabled);
         const CharacterManager& crew = *CharacterManager::getInstance();
