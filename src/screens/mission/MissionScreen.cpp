@@ -377,8 +377,9 @@ void MissionScreen::finishLeavingWhenDue()
         return;
     }
     leaving = false;
-    missions.deployed = false;
-    missions.leaveRequested = true;
+    if (!missions.leave()) {
+        return; // a mission deployed in the meantime is not left
+    }
     if (settings.fastForwardText != missions.fastForward || settings.pauseText != missions.paused) {
         settings.fastForwardText = missions.fastForward;
         settings.pauseText = missions.paused;
