@@ -87,7 +87,7 @@ void Game::buildScreenTable()
     add(Qor::CREW_CREATOR, std::make_unique<CrewCreatorState>(*CharacterManager::getInstance(), creatorSeed,
                                                               OptionsMenu::getInstance()->textMode == 1));
     auto missionState = std::make_unique<GameMissions>(achievements, *CharacterManager::getInstance(),
-                                                       *OptionsMenu::getInstance(), mainThreadQueue, worldMutex);
+                                                       *OptionsMenu::getInstance(), *this, mainThreadQueue, worldMutex);
     missions = missionState.get();
     add(Qor::MISSION, std::move(missionState));
 
@@ -121,6 +121,11 @@ bool Game::isMissionDeployed() const
 void Game::leaveRunningMission()
 {
     missions->abandon();
+}
+
+void Game::openPauseMenu()
+{
+    overlay.openPauseMenu(StateManager::getInstance()->getGameState());
 }
 
 void Game::startMission(Mission* mission, bool noProgress)

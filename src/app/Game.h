@@ -81,6 +81,8 @@ public:
     const std::string& getWebsiteUrl() const override { return websiteUrl; }
     bool isMissionDeployed() const override;
     void leaveRunningMission() override;
+    void openPauseMenu() override;
+    void endVoyage() override { gameInProgress = false; }
 
     // The mission the next setup of MISSION starts (the deployment screen hands it over).
     void startMission(Mission* mission, bool noProgress = false);

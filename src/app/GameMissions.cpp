@@ -1,5 +1,7 @@
 #include "app/GameMissions.h"
 
+#include "app/SavedObjectFile.h"
+
 #include "core/MainThreadQueue.h"
 #include "core/QorColor.h"
 #include "core/StateManager.h"
@@ -13,7 +15,10 @@
 #include "platform/LoggerManager.h"
 #include "presentation/popups/ErrorMessageWindowScreen.h"
 #include "presentation/popups/WindowScreenManager.h"
+#include "presentation/resources/AudioManager.h"
 #include "presentation/text/TextManager.h"
+#include "screens/ScreenHost.h"
+#include "screens/settings/OptionsMenu.h"
 #include "settings/SettingsStore.h"
 
 #include <json/json.h>
@@ -31,33 +36,13 @@ constexpr int kPartyY = 15;
 constexpr float kExperiencePanelHeight = 40;
 
 const char kSaveName[] = "sessionSave.json";
-
-// The session save as it stands: an object, or null when there is none yet. A file that exists
-// but cannot be read is moved aside first, so the write that follows loses nothing.
-Json::Value readSessionSave(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return Json::Value(Json::objectValue);
-    }
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    in.close();
-    Json::Value root;
-    Json::Reader reader;
-    if (reader.parse(bytes.str(), root) && root.isObject()) {
-        return root;
-    }
-    const std::string aside = Qor::moveAside(path);
-    getStarlog() << "The saved game " << path << " could not be read; kept as " << aside << std::endl;
-    return Json::Value(Json::objectValue);
-}
+const char kProfileName[] = "playerSave.json";
 
 } // namespace
 
 GameMissions::GameMissions(AchievementManager& achievements, CharacterManager& crew, SettingsStore& settings,
-                           MainThreadQueue& mainThread, WorldMutex& worldMutex)
-    : crew(crew), settings(settings), mainThread(mainThread), reporter(achievements, mainThread),
+                           ScreenHost& host, MainThreadQueue& mainThread, WorldMutex& worldMutex)
+    : crew(crew), settings(settings), host(host), mainThread(mainThread), reporter(achievements, mainThread),
       missionAchievements(reporter), crewAdapter(crew),
       missions(missionAchievements, crewAdapter, profile, ship, &worldMutex),
       lua(missions, missionAchievements, crewAdapter, ship, mainThread, &worldMutex), screen(missions, settings, ship)
@@ -67,7 +52,7 @@ GameMissions::GameMissions(AchievementManager& achievements, CharacterManager& c
         WindowScreenManager::getInstance()->setWindowScreen<ErrorMessageWindowScreen>(text);
     };
     screen.drawParty = [this](sf::RenderTarget& target) { drawParty(target); };
-    screen.onLeave = [this] { leave(); };
+    screen.onMenu = [this] { this->host.openPauseMenu(); };
 }
 
 GameMissions::~GameMissions()
@@ -101,6 +86,19 @@ void GameMissions::setUpMission(Mission& mission)
     screen.enter();
     missions.noProgress = pendingNoProgress;
     lua.doThreadedFile(Qor::getAssetFolder() + mission.getDetails("Lua file"));
+    enableFontChoice(false);
+}
+
+void GameMissions::enableFontChoice(bool enabled)
+{
+    if (OptionsMenu::instance != nullptr && OptionsMenu::instance->fontDropdown) {
+        OptionsMenu::instance->fontDropdown->enabled = enabled;
+    }
+}
+
+bool GameMissions::allowsPauseMenu() const
+{
+    return !screen.isLeaving() && !missions.leaveRequested.load();
 }
 
 void GameMissions::fixedStep()
@@ -109,6 +107,10 @@ void GameMissions::fixedStep()
     if (missions.saveRequested && lua.scriptEnded()) {
         missions.saveRequested = false;
         saveRunningGame();
+        saveProfile();
+    }
+    if (missions.leaveRequested) {
+        leave();
     }
 }
 
@@ -161,12 +163,18 @@ void GameMissions::leave()
     crewAdapter.clearRolePlatforms();
     crew.currentMissionName.clear();
     missions.clearMessages();
-    if (missions.gameOver && missions.gameLost) {
-        crew.killLivingCrew(false, MissionManager::lostGameDeath);
-        StateManager::getInstance()->setGameState(Qor::GAME_OVER_CREW, true, false);
+    enableFontChoice(true);
+    if (missions.gameOver) {
+        if (missions.gameLost) {
+            crew.killLivingCrew(false, MissionManager::lostGameDeath);
+        }
+        host.endVoyage();
+        // The mission music goes on over the game-over screens.
+        StateManager::getInstance()->setGameState(Qor::GAME_OVER_CREW, true, true);
         return;
     }
     StateManager::getInstance()->setGameState(Qor::SECTOR, false, false);
+    AudioManager::getInstance()->stopMissionMusic();
 }
 
 void GameMissions::abandon()
@@ -194,15 +202,20 @@ bool GameMissions::saveRunningGame()
         return false;
     }
     const std::string path = Qor::getSaveFolder() + kSaveName;
-    Json::Value root = readSessionSave(path);
+    Json::Value root = Qor::readObjectForRewrite(path, Qor::FileKind::RunningGame);
     root["Characters"] = crew.toJson();
     root["Missions"] = missions.toJson();
-    Json::FastWriter writer;
-    std::error_code ignored;
-    std::filesystem::create_directories(Qor::getSaveFolder(), ignored);
-    if (!Qor::writeFileAtomically(path, writer.write(root))) {
-        getStarlog() << "Unable to write the saved game " << path << std::endl;
+    return Qor::writeObjectFile(path, root);
+}
+
+bool GameMissions::saveProfile()
+{
+    if (missions.deployed) {
+        getStarlog() << "The player profile is not saved while a landing party is deployed" << std::endl;
         return false;
     }
-    return true;
+    const std::string path = Qor::getSaveFolder() + kProfileName;
+    Json::Value root = Qor::readObjectForRewrite(path, Qor::FileKind::Profile);
+    profile.addTo(root);
+    return Qor::writeObjectFile(path, root);
 }

@@ -18,6 +18,7 @@ class CharacterManager;
 class CrewCardRenderer;
 class MainThreadQueue;
 class Mission;
+class ScreenHost;
 class SettingsStore;
 class WorldMutex;
 
@@ -26,12 +27,18 @@ class WorldMutex;
 // crew, the achievements and the voyage's values. It is the screen of the state MISSION.
 //
 // Entering MISSION with setup starts the mission handed over by `startMission` (once; a later
-// setup, such as a return from the settings, resumes the screen as it was). Leaving through the
-// leave button moves the dead out of the roster and goes to the sector map, or, after a lost
-// game, takes the living crew with it and goes to the game-over crew screen.
+// setup, such as a return from the settings, resumes the screen as it was); the settings screen's
+// font choice is shut while a mission is on screen, since the mission's lines are laid out in
+// the font they were made with. Once the leave button's sequence has run, the next fixed step
+// leaves: the dead move out of the roster and the game goes to the sector map (the mission music
+// gives way to the voyage's), or, after a game-ending mission, to the game-over crew screen:
+// the voyage is over, and a lost game takes the living crew with it.
+//
+// The mission's save writes the running game and, beside it, what the missions reported to the
+// player profile.
 class GameMissions : public StateScreen {
 public:
-    GameMissions(AchievementManager& achievements, CharacterManager& crew, SettingsStore& settings,
+    GameMissions(AchievementManager& achievements, CharacterManager& crew, SettingsStore& settings, ScreenHost& host,
                  MainThreadQueue& mainThread, WorldMutex& worldMutex);
     ~GameMissions() override;
     GameMissions(const GameMissions&) = delete;
@@ -50,12 +57,17 @@ public:
     // keeping its other sections; false when the file could not be written, and refused (false)
     // while a landing party is deployed or after the game is over.
     bool saveRunningGame();
+    // Adds what the missions reported (planets, survivors, research) to "playerSave.json",
+    // keeping everything else it holds; refused (false) while a landing party is deployed.
+    bool saveProfile();
 
     void enter() override;
     void fixedStep() override;
     EventOutcome handleEvent(const sf::Event& event, sf::Vector2f cursor) override;
     void draw(sf::RenderTarget& target) override;
     void windowResized() override;
+    // Not while the leave button is down: the mission is being left.
+    bool allowsPauseMenu() const override;
 
     MissionManager& getMissionManager() { return missions; }
     LuaManager& getLuaManager() { return lua; }
@@ -68,10 +80,12 @@ private:
     void setUpMission(Mission& mission);
     void leave();
     void applyTextModeChange();
+    static void enableFontChoice(bool enabled);
     void drawParty(sf::RenderTarget& target);
 
     CharacterManager& crew;
     SettingsStore& settings;
+    ScreenHost& host;
     MainThreadQueue& mainThread;
     AchievementReporter reporter;
     ReportedMissionAchievements missionAchievements;

@@ -29,4 +29,8 @@ public:
     // The pause menu leaves for the title: a running mission is abandoned and its script
     // stopped before the title screen is set up.
     virtual void leaveRunningMission() {}
+    // A screen's menu button shows the pause menu, offering what it offers over that screen.
+    virtual void openPauseMenu() {}
+    // A game-ending mission was left: no voyage runs any more.
+    virtual void endVoyage() {}
 };

@@ -20,16 +20,6 @@ sf::Color text(int textMode)
     }
 }
 
-sf::Color background(int textMode)
-{
-    return inverted(textMode) ? sf::Color(228, 228, 220) : sf::Color(8, 12, 10);
-}
-
-sf::Color panel(int textMode)
-{
-    return inverted(textMode) ? sf::Color(196, 196, 188) : sf::Color(24, 30, 34);
-}
-
 sf::Color option(int textMode, OptionState state)
 {
     if (inverted(textMode)) {

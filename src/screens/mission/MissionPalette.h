@@ -9,8 +9,6 @@ namespace MissionPalette {
 enum class OptionState { Open, Locked, Highlighted };
 
 sf::Color text(int textMode);
-sf::Color background(int textMode);
-sf::Color panel(int textMode);
 sf::Color option(int textMode, OptionState state);
 // An option not chosen once its set is answered: its colour halved.
 sf::Color dimmed(sf::Color colour);

@@ -1,6 +1,7 @@
 #include "screens/mission/MissionScreen.h"
 
 #include "core/QorText.h"
+#include "core/StateManager.h"
 #include "missions/MissionManager.h"
 #include "missions/ShipForScripts.h"
 #include "presentation/resources/AudioManager.h"
@@ -37,23 +38,7 @@ sf::Text makeText(const std::string& text, const sf::Font& font, unsigned pixelS
     return drawn;
 }
 
-void drawBox(sf::RenderTarget& target, const sf::FloatRect& box, sf::Color fill, sf::Color outline)
-{
-    sf::RectangleShape shape({box.width, box.height});
-    shape.setPosition(box.left, box.top);
-    shape.setFillColor(fill);
-    shape.setOutlineColor(outline);
-    shape.setOutlineThickness(outline == sf::Color::Transparent ? 0.f : 1.f);
-    target.draw(shape);
-}
-
 } // namespace
-
-const sf::FloatRect MissionScreen::textPanel{0, 0, 500, 360};
-const sf::FloatRect MissionScreen::fastForwardBox{508, 296, 38, 16};
-const sf::FloatRect MissionScreen::pauseBox{551, 296, 38, 16};
-const sf::FloatRect MissionScreen::playBox{594, 296, 38, 16};
-const sf::FloatRect MissionScreen::leaveBox{508, 322, 124, 22};
 
 MissionScreen::MissionScreen(MissionManager& missions, SettingsStore& settings, ShipForScripts& ship)
     : missions(missions), settings(settings), ship(ship)
@@ -71,6 +56,8 @@ void MissionScreen::enter()
     missions.wrapLine = [](const std::string& line) { return Qor::getWrappedText(line, textWidth, -1, true); };
     scroll = 0;
     lowestShownBottom = 0;
+    leaving = false;
+    furniture.hideTooltips();
     placed.clear();
     wrappedOptions.clear();
     lineGraphics.clear();
@@ -153,15 +140,44 @@ void MissionScreen::layOut(const sf::Font& font, unsigned pixelSize, float scale
 
 void MissionScreen::draw(sf::RenderTarget& target)
 {
+    finishLeavingWhenDue();
     missions.frame();
     const sf::Font& font = FontManager::getInstance()->font;
     const float scale = TextManager::getInstance()->scale.load();
     const auto pixelSize = static_cast<unsigned>(std::lround(FontManager::getInstance()->defaultFontSize * scale));
     layOut(font, pixelSize, scale);
 
-    drawBox(target, textPanel, MissionPalette::background(textMode), sf::Color::Transparent);
+    MissionHud::Looks looks;
+    looks.textMode = textMode;
+    looks.paused = missions.paused;
+    looks.fastForward = missions.fastForward;
+    looks.pauseMenuShown = StateManager::getInstance()->shouldShowPopup();
+    looks.deployed = missions.deployed.load();
+    looks.leaveEnabled = missions.leaveEnabled;
+    looks.leavePressed = leaving || missions.leaveRequested.load();
+    furniture.applyLooks(looks);
+
+    furniture.drawTextBackground(target);
     drawText(target, font, pixelSize, scale);
-    drawHud(target, font, pixelSize, scale);
+    furniture.drawFurniture(target);
+    furniture.drawReadouts(target, readouts());
+    if (drawParty && !missions.leaveRequested.load()) {
+        drawParty(target);
+    }
+}
+
+MissionHud::Readouts MissionScreen::readouts()
+{
+    MissionHud::Readouts shown;
+    // The stores as they stand: a script's change shows at once, as the icon does.
+    const int food = ship.getFood();
+    shown.food = std::to_string(food);
+    shown.fuel = std::to_string(ship.getFuel());
+    shown.starving = food <= 0;
+    shown.cannibal = missions.hasQuestItem("cannibal");
+    shown.cannibalFuel = missions.hasQuestItem("cannibal_fuel");
+    shown.location = missions.locationLabel;
+    return shown;
 }
 
 void MissionScreen::refreshGraphics(const sf::Font& font, unsigned pixelSize, float scale)
@@ -260,48 +276,15 @@ void MissionScreen::drawText(sf::RenderTarget& target, const sf::Font& font, uns
     target.setView(logical);
 }
 
-void MissionScreen::drawHud(sf::RenderTarget& target, const sf::Font& font, unsigned pixelSize, float scale)
-{
-    const sf::Color ink = MissionPalette::text(textMode);
-    drawBox(target, {500, 0, 140, 360}, MissionPalette::panel(textMode), sf::Color::Transparent);
-    drawBox(target, {504, 260, 132, 26}, MissionPalette::background(textMode), ink);
-    const sf::Color dark = MissionPalette::background(textMode);
-    drawBox(target, fastForwardBox, missions.fastForward ? ink : dark, ink);
-    drawBox(target, pauseBox, missions.paused ? ink : dark, ink);
-    drawBox(target, playBox, missions.paused ? dark : ink, ink);
-    const bool canLeave = !missions.deployed.load();
-    drawBox(target, leaveBox, canLeave ? ink : sf::Color(128, 128, 128), ink);
-    if (drawParty) {
-        drawParty(target);
-    }
-
-    const sf::View logical = target.getView();
-    target.setView(SharedViews::getInstance().textView);
-    const auto label = [&](const std::string& text, float x, float y, sf::Color colour, bool rightAligned) {
-        sf::Text drawn = makeText(text, font, pixelSize, colour);
-        const float width = drawn.getLocalBounds().width;
-        drawn.setPosition(std::floor(rightAligned ? x * scale - width : x * scale), std::floor(y * scale));
-        target.draw(drawn);
-    };
-    if (locationSource != missions.locationLabel) {
-        locationSource = missions.locationLabel;
-        locationWrapped = Qor::getWrappedText(locationSource, 124, -1, false);
-    }
-    label(locationWrapped, 508, 8, ink, false);
-    label("Food " + std::to_string(ship.getFood()), 566, 266, ink, true);
-    label("Fuel " + std::to_string(ship.getFuel()), 632, 266, ink, true);
-    label(">>", fastForwardBox.left + 12, fastForwardBox.top + 3, missions.fastForward ? dark : ink, false);
-    label("||", pauseBox.left + 14, pauseBox.top + 3, missions.paused ? dark : ink, false);
-    label(">", playBox.left + 16, playBox.top + 3, missions.paused ? ink : dark, false);
-    label("LEAVE", leaveBox.left + 48, leaveBox.top + 6, dark, false);
-    target.setView(logical);
-}
-
 StateScreen::EventOutcome MissionScreen::handleEvent(const sf::Event& event, sf::Vector2f cursor)
 {
+    if (leaving || missions.leaveRequested.load()) {
+        return EventOutcome::Continue; // the leave button is down: nothing else counts now
+    }
     switch (event.type) {
     case sf::Event::MouseMoved:
         pointer = cursor;
+        furniture.hover(cursor);
         break;
     case sf::Event::MouseButtonPressed:
         if (event.mouseButton.button == sf::Mouse::Left) {
@@ -337,42 +320,70 @@ StateScreen::EventOutcome MissionScreen::handleEvent(const sf::Event& event, sf:
 
 void MissionScreen::clickAt(sf::Vector2f point)
 {
-    if (fastForwardBox.contains(point)) {
+    if (furniture.menuButton.isClicked(point.x, point.y)) {
+        openPauseMenu(); // nothing else lies under it
+        return;
+    }
+    if (furniture.fastForwardButton.isClicked(point.x, point.y)) {
         setTimeControls(!missions.fastForward, missions.paused);
         return;
     }
-    if (pauseBox.contains(point)) {
+    if (furniture.pauseButton.isClicked(point.x, point.y)) {
         setTimeControls(missions.fastForward, true);
         return;
     }
-    if (playBox.contains(point)) {
+    if (furniture.playButton.isClicked(point.x, point.y)) {
         setTimeControls(missions.fastForward, false);
         return;
     }
-    if (leaveBox.contains(point)) {
-        if (missions.leave()) {
-            AudioManager::getInstance()->playSound("deploy_leave_1.wav");
-            if (settings.fastForwardText != missions.fastForward || settings.pauseText != missions.paused) {
-                settings.fastForwardText = missions.fastForward;
-                settings.pauseText = missions.paused;
-                settings.saveSettings();
-            }
-            if (onLeave) {
-                onLeave();
-            }
-        }
+    if (!missions.deployed.load() && furniture.leaveButton.isClicked(point.x, point.y)) {
+        startLeaving();
+        return;
+    }
+    if (!furniture.inTextPanel(point)) {
         return;
     }
     for (const Placed& element : placed) {
         if (element.set >= 0 && element.box.contains(point.x, point.y + scroll)) {
             if (missions.answerChoice(element.set, element.option, true)) {
                 AudioManager::getInstance()->playSound("button_click.wav");
+                return;
             }
-            return;
         }
     }
-    if (textPanel.contains(point)) {
-        missions.requestAdvance();
+    missions.requestAdvance();
+}
+
+void MissionScreen::openPauseMenu()
+{
+    AudioManager::getInstance()->playSound("button_click.wav");
+    if (onMenu) {
+        onMenu();
+    }
+}
+
+void MissionScreen::startLeaving()
+{
+    AudioManager::getInstance()->playSound("deploy_leave_1.wav");
+    furniture.leaveButton.callback();
+    furniture.hideTooltips();
+    leaving = true;
+    leaveClock.restart();
+}
+
+void MissionScreen::finishLeavingWhenDue()
+{
+    if (!leaving || leaveClock.elapsedMicroseconds() < leaveMicroseconds) {
+        return;
+    }
+    leaving = false;
+    if (!missions.leave()) {
+        return; // a mission deployed in the meantime is not left
+    }
+    if (settings.fastForwardText != missions.fastForward || settings.pauseText != missions.paused) {
+        settings.fastForwardText = missions.fastForward;
+        settings.pauseText = missions.paused;
+        settings.saveSettings();
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/Clock.h"
 #include "screens/StateScreen.h"
+#include "screens/mission/MissionHud.h"
 
 #include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/Text.hpp>
 
 #include <functional>
 #include <string>
@@ -11,7 +14,6 @@
 class MissionManager;
 class SettingsStore;
 class ShipForScripts;
-#include <SFML/Graphics/Text.hpp>
 
 // The mission screen: the script's lines revealed at the reading pace, the choice sets with
 // their numbered options, scrolling, the time controls, the leave button and the HUD.
@@ -43,27 +45,31 @@ public:
     // Takes the text colours of the current text mode (after the settings changed it).
     void updateTextColors();
 
-    // Called when the player leaves through the leave button (the app switches to the map).
-    std::function<void()> onLeave;
+    // Shows the pause menu (the menu button); the app decides what the menu offers.
+    std::function<void()> onMenu;
     // Draws the landing party's cards on the right-hand panel (the crew owns them).
     std::function<void(sf::RenderTarget&)> drawParty;
 
     float scrollOffset() const { return scroll; }
     const std::vector<Placed>& layout() const { return placed; }
 
-    // Fixed places of the controls, in design units.
-    static const sf::FloatRect fastForwardBox;
-    static const sf::FloatRect pauseBox;
-    static const sf::FloatRect playBox;
-    static const sf::FloatRect leaveBox;
-    static const sf::FloatRect textPanel;
+    // How long the leave button stays pressed before the mission is left.
+    static constexpr std::int64_t leaveMicroseconds = 250000;
+    // The leave sequence runs: input is ignored and the pause menu stays shut.
+    bool isLeaving() const { return leaving; }
+
+    const MissionHud& hud() const { return furniture; }
+    // The stores and the location as the HUD shows them now.
+    MissionHud::Readouts readouts();
 
 private:
     void layOut(const sf::Font& font, unsigned pixelSize, float scale);
     void drawText(sf::RenderTarget& target, const sf::Font& font, unsigned pixelSize, float scale);
-    void drawHud(sf::RenderTarget& target, const sf::Font& font, unsigned pixelSize, float scale);
     void clickAt(sf::Vector2f point);
     void setTimeControls(bool fastForward, bool paused);
+    void openPauseMenu();
+    void startLeaving();
+    void finishLeavingWhenDue();
     const std::string& optionText(int set, int option);
 
     // Drawables of the lines and options, made once per line (positions relative to the
@@ -84,6 +90,7 @@ private:
     std::vector<std::vector<sf::Text>> optionGraphics;
     int graphicsMode = -1;
     float graphicsScale = 0;
-    std::string locationSource;
-    std::string locationWrapped;
+    MissionHud furniture;
+    bool leaving = false;
+    GameClock leaveClock;
 };

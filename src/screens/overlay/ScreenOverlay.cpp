@@ -4,6 +4,7 @@
 #include "core/StateManager.h"
 #include "presentation/popups/WindowScreenManager.h"
 #include "presentation/resources/AudioManager.h"
+#include "presentation/resources/TextureManager.h"
 #include "presentation/views/SharedViews.h"
 #include "presentation/widgets/Dropdown.h"
 #include "screens/ScreenHost.h"
@@ -50,12 +51,25 @@ void ScreenOverlay::stepUnderPauseMenu(int state)
     if (audio->spaceTrack.getStatus() == sf::SoundSource::Playing) {
         audio->stopSpaceSounds();
     }
+    offerSaveFor(state);
+}
+
+void ScreenOverlay::offerSaveFor(int state)
+{
     PauseSaveContext context;
     context.gameInProgress = host.isGameInProgress();
     context.deployed = host.isMissionDeployed();
     context.state = static_cast<Qor::GameState>(state);
     context.returnState = static_cast<Qor::GameState>(OptionsMenu::getInstance()->returnState);
-    pauseMenu->setSaveAvailable(isPauseSaveAvailable(context));
+    PopupMenu::getInstance()->setSaveAvailable(isPauseSaveAvailable(context));
+}
+
+void ScreenOverlay::openPauseMenu(int state)
+{
+    PopupMenu* pauseMenu = PopupMenu::getInstance();
+    pauseMenu->resumeButton.setTexture(*TextureManager::getInstance()->getTexture("menu_popup/button_resume.png_UP"));
+    offerSaveFor(state);
+    StateManager::getInstance()->setShowingPopup(true);
 }
 
 bool ScreenOverlay::handleEvent(const sf::Event& event, sf::Vector2f cursor)

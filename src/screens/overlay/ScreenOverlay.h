@@ -17,6 +17,9 @@ public:
 
     // Escape opens or closes the pause menu where the screen allows it and no popup is open.
     void handleEscape(const sf::Event& event, bool screenAllowsPauseMenu);
+    // A screen's menu button: the menu opens with its resume button up and its save button
+    // offered as the rule for `state` says.
+    void openPauseMenu(int state);
     // The overlay's share of a fixed step in `state`; answers whether the screen's step runs.
     bool fixedStep(int state);
     // Answers whether the overlay took the event (the screen then does not see it).
@@ -26,6 +29,7 @@ public:
 
 private:
     void stepUnderPauseMenu(int state);
+    void offerSaveFor(int state);
     void pressPauseMenu(sf::Vector2f cursor);
 
     ScreenHost& host;

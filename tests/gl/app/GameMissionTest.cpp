@@ -12,9 +12,13 @@
 #include "platform/Folders.h"
 #include "presentation/popups/ErrorMessageWindowScreen.h"
 #include "presentation/popups/WindowScreenManager.h"
+#include "presentation/resources/AudioManager.h"
+#include "presentation/resources/TextureManager.h"
+#include "presentation/text/TextManager.h"
 #include "presentation/views/SharedViews.h"
 #include "screens/pause/PopupMenu.h"
 #include "screens/settings/OptionsMenu.h"
+#include "support/ButtonPoints.h"
 #include "support/MissionFakes.h"
 #include "support/TempFolder.h"
 
@@ -159,12 +163,25 @@ protected:
         ADD_FAILURE() << "option " << option << " of set " << set << " is not laid out";
         return {-1, -1};
     }
-    sf::Vector2f centreOf(const sf::FloatRect& box) { return {box.left + box.width / 2, box.top + box.height / 2}; }
-    // A button's box holds its right and bottom edges in place of width and height.
-    sf::Vector2f centreOf(const Button& button)
+
+    // The next frame as the game's screenshot key takes it.
+    sf::Image screenshot()
     {
-        const sf::FloatRect box = button.getbBox();
-        return {(box.left + box.width) / 2, (box.top + box.height) / 2};
+        const std::string folder = Qor::getScreenshotFolder();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        press(sf::Keyboard::F5);
+        frame();
+        std::vector<std::filesystem::path> shots;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            shots.push_back(entry.path());
+        }
+        sf::Image image;
+        EXPECT_EQ(shots.size(), 1u);
+        if (shots.size() == 1) {
+            EXPECT_TRUE(image.loadFromFile(shots[0].string()));
+        }
+        return image;
     }
 
     void openPauseMenu()
@@ -174,9 +191,9 @@ protected:
         ASSERT_TRUE(StateManager::getInstance()->shouldShowPopup());
     }
 
-    static Json::Value readSave()
+    static Json::Value readSave(const std::string& name = "sessionSave.json")
     {
-        std::ifstream in(Qor::getSaveFolder() + "sessionSave.json", std::ios::binary);
+        std::ifstream in(Qor::getSaveFolder() + name, std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
         Json::Value root;
@@ -198,6 +215,9 @@ TEST_F(GameMissionTest, AMissionRunsFromItsFirstLineToLeavingAndItsSaveKeepsMiss
     // A save with a section this screen does not own: it must survive the mission's save.
     std::filesystem::create_directories(Qor::getSaveFolder());
     std::ofstream(Qor::getSaveFolder() + "sessionSave.json") << R"({"Ship":{"Food":12}})";
+    // A profile with statistics the missions do not keep: they must survive too.
+    std::ofstream(Qor::getSaveFolder() + "playerSave.json")
+        << R"({"TotalJumpsMade":3,"TotalVisitedPlanets":["Drake 77"],"unlockedAchievements":["a"]})";
     game->gameInProgress = true;
 
     enterMission("story_walk.lua");
@@ -239,11 +259,16 @@ TEST_F(GameMissionTest, AMissionRunsFromItsFirstLineToLeavingAndItsSaveKeepsMiss
     EXPECT_TRUE(manager().leaveEnabled);
     frame(); // the save waits for the script's end and then runs in the fixed step
     EXPECT_FALSE(manager().saveRequested.load());
+    // Compared as written: a number read back may change its integer kind, not its value.
+    Json::FastWriter compact;
+
+    const Json::Value profile = readSave("playerSave.json");
+    EXPECT_EQ(profile["TotalJumpsMade"].asInt(), 3);
+    EXPECT_EQ(profile["unlockedAchievements"].size(), 1u);
+    EXPECT_EQ(compact.write(profile["TotalVisitedPlanets"]), "[\"Drake 77\",\"Beacon\"]\n");
 
     const Json::Value saved = readSave();
     EXPECT_EQ(saved["Ship"]["Food"].asInt(), 12);
-    // Compared as written: a number read back may change its integer kind, not its value.
-    Json::FastWriter compact;
     EXPECT_EQ(compact.write(saved["Missions"]), compact.write(manager().toJson()));
     EXPECT_EQ(compact.write(saved["Characters"]), compact.write(CharacterManager::getInstance()->toJson()));
     CharacterManager reread;
@@ -253,8 +278,10 @@ TEST_F(GameMissionTest, AMissionRunsFromItsFirstLineToLeavingAndItsSaveKeepsMiss
         EXPECT_EQ(member.timesDeployed, 1u) << "the rank the mission granted to " << member.name();
     }
 
-    clickAt(centreOf(MissionScreen::leaveBox));
-    frame();
+    clickAt(centreOf(missions().getScreen().hud().leaveButton));
+    for (int i = 0; i < 5; ++i) {
+        frame(); // the button stays down a quarter of a second; the next fixed step leaves
+    }
     EXPECT_EQ(StateManager::getInstance()->getGameState(), Qor::SECTOR);
     EXPECT_TRUE(manager().visibleLines().empty());
     EXPECT_EQ(CharacterManager::getInstance()->crewRoster.size(), 2u) << "the dead left the roster";
@@ -330,8 +357,189 @@ TEST_F(GameMissionRunawayTest, QuittingStopsIt)
     EXPECT_LT(took, patience);
 }
 
-// A mission page with a choice set, a locked option and the party cards, in each text mode,
-// through the game's own screenshot key; kept in "screenshots/missions/" for a look by eye.
+TEST_F(GameMissionTest, TheMenuButtonOpensThePauseMenuWithItsResumeButtonUpAndSaveDimmedWhileDeployed)
+{
+    game->gameInProgress = true;
+    enterMission("story_walk.lua");
+    PopupMenu& pauseMenu = *PopupMenu::getInstance();
+    pauseMenu.resumeButton.callback(); // left pressed by an earlier visit
+    const Button& menuButton = missions().getScreen().hud().menuButton;
+    TextureManager& textures = *TextureManager::getInstance();
+
+    clickAt(centreOf(menuButton));
+    ASSERT_TRUE(StateManager::getInstance()->shouldShowPopup());
+    EXPECT_FALSE(pauseMenu.isSaveAvailable()) << "no save while the party is deployed";
+    EXPECT_EQ(pauseMenu.resumeButton.getSprite().getTexture(), textures.getTexture("menu_popup/button_resume.png_UP"));
+    frame();
+    EXPECT_EQ(menuButton.getSprite().getTexture(), textures.getTexture("general/button_menu.png_Down"));
+
+    clickAt(centreOf(pauseMenu.resumeButton));
+    frame();
+    EXPECT_FALSE(StateManager::getInstance()->shouldShowPopup());
+    EXPECT_EQ(menuButton.getSprite().getTexture(), textures.getTexture("general/button_menu.png_Up"));
+}
+
+TEST_F(GameMissionTest, EachTimeControlShowsItsTooltipWhileThePointerRestsOnItEnabledOrNot)
+{
+    enterMission("story_walk.lua");
+    const MissionHud& hud = missions().getScreen().hud();
+    ASSERT_FALSE(hud.playButton.enabled) << "playing: the play button is down";
+    const float line = 7.5f;
+    const struct {
+        const char* name;
+        const Button& button;
+        const Tooltip& tooltip;
+        const char* text;
+        sf::Vector2f minimum;
+    } cases[] = {
+        {"play", hud.playButton, hud.playTooltip, "Press to autoplay text", {105, line}},
+        {"pause", hud.pauseButton, hud.pauseTooltip, "\tPress to pause text\nClick screen to forward text", {125, 2 * line}},
+        {"fast forward", hud.fastForwardButton, hud.fastForwardTooltip, "Press to fast forward text", {135, line}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const sf::Vector2f point = centreOf(c.button);
+        moveTo(point);
+        frame();
+        for (const auto& other : cases) {
+            EXPECT_EQ(other.tooltip.isVisible(), &other.tooltip == &c.tooltip) << other.name;
+        }
+        EXPECT_EQ(TextManager::getInstance()->getText(c.tooltip.getTextId()).getString().toAnsiString(), c.text);
+        const sf::RectangleShape& box = c.tooltip.getBox();
+        EXPECT_EQ(box.getFillColor(), sf::Color(128, 128, 128, 255));
+        EXPECT_GE(box.getSize().x, c.minimum.x + 10) << "the minimum width and the inset on both sides";
+        EXPECT_GE(box.getSize().y, c.minimum.y + 5);
+        const sf::FloatRect placed = box.getGlobalBounds();
+        EXPECT_GE(placed.left, 0.f);
+        EXPECT_LE(placed.left + placed.width, 640.f) << "kept on the screen";
+        EXPECT_NEAR(placed.top + placed.height, point.y - 5, 1) << "5 units above the pointer";
+    }
+    moveTo({300, 200});
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.tooltip.isVisible()) << c.name;
+    }
+}
+
+TEST_F(GameMissionTest, LeavingHoldsTheButtonDownAQuarterSecondIgnoringInputThenTheNextStepLeaves)
+{
+    game->gameInProgress = true;
+    AudioManager::getInstance()->playMissionMusic(); // as the deployment screen starts the mission
+    OptionsMenu& settings = *OptionsMenu::getInstance();
+    enterMission("short_walk.lua");
+    EXPECT_FALSE(settings.fontDropdown->enabled) << "no font change while the mission's lines are on screen";
+    ASSERT_TRUE(pumpUntil([&] { return manager().leaveEnabled && missions().getLuaManager().scriptEnded(); }));
+    frame();
+    const Button& leave = missions().getScreen().hud().leaveButton;
+    EXPECT_EQ(leave.getSprite().getTexture(), TextureManager::getInstance()->getTexture("general/button_leave.png_Up"));
+
+    clickAt(centreOf(leave));
+    ASSERT_TRUE(missions().getScreen().isLeaving());
+    const auto step = [&](int milliseconds) {
+        clock.advanceMilliseconds(milliseconds);
+        game->gameLoop();
+    };
+    for (int elapsed = 60; elapsed < 250; elapsed += 60) {
+        step(60);
+        SCOPED_TRACE(elapsed);
+        EXPECT_FALSE(manager().leaveRequested.load());
+        EXPECT_EQ(StateManager::getInstance()->getGameState(), Qor::MISSION);
+        EXPECT_EQ(leave.getSprite().getTexture(), TextureManager::getInstance()->getTexture("general/button_leave.png_Down"));
+    }
+    press(sf::Keyboard::Escape);
+    clickAt(centreOf(missions().getScreen().hud().pauseButton));
+    EXPECT_FALSE(StateManager::getInstance()->shouldShowPopup()) << "Escape waits too";
+    EXPECT_FALSE(manager().paused) << "input is ignored while the button is down";
+
+    step(60); // 300 ms: the step before the drawing still sees the mission
+    EXPECT_TRUE(manager().leaveRequested.load());
+    EXPECT_FALSE(manager().deployed.load());
+    EXPECT_EQ(StateManager::getInstance()->getGameState(), Qor::MISSION);
+    EXPECT_TRUE(AudioManager::getInstance()->isMissionMode());
+
+    step(60); // this step leaves
+    EXPECT_FALSE(AudioManager::getInstance()->isMissionMode()) << "the voyage's music comes back";
+    EXPECT_TRUE(settings.fontDropdown->enabled);
+    EXPECT_TRUE(manager().visibleLines().empty());
+    step(60);
+    EXPECT_EQ(StateManager::getInstance()->getGameState(), Qor::SECTOR);
+}
+
+TEST_F(GameMissionTest, TheStoresShowTheShipsFoodAndFuelRightAlignedInTheirStrip)
+{
+    missions().getShip().food = 17;
+    missions().getShip().fuel = 4;
+    enterMission("story_walk.lua");
+    moveTo({300, 200});
+    frame();
+    MissionHud::Readouts shown = missions().getScreen().readouts();
+    EXPECT_EQ(shown.food, "17");
+    EXPECT_EQ(shown.fuel, "4");
+    EXPECT_FALSE(shown.starving);
+    EXPECT_EQ(shown.location, "Location: Beacon");
+
+    // Drawn: the food figure's colour just left of x 539, the fuel figure's white left of x 620
+    // (design units at twice the size), and nothing of either beyond its right edge.
+    const sf::Image image = screenshot();
+    const auto count = [&](int left, int right, sf::Color colour) {
+        int n = 0;
+        for (int y = 2 * 265; y < 2 * 279; ++y) {
+            for (int x = 2 * left; x < 2 * right; ++x) {
+                n += image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)) == colour;
+            }
+        }
+        return n;
+    };
+    const sf::Color foodInk(152, 121, 119);
+    EXPECT_GT(count(522, 539, foodInk), 2);
+    EXPECT_EQ(count(540, 560, foodInk), 0);
+    EXPECT_GT(count(600, 620, sf::Color::White), 2);
+    EXPECT_EQ(count(621, 623, sf::Color::White), 0);
+
+    missions().getShip().food = 0;
+    shown = missions().getScreen().readouts();
+    EXPECT_EQ(shown.food, "0");
+    EXPECT_TRUE(shown.starving);
+}
+
+TEST_F(GameMissionTest, AGameEndingMissionIsLeftForTheGameOverCrewScreenWithItsMusicStillPlaying)
+{
+    const struct {
+        const char* script;
+        bool lost;
+    } endings[] = {{"won_walk.lua", false}, {"lost_walk.lua", true}}; // the lost game takes the crew
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.script);
+        StateManager::getInstance()->setGameState(Qor::SECTOR, false, false);
+        frame();
+        manager().gameOver = false;
+        game->gameInProgress = true;
+        AudioManager::getInstance()->playMissionMusic();
+        enterMission(ending.script);
+        ASSERT_TRUE(pumpUntil([&] { return manager().leaveEnabled && missions().getLuaManager().scriptEnded(); }));
+        EXPECT_TRUE(manager().gameOver.load());
+        clickAt(centreOf(missions().getScreen().hud().leaveButton));
+        for (int i = 0; i < 4; ++i) {
+            frame();
+        }
+        // Requested with the mission screen held on a moment longer, as every game-ending
+        // switch is; the hold itself is the frame loop's.
+        StateManager& states = *StateManager::getInstance();
+        ASSERT_TRUE(states.isSwitchingStates());
+        EXPECT_TRUE(states.isSwitchingTimerNeeded());
+        states.endSwitchingStates();
+        EXPECT_EQ(states.getGameState(), Qor::GAME_OVER_CREW);
+        EXPECT_FALSE(game->gameInProgress) << "the voyage is over";
+        EXPECT_TRUE(AudioManager::getInstance()->isMissionMode()) << "the music goes on over the game-over screens";
+        EXPECT_TRUE(OptionsMenu::getInstance()->fontDropdown->enabled);
+        const CharacterManager& crew = *CharacterManager::getInstance();
+        EXPECT_EQ(crew.crewRoster.size(), ending.lost ? 0u : 3u);
+        EXPECT_EQ(crew.deadCrew.size(), ending.lost ? 3u : 0u);
+    }
+}
+
+// A mission page with a choice set, a locked option and the party cards, in each text mode, and
+// with the pause button's tooltip, through the game's own screenshot key; kept in
+// "screenshots/missions/" for a look by eye.
 TEST_F(GameMissionTest, MissionPageInEachTextMode)
 {
     enterMission("story_walk.lua");
@@ -348,20 +556,14 @@ TEST_F(GameMissionTest, MissionPageInEachTextMode)
         OptionsMenu::getInstance()->textColorsChanged = true;
         frame();
         EXPECT_FALSE(OptionsMenu::getInstance()->textColorsChanged) << "the mission screen took the new colours";
-        const std::string folder = Qor::getScreenshotFolder();
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        press(sf::Keyboard::F5);
-        frame();
-        std::vector<std::filesystem::path> shots;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            shots.push_back(entry.path());
-        }
-        ASSERT_EQ(shots.size(), 1u);
-        sf::Image image;
-        ASSERT_TRUE(image.loadFromFile(shots[0].string()));
-        EXPECT_TRUE(image.saveToFile(std::string("screenshots/missions/mission_") + m.name + ".png"));
+        EXPECT_TRUE(screenshot().saveToFile(std::string("screenshots/missions/mission_") + m.name + ".png"));
     }
+    OptionsMenu::getInstance()->textMode = 0;
+    OptionsMenu::getInstance()->textColorsChanged = true;
+    moveTo(centreOf(missions().getScreen().hud().pauseButton));
+    frame();
+    ASSERT_TRUE(missions().getScreen().hud().pauseTooltip.isVisible());
+    EXPECT_TRUE(screenshot().saveToFile("screenshots/missions/mission_tooltip.png"));
 }
 
 } // namespace

@@ -178,7 +178,14 @@ sf::Image textBackground(bool light)
         }
     }
     p.outline(0, 0, w, h, light ? sf::Color(120, 130, 120) : Palette::greenDim);
-    drawCornerBrackets(p, 2, 2, w - 4, h - 4, 10, light ? sf::Color(90, 100, 90) : Palette::greenMid);
+    // Brackets at the lower corners only: the first line of text starts 4 pixels from the top
+    // left corner, and a long one reaches within 7 pixels of the top right corner.
+    const sf::Color bracket = light ? sf::Color(90, 100, 90) : Palette::greenMid;
+    const int len = 10, left = 2, right = w - 3, bottom = h - 3;
+    p.hline(left, left + len - 1, bottom, bracket);
+    p.vline(left, bottom - len + 1, bottom, bracket);
+    p.hline(right - len + 1, right, bottom, bracket);
+    p.vline(right, bottom - len + 1, bottom, bracket);
     return image;
 }
 

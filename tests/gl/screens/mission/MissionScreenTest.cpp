@@ -1,12 +1,15 @@
 // The mission screen over a mission manager fed directly (the test plays the script): text
-// revealed on the hand-moved clock, options answered by click and key, Space, the time
-// controls written back to the settings on leaving, scrolling, and one screenshot per text mode.
+// revealed on the hand-moved clock, options answered by click and key, Space, the leave
+// sequence with the time controls written back to the settings, scrolling, and one screenshot
+// per text mode.
+#include "support/ButtonPoints.h"
 #include "support/MenuScreenFixture.h"
 #include "support/MissionFakes.h"
 #include "support/SettingsFakes.h"
 #include "support/TempFolder.h"
 
 #include "missions/MissionManager.h"
+#include "presentation/resources/TextureManager.h"
 #include "screens/mission/MissionPalette.h"
 #include "screens/mission/MissionScreen.h"
 #include "settings/SettingsStore.h"
@@ -55,7 +58,6 @@ protected:
                 target.draw(card);
             }
         };
-        screen.onLeave = [this] { ++leaves; };
         screen.enter();
         manager.startMission(&mission);
         manager.deploy();
@@ -110,7 +112,6 @@ protected:
     Mission mission;
     MissionManager manager{achievements, crew, profile, ship};
     MissionScreen screen{manager, settings, ship};
-    int leaves = 0;
 };
 
 TEST_F(MissionScreenTest, PageInEachTextMode)
@@ -127,7 +128,10 @@ TEST_F(MissionScreenTest, PageInEachTextMode)
         screen.updateTextColors();
         frame();
         const sf::Image image = keepFrame(m.name);
-        const sf::Color background = MissionPalette::background(m.mode);
+        // The text panel (at (8, 7), drawn at twice its size) in the mode's own image.
+        const sf::Image panel =
+            TextureManager::getInstance()->getTexture(m.mode == 2 ? "mission_bg_light" : "mission_bg_dark")->copyToImage();
+        ASSERT_GT(panel.getSize().x, 300u);
         const sf::Color ink = MissionPalette::text(m.mode);
         const sf::Color open = MissionPalette::option(m.mode, MissionPalette::OptionState::Open);
         int inkPixels = 0, optionPixels = 0;
@@ -138,7 +142,7 @@ TEST_F(MissionScreenTest, PageInEachTextMode)
                 optionPixels += c == open;
             }
         }
-        EXPECT_EQ(image.getPixel(990, 700), background) << m.name;
+        EXPECT_EQ(image.getPixel(600, 680), panel.getPixel(292, 333)) << m.name;
         // Glyphs are smoothed, so only their cores have the exact colours.
         EXPECT_GT(inkPixels, 50) << m.name;
         EXPECT_GT(optionPixels, 20) << m.name;
@@ -166,7 +170,7 @@ TEST_F(MissionScreenTest, OptionsAnswerByClickAndKeysAndSpaceAdvances)
     screen.handleEvent(key(sf::Keyboard::Numpad2), {});
     EXPECT_EQ(manager.visibleChoiceSets()[1].set->response(), 1);
 
-    screen.handleEvent(press({}), centre(MissionScreen::pauseBox));
+    screen.handleEvent(press({}), centreOf(screen.hud().pauseButton));
     EXPECT_TRUE(manager.paused);
     manager.addLuaMessage("takes the request the answer left");
     manager.addLuaMessage("waits for the player");
@@ -177,18 +181,29 @@ TEST_F(MissionScreenTest, OptionsAnswerByClickAndKeysAndSpaceAdvances)
     EXPECT_TRUE(manager.visibleLines().back().shown);
 }
 
-TEST_F(MissionScreenTest, LeavingWritesTheTimeControlsBack)
+TEST_F(MissionScreenTest, LeavingHoldsTheButtonDownAQuarterSecondThenWritesTheTimeControlsBack)
 {
     manager.addLuaMessage("Short.");
     manager.endMission(true);
-    screen.handleEvent(press({}), centre(MissionScreen::fastForwardBox));
-    screen.handleEvent(press({}), centre(MissionScreen::leaveBox));
-    EXPECT_EQ(leaves, 0); // refused while the mission runs
+    const sf::Vector2f leave = centreOf(screen.hud().leaveButton);
+    screen.handleEvent(press({}), centreOf(screen.hud().fastForwardButton));
+    screen.handleEvent(press({}), leave);
+    EXPECT_FALSE(screen.isLeaving()) << "refused while the mission runs";
     frames(20);
     ASSERT_FALSE(manager.deployed.load());
+    ASSERT_TRUE(manager.leaveEnabled);
     EXPECT_FALSE(settings.fastForwardText.load());
-    screen.handleEvent(press({}), centre(MissionScreen::leaveBox));
-    EXPECT_EQ(leaves, 1);
+
+    screen.handleEvent(press({}), leave);
+    ASSERT_TRUE(screen.isLeaving());
+    frames(4); // 200 ms
+    EXPECT_FALSE(manager.leaveRequested.load());
+    screen.handleEvent(press({}), centreOf(screen.hud().pauseButton));
+    EXPECT_FALSE(manager.paused) << "input is ignored while the button is down";
+    EXPECT_FALSE(settings.fastForwardText.load());
+    frame(); // 250 ms
+    EXPECT_TRUE(manager.leaveRequested.load());
+    EXPECT_FALSE(screen.isLeaving());
     EXPECT_TRUE(settings.fastForwardText.load());
     Json::Value saved;
     ASSERT_TRUE(Json::Reader().parse(readWholeFile(folder.path() / "options.json"), saved));
