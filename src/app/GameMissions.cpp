@@ -7,8 +7,9 @@
 #include "core/StateManager.h"
 #include "core/WorldMutex.h"
 #include "crew/CharacterManager.h"
-#include "crew/CrewCardRenderer.h"
+#include "crew/CrewCardDrawing.h"
 #include "crew/CrewLayout.h"
+#include "presentation/resources/TextureManager.h"
 #include "missions/Mission.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
@@ -29,11 +30,12 @@
 
 namespace {
 
-// The landing party's column on the mission screen, and the height of the experience panel
-// beside the hover details.
+// The landing party's column on the mission screen.
 constexpr int kPartyX = 536;
 constexpr int kPartyY = 15;
-constexpr float kExperiencePanelHeight = 40;
+// The role rows' panel under the hover details; the details move up by its height near the
+// bottom of the screen.
+const char kExperiencePanel[] = "deploymanager/experience_panel_bg.png";
 
 const char kSaveName[] = "sessionSave.json";
 const char kProfileName[] = "playerSave.json";
@@ -141,24 +143,20 @@ void GameMissions::drawParty(sf::RenderTarget& target)
 {
     const float scale = TextManager::getInstance()->scale.load();
     if (!cards || cardScale != scale) {
-        cards = std::make_unique<CrewCardRenderer>(scale);
+        cards = std::make_unique<CrewCardDrawing>(crew, scale);
         cardScale = scale;
     }
-    for (Character* member : crew.deployChars) {
-        if (member != nullptr) {
-            cards->drawCard(target, *member, false, false, true, crewAdapter.rolePlatform(*member));
-        }
-    }
-    const int hovered = CrewLayout::hoveredMember(crew, Qor::cursorLoc);
-    if (hovered >= 0) {
-        const CrewLayout::HoverPanel panel = CrewLayout::hoverPanel(Qor::cursorLoc, kExperiencePanelHeight);
-        cards->drawDetails(target, *crew.deployChars[static_cast<std::size_t>(hovered)], panel.details.x,
-                           panel.details.y, true);
-    }
+    // The card under the pointer (it only moves with the pointer) fills the details panel.
+    const float panelHeight = static_cast<float>(TextureManager::getInstance()->getTexture(kExperiencePanel)->getSize().y);
+    crew.hoverInMission(Qor::cursorLoc, panelHeight);
+    cards->drawInMission(target, [this](const Character& member) { return crewAdapter.rolePlatform(member); });
 }
 
 void GameMissions::leave()
 {
+    // No hover panel outlives the mission it showed.
+    crew.heldIndex = -1;
+    crew.clearCharacterDetails();
     crew.removeDeadChars();
     crewAdapter.clearRolePlatforms();
     crew.currentMissionName.clear();

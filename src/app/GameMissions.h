@@ -15,7 +15,7 @@
 
 class AchievementManager;
 class CharacterManager;
-class CrewCardRenderer;
+class CrewCardDrawing;
 class MainThreadQueue;
 class Mission;
 class ScreenHost;
@@ -95,7 +95,7 @@ private:
     MissionManager missions;
     LuaManager lua;
     MissionScreen screen;
-    std::unique_ptr<CrewCardRenderer> cards;
+    std::unique_ptr<CrewCardDrawing> cards;
     float cardScale = 0;
     Mission* pending = nullptr;
     bool pendingNoProgress = false;

@@ -10,7 +10,6 @@
 #include "crew/MementoPages.h"
 #include "presentation/resources/TextureManager.h"
 #include "presentation/text/TextManager.h"
-#include "screens/mission/MissionPalette.h"
 #include "settings/SettingsStore.h"
 #include "support/SettingsFakes.h"
 #include "support/TempFolder.h"
@@ -251,7 +250,7 @@ TEST_F(CrewScreenshots, MissionColumnWithTheHoverPanelInEachTextMode)
     std::vector<sf::Image> images;
     for (const auto& mode : modes) {
         settings.textMode = mode.textMode;
-        background("ingamescreen/ingamescreen_panel_character.png", {506, 7}, MissionPalette::background(mode.textMode));
+        background("ingamescreen/ingamescreen_panel_character.png", {506, 7});
         drawing.drawInMission(target);
         images.push_back(save(mode.file));
     }
@@ -279,7 +278,7 @@ TEST_F(CrewScreenshots, MissionColumnWithTheHoverPanelInEachTextMode)
     // No card hovered: no panel, and the ninth member is not drawn.
     settings.textMode = 0;
     crew.hoverInMission({10, 10}, experienceHeight);
-    background("ingamescreen/ingamescreen_panel_character.png", {506, 7}, MissionPalette::background(0));
+    background("ingamescreen/ingamescreen_panel_character.png", {506, 7});
     target.display();
     const sf::Image empty = target.getTexture().copyToImage();
     drawing.drawInMission(target);
