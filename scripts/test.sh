@@ -17,6 +17,9 @@ export ALSOFT_DRIVERS=null
 # parallel tests on a small machine, and none for the leak checker to trip over.
 export LP_NUM_THREADS=0
 export CTEST_OUTPUT_ON_FAILURE=1
+# Every build is made with clang: on a small machine it builds this code in markedly less time
+# than g++, and its sanitizer runtimes run the tests faster.
+export CC=clang CXX=clang++
 # Tests never touch the real user folder.
 export HOME="$root/build/test-home"
 
@@ -83,7 +86,7 @@ phase "tsan unit tests" ctest_in "$root/build-tsan" -L unit -E "$content_checks"
 needs_build=""
 
 build_fuzz() {
-  CC=clang CXX=clang++ configure_and_build "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  configure_and_build "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" -DFARWATCH_FUZZ=ON -DFARWATCH_TESTS=OFF -DFARWATCH_BENCH=OFF \
     -DFARWATCH_ASSETS_FROM="$root/build/assets"
 }

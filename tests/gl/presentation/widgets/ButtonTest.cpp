@@ -145,7 +145,8 @@ TEST_F(ButtonTest, CopiesAndAssignmentsNeverShareATextId)
         assigned.setText("Changed");
         EXPECT_EQ(original.getText(), "Deploy");
 
-        assigned = assigned; // self-assignment keeps everything
+        Button& same = assigned; // through a reference: compilers warn on a literal self-assignment
+        assigned = same;         // self-assignment keeps everything
         EXPECT_EQ(assigned.getText(), "Changed");
 
         std::vector<Button> buttons;
