@@ -198,8 +198,12 @@ bool CharacterPickerWindowScreen::pressCommand(float x, float y)
 void CharacterPickerWindowScreen::pressCard(float x, float y)
 {
     bool newlySelected = false;
+    // Only the cards of the page shown can be hit: the others keep pictures where an earlier page
+    // or the rows below the page put them, and must not be picked unseen.
+    const int first = paging.firstCard();
+    const int end = first + PickerPaging::perPage;
     for (int card = 0; card < roster.size(); ++card) {
-        if (!roster.isCardAt(card, x, y)) {
+        if (card < first || card >= end || !roster.isCardAt(card, x, y)) {
             roster.setHighlight(card, false);
             continue;
         }

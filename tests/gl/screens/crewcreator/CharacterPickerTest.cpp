@@ -229,6 +229,29 @@ TEST_F(CharacterPickerTest, SeventeenCharactersMakeTwoPages)
     EXPECT_EQ(picker.getPaging().page(), 1);
 }
 
+TEST_F(CharacterPickerTest, OnlyTheCardsOfThePageShownCanBePicked)
+{
+    addCards(20, false);
+    CharacterPickerWindowScreen& picker = open();
+    // The 17th card lies in a fifth row below the page, where nothing of it is drawn.
+    ASSERT_EQ(roster.cards[16].position, sf::Vector2f(202, 288));
+    press(cardCentre(16));
+    EXPECT_EQ(picker.getSelectedCard(), -1);
+    EXPECT_FALSE(picker.editButton.enabled);
+
+    press(centreOf(picker.nextPageButton));
+    clock.advanceMilliseconds(300);
+    TimerManager::getInstance()->updateTimers();
+    ASSERT_EQ(picker.getPaging().page(), 1);
+    // The crew's layout leaves the pictures of an earlier page's cards where they stood; a press
+    // there picks none of them.
+    roster.cards[0].position = sf::Vector2f(202, 129);
+    press(cardCentre(0));
+    EXPECT_EQ(picker.getSelectedCard(), -1);
+    press(cardCentre(16));
+    EXPECT_EQ(picker.getSelectedCard(), 16);
+}
+
 TEST_F(CharacterPickerTest, SixteenCharactersFitOnePage)
 {
     addCards(16, false);
