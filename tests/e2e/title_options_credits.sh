@@ -52,11 +52,17 @@ music_volume() {
 
 # In a sanitizer build, keep Mesa's software renderer loaded to the end: it is unloaded before the
 # leak check otherwise, and its own small leaks then cannot be told apart from ours.
+# g++ links the sanitizer runtime as a shared library, which must come first in the preload list;
+# clang links it into the program itself.
 preload=""
 asan=$(ldd "$game" | awk '/libasan/ {print $3}')
 driver=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
-if [ -n "$asan" ] && [ -e "$driver" ]; then
-  preload="$asan:$driver"
+if [ -e "$driver" ]; then
+  if [ -n "$asan" ]; then
+    preload="$asan:$driver"
+  elif grep -q __asan_init "$game"; then
+    preload="$driver"
+  fi
 fi
 
 LD_PRELOAD="$preload" "$game" --windowed > "$artifacts/stdout.txt" 2>&1 &
