@@ -98,7 +98,7 @@ private:
 } // namespace
 
 MissionHud::MissionHud()
-    : screenPanel(spriteAt("ingamescreen/ingamescreen_panel_mainscreen.png", 3, 0)),
+    : screenPanel(texture("ingamescreen/ingamescreen_panel_mainscreen.png"), 3, 0),
       textBackground(spriteAt("mission_bg_dark", 8, 7)),
       characterPanel(spriteAt("ingamescreen/ingamescreen_panel_character.png", 506, 2)),
       controlsPanel(spriteAt("ingamescreen/ingamescreen_panel_controls.png", 506, 280)),
@@ -153,7 +153,8 @@ void MissionHud::drawTextBackground(sf::RenderTarget& target)
 
 void MissionHud::drawFurniture(sf::RenderTarget& target)
 {
-    for (const sf::Sprite* panel : {&screenPanel, &characterPanel, &locationPanel, &smallScreenPanel, &controlsPanel}) {
+    screenPanel.draw(target);
+    for (const sf::Sprite* panel : {&characterPanel, &locationPanel, &smallScreenPanel, &controlsPanel}) {
         target.draw(*panel);
     }
     for (Button* button : {&leaveButton, &fastForwardButton, &pauseButton, &playButton, &menuButton}) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/widgets/Button.h"
+#include "presentation/widgets/HollowPanel.h"
 #include "presentation/widgets/Tooltip.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -72,7 +73,8 @@ public:
     Tooltip fastForwardTooltip;
 
 private:
-    sf::Sprite screenPanel;
+    // The frame around the text panel: mostly a transparent window onto the text.
+    HollowPanel screenPanel;
     sf::Sprite textBackground;
     sf::Sprite characterPanel;
     sf::Sprite controlsPanel;
