@@ -23,8 +23,9 @@ public:
     explicit MissionTextBatch(float textLeft) : textLeft(textLeft) {}
 
     // Makes the quads of lines and option sets that arrived since the last call. Everything is
-    // made again when the font size, the text mode or the font changed, or when the lists shrank
-    // (a new mission).
+    // made again when the font size, the text mode or the font object changed, or when the lists
+    // shrank (a new mission). A face loaded into the same font object is not noticed: the font
+    // choice is shut while a mission is shown, and entering the screen clears the batch.
     void update(const std::vector<RevealedLine>& lines, const std::vector<std::vector<std::string>>& wrappedOptions,
                 const sf::Font& font, unsigned pixelSize, float scale, int textMode);
     void clear();
