@@ -1,4 +1,4 @@
-// One mission-screen frame with 200 revealed lines on a 1280 x 720 target: the take-over and
+// One mission-screen frame with 200 revealed lines in a 1280 x 720 window: the take-over and
 // reveal of the frame, the layout, and the drawing of the lines in view (lines scrolled out of
 // the view are not drawn). Needs a display: run under Xvfb. Target: under 2 ms of main-thread
 // CPU per frame.
@@ -10,7 +10,7 @@
 #include "settings/SettingsStore.h"
 #include "../tests/support/MissionFakes.h"
 
-#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
 
 #include <benchmark/benchmark.h>
 
@@ -40,9 +40,11 @@ void missionScreenFrames(benchmark::State& state, int lineCount)
     SharedViews::getInstance().applyLetterbox(box);
     TextManager::getInstance()->scale = 2.0f;
     SharedViews::getInstance().rescale(1.0f, 2.0f);
-    sf::RenderTexture target;
-    if (!target.create(1280, 720)) {
-        state.SkipWithError("no render target (is there a display?)");
+    // A window, as in the game: its display() hands each frame to the screen, so the renderer
+    // finishes it there instead of piling every frame's drawing onto one growing batch.
+    sf::RenderWindow target(sf::VideoMode(1280, 720), "mission frame", sf::Style::None);
+    if (!target.isOpen()) {
+        state.SkipWithError("no window (is there a display?)");
         return;
     }
     target.setView(SharedViews::getInstance().mainView);
