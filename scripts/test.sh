@@ -74,7 +74,10 @@ needs_build="build (asan+ubsan)"
 # code: they run once, in the release phase; a sanitizer build adds nothing to them.
 content_checks='(^|/)(AboutPage|AssetManifest|CharacterFiles|DataTables|ImageQuality|LabelLegibility|MementoFiles|Music|PixelGlyphs|ShaderSources|ShippedLicences|SoundEffects)\.|^lint\.'
 phase "asan+ubsan unit tests" ctest_in "$root/build-asan" -L unit -E "$content_checks"
-phase "asan+ubsan display tests" "${xvfb[@]}" ctest --test-dir "$root/build-asan" --parallel "$jobs" --timeout 600 --no-tests=error -L gl
+# LeakSanitizer's own tracer now and then crashes at the exit of a display test that passed
+# ("Tracer caught signal 11"): a failed display test runs once more here. A real leak or error
+# fails both times.
+phase "asan+ubsan display tests" "${xvfb[@]}" ctest --test-dir "$root/build-asan" --parallel "$jobs" --timeout 600 --no-tests=error --repeat until-pass:2 -L gl
 needs_build=""
 
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/sanitizers/tsan.supp"
