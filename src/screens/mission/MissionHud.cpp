@@ -98,12 +98,12 @@ private:
 } // namespace
 
 MissionHud::MissionHud()
-    : textBackground(spriteAt("mission_bg_dark", 8, 7)),
-      panels({{&texture("ingamescreen/ingamescreen_panel_mainscreen.png"), {3, 0}},
-              {&texture("ingamescreen/ingamescreen_panel_character.png"), {506, 2}},
-              {&texture("ingamescreen/location_panel.png"), {508, 251}},
-              {&texture("ingamescreen/ingamescreen_panel_smallscreen.png"), {508, 265}},
-              {&texture("ingamescreen/ingamescreen_panel_controls.png"), {506, 280}}}),
+    : screenPanel(spriteAt("ingamescreen/ingamescreen_panel_mainscreen.png", 3, 0)),
+      textBackground(spriteAt("mission_bg_dark", 8, 7)),
+      characterPanel(spriteAt("ingamescreen/ingamescreen_panel_character.png", 506, 2)),
+      controlsPanel(spriteAt("ingamescreen/ingamescreen_panel_controls.png", 506, 280)),
+      locationPanel(spriteAt("ingamescreen/location_panel.png", 508, 251)),
+      smallScreenPanel(spriteAt("ingamescreen/ingamescreen_panel_smallscreen.png", 508, 265)),
       foodIcon(spriteAt("ingamescreen/food_icon_small.png", 508, 265)),
       fuelIcon(spriteAt("ingamescreen/fuel_icon_small.png", 623, 265))
 {
@@ -153,7 +153,9 @@ void MissionHud::drawTextBackground(sf::RenderTarget& target)
 
 void MissionHud::drawFurniture(sf::RenderTarget& target)
 {
-    panels.draw(target);
+    for (const sf::Sprite* panel : {&screenPanel, &characterPanel, &locationPanel, &smallScreenPanel, &controlsPanel}) {
+        target.draw(*panel);
+    }
     for (Button* button : {&leaveButton, &fastForwardButton, &pauseButton, &playButton, &menuButton}) {
         button->draw(target, nullptr);
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "presentation/widgets/Button.h"
-#include "presentation/widgets/PanelLayer.h"
 #include "presentation/widgets/Tooltip.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -73,10 +72,12 @@ public:
     Tooltip fastForwardTooltip;
 
 private:
+    sf::Sprite screenPanel;
     sf::Sprite textBackground;
-    // The frame around the text panel (mostly a window onto the text), the party, location,
-    // stores and controls panels: fixed and side by side, so drawn as one layer.
-    PanelLayer panels;
+    sf::Sprite characterPanel;
+    sf::Sprite controlsPanel;
+    sf::Sprite locationPanel;
+    sf::Sprite smallScreenPanel;
     sf::Sprite foodIcon;
     sf::Sprite fuelIcon;
 };

@@ -13,12 +13,14 @@
 
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Text.hpp>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
+constexpr float textLeft = 12;
 constexpr int textWidth = 483;
 constexpr float screenHeight = 360;
 constexpr float scrollMargin = 40;
@@ -29,10 +31,17 @@ float lineCount(const std::string& text)
     return static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
 }
 
+sf::Text makeText(const std::string& text, const sf::Font& font, unsigned pixelSize, sf::Color colour)
+{
+    sf::Text drawn(sf::String::fromUtf8(text.begin(), text.end()), font, pixelSize);
+    drawn.setFillColor(colour);
+    return drawn;
+}
+
 } // namespace
 
 MissionScreen::MissionScreen(MissionManager& missions, SettingsStore& settings, ShipForScripts& ship)
-    : missions(missions), settings(settings), ship(ship), textBatch(textLeft)
+    : missions(missions), settings(settings), ship(ship)
 {
 }
 
@@ -51,7 +60,8 @@ void MissionScreen::enter()
     furniture.hideTooltips();
     placed.clear();
     wrappedOptions.clear();
-    textBatch.clear();
+    lineGraphics.clear();
+    optionGraphics.clear();
 }
 
 void MissionScreen::updateTextColors()
@@ -76,7 +86,7 @@ void MissionScreen::layOut(const sf::Font& font, unsigned pixelSize, float scale
     const auto& sets = missions.visibleChoiceSets();
     if (sets.size() < wrappedOptions.size()) {
         wrappedOptions.clear(); // a new mission
-        textBatch.clear();
+        optionGraphics.clear();
     }
     while (wrappedOptions.size() < sets.size()) {
         std::vector<std::string> texts;
@@ -170,21 +180,78 @@ MissionHud::Readouts MissionScreen::readouts()
     return shown;
 }
 
-void MissionScreen::drawText(sf::RenderTarget& target, const sf::Font& font, unsigned pixelSize, float scale)
+void MissionScreen::refreshGraphics(const sf::Font& font, unsigned pixelSize, float scale)
 {
     const auto& lines = missions.visibleLines();
+    if (graphicsMode != textMode || graphicsScale != scale || lines.size() < lineGraphics.size() ||
+        wrappedOptions.size() < optionGraphics.size()) {
+        lineGraphics.clear();
+        optionGraphics.clear();
+        graphicsMode = textMode;
+        graphicsScale = scale;
+    }
+    const sf::Color plain = MissionPalette::text(textMode);
+    while (lineGraphics.size() < lines.size()) {
+        std::vector<sf::Text> pieces;
+        float x = textLeft * scale;
+        float y = 0;
+        for (const ColourTags::Run& run : lines[lineGraphics.size()].runs) {
+            const sf::Color colour = run.plain ? plain : sf::Color(run.colour.r, run.colour.g, run.colour.b);
+            // A run in the text's own colour needs no outline.
+            const sf::Color outline =
+                colour == plain ? sf::Color::Transparent : MissionPalette::runOutline(textMode, colour);
+            std::size_t start = 0;
+            while (start <= run.text.size()) {
+                const std::size_t end = std::min(run.text.find('\n', start), run.text.size());
+                sf::Text piece = makeText(run.text.substr(start, end - start), font, pixelSize, colour);
+                if (outline != sf::Color::Transparent) {
+                    piece.setOutlineColor(outline);
+                    piece.setOutlineThickness(1);
+                }
+                piece.setPosition(std::floor(x), y);
+                x = piece.findCharacterPos(piece.getString().getSize()).x;
+                pieces.push_back(std::move(piece));
+                if (end == run.text.size()) {
+                    break;
+                }
+                x = textLeft * scale;
+                y += font.getLineSpacing(pixelSize);
+                start = end + 1;
+            }
+        }
+        lineGraphics.push_back(std::move(pieces));
+    }
+    while (optionGraphics.size() < wrappedOptions.size()) {
+        std::vector<sf::Text> options;
+        for (const std::string& text : wrappedOptions[optionGraphics.size()]) {
+            sf::Text option = makeText(text, font, pixelSize, plain);
+            option.setPosition(std::floor(textLeft * scale), 0);
+            options.push_back(std::move(option));
+        }
+        optionGraphics.push_back(std::move(options));
+    }
+}
+
+void MissionScreen::drawText(sf::RenderTarget& target, const sf::Font& font, unsigned pixelSize, float scale)
+{
+    refreshGraphics(font, pixelSize, scale);
+    const sf::View logical = target.getView();
+    target.setView(SharedViews::getInstance().textView);
+    const auto& lines = missions.visibleLines();
     const auto& sets = missions.visibleChoiceSets();
-    textBatch.update(lines, wrappedOptions, font, pixelSize, scale, textMode);
-    textBatch.beginFrame();
+
     for (const Placed& element : placed) {
         const float top = element.top - scroll;
         if (top + element.height < 0 || top > screenHeight) {
             continue; // outside the view
         }
-        const float pixelTop = std::floor(top * scale);
+        sf::RenderStates at;
+        at.transform.translate(0, std::floor(top * scale));
         if (element.set < 0) {
             if (lines[element.line].shown) {
-                textBatch.addLine(element.line, pixelTop);
+                for (const sf::Text& piece : lineGraphics[element.line]) {
+                    target.draw(piece, at);
+                }
             }
             continue;
         }
@@ -202,12 +269,10 @@ void MissionScreen::drawText(sf::RenderTarget& target, const sf::Font& font, uns
         } else if (!option.locked && element.box.contains(pointer.x, pointer.y + scroll)) {
             colour = MissionPalette::option(textMode, OptionState::Highlighted);
         }
-        textBatch.addOption(static_cast<std::size_t>(element.set), static_cast<std::size_t>(element.option), pixelTop,
-                            colour);
+        sf::Text& text = optionGraphics[element.set][element.option];
+        text.setFillColor(colour);
+        target.draw(text, at);
     }
-    const sf::View logical = target.getView();
-    target.setView(SharedViews::getInstance().textView);
-    textBatch.draw(target);
     target.setView(logical);
 }
 

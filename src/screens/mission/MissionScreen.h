@@ -3,9 +3,9 @@
 #include "platform/Clock.h"
 #include "screens/StateScreen.h"
 #include "screens/mission/MissionHud.h"
-#include "screens/mission/MissionTextBatch.h"
 
 #include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/Text.hpp>
 
 #include <functional>
 #include <string>
@@ -72,6 +72,10 @@ private:
     void finishLeavingWhenDue();
     const std::string& optionText(int set, int option);
 
+    // Drawables of the lines and options, made once per line (positions relative to the
+    // element's top) and rebuilt when the text mode or the scale changes.
+    void refreshGraphics(const sf::Font& font, unsigned pixelSize, float scale);
+
     MissionManager& missions;
     SettingsStore& settings;
     ShipForScripts& ship;
@@ -82,10 +86,10 @@ private:
     std::vector<Placed> placed;
     // Wrapped option texts by set, filled as sets arrive.
     std::vector<std::vector<std::string>> wrappedOptions;
-    // The glyphs of the lines and options, made once per element and drawn in one call.
-    MissionTextBatch textBatch;
-    // The left edge of the lines and options in design units.
-    static constexpr float textLeft = 12;
+    std::vector<std::vector<sf::Text>> lineGraphics;
+    std::vector<std::vector<sf::Text>> optionGraphics;
+    int graphicsMode = -1;
+    float graphicsScale = 0;
     MissionHud furniture;
     bool leaving = false;
     GameClock leaveClock;
