@@ -62,7 +62,12 @@ phase "unit tests" ctest_in "$root/build" -L unit
 phase "display tests (xvfb)" "${xvfb[@]}" ctest --test-dir "$root/build" --parallel "$jobs" --timeout 600 --no-tests=error -L gl
 needs_build=""
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+# intercept_tls_get_addr=0: this sanitizer runtime guesses the size of a library's thread-local
+# block from a header that this C library no longer writes; when the block happens to start 16
+# bytes into a page, the leak checker scans a range read from stray memory and its tracer crashes
+# at the exit of a test that passed ("Tracer caught signal 11", "DTLS 9 at 0x11d3-0x18000022d5").
+# Without the interception those blocks are not scanned as roots; heap leaks are still reported.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Sanitizer and fuzzing builds keep line tables only (-g1): their reports still name files and
@@ -74,10 +79,7 @@ needs_build="build (asan+ubsan)"
 # code: they run once, in the release phase; a sanitizer build adds nothing to them.
 content_checks='(^|/)(AboutPage|AssetManifest|CharacterFiles|DataTables|ImageQuality|LabelLegibility|MementoFiles|Music|PixelGlyphs|ShaderSources|ShippedLicences|SoundEffects)\.|^lint\.'
 phase "asan+ubsan unit tests" ctest_in "$root/build-asan" -L unit -E "$content_checks"
-# LeakSanitizer's own tracer now and then crashes at the exit of a display test that passed
-# ("Tracer caught signal 11"): a failed display test runs once more here. A real leak or error
-# fails both times.
-phase "asan+ubsan display tests" "${xvfb[@]}" ctest --test-dir "$root/build-asan" --parallel "$jobs" --timeout 600 --no-tests=error --repeat until-pass:2 -L gl
+phase "asan+ubsan display tests" "${xvfb[@]}" ctest --test-dir "$root/build-asan" --parallel "$jobs" --timeout 600 --no-tests=error -L gl
 needs_build=""
 
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/sanitizers/tsan.supp"
