@@ -29,6 +29,7 @@
 #include "screens/settings/OptionsMenu.h"
 #include "presentation/text/TextManager.h"
 #include "presentation/views/SharedViews.h"
+#include "presentation/views/WindowPlacement.h"
 #include "presentation/views/WindowSizing.h"
 #include "presentation/popups/ErrorMessageWindowScreen.h"
 
@@ -247,6 +248,7 @@ void Game::SetupWindow(unsigned style, unsigned width, unsigned height)
         getStarlog() << "Setting resolution to " << width << "x" << height << " (windowed)" << std::endl;
         settings->fullscreen = false;
         window.create(sf::VideoMode(width, height, 32), "Farwatch: Emberfall", style, context);
+        Qor::placeAtDesktopCentre(window);
     }
 
     SharedViews& views = SharedViews::getInstance();

@@ -1,6 +1,7 @@
 #include "app/StartupSplash.h"
 
 #include "platform/Folders.h"
+#include "presentation/views/WindowPlacement.h"
 
 #include <SFML/Window/ContextSettings.hpp>
 #include <SFML/Window/Event.hpp>
@@ -13,6 +14,7 @@ void StartupSplash::show()
     // drawn here.
     const sf::ContextSettings settings(0, 0, 0, 1, 1, sf::ContextSettings::Default, false);
     window.create(sf::VideoMode(kWidth, kHeight, 32), "Farwatch: Emberfall", sf::Style::Titlebar, settings);
+    Qor::placeAtDesktopCentre(window);
 
     // X maps a new window asynchronously: taking the events it has queued first gives the map a
     // chance to happen, so the one frame drawn below is not lost on a window not yet shown.

@@ -10,6 +10,8 @@
 #include "presentation/views/SharedViews.h"
 #include "screens/crewcreator/CharacterPickerWindowScreen.h"
 
+#include <SFML/Window/VideoMode.hpp>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -128,6 +130,18 @@ TEST(GameWindow, TheLetterboxFollowsTheWindowSize)
     EXPECT_FLOAT_EQ(viewport.height, 0.703125f);
     EXPECT_FLOAT_EQ(game.window.getView().getSize().x, 640.0f);
     EXPECT_FLOAT_EQ(game.window.getView().getSize().y, 360.0f);
+}
+
+TEST(GameWindow, AWindowedGameStandsAtTheCentreOfTheDesktop)
+{
+    VoidAchievementManager achievements;
+    Game game(achievements);
+    game.SetupWindow(sf::Style::Titlebar | sf::Style::Close, 960, 540);
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    ASSERT_GE(desktop.width, 960u);
+    ASSERT_GE(desktop.height, 540u);
+    EXPECT_EQ(game.window.getPosition(),
+              sf::Vector2i(static_cast<int>(desktop.width - 960) / 2, static_cast<int>(desktop.height - 540) / 2));
 }
 
 TEST(GameWindow, ResizingDuringTheCreditsKeepsTheRollWhereItHasScrolledTo)

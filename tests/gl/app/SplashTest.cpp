@@ -8,6 +8,7 @@
 #include "support/TempFolder.h"
 
 #include <SFML/Graphics/Texture.hpp>
+#include <SFML/Window/VideoMode.hpp>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,9 @@ TEST(StartupSplashWindow, ShowsTheSplashPictureInA480By300Window)
     splash.show();
     ASSERT_TRUE(splash.window.isOpen());
     EXPECT_EQ(splash.window.getSize(), sf::Vector2u(480, 300));
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    EXPECT_EQ(splash.window.getPosition(),
+              sf::Vector2i(static_cast<int>(desktop.width - 480) / 2, static_cast<int>(desktop.height - 300) / 2));
 
     sf::Texture grab;
     ASSERT_TRUE(grab.create(480, 300));
