@@ -1,6 +1,6 @@
 #include "app/Game.h"
 
-#include "app/CrewCreatorState.h"
+#include "screens/crewcreator/CrewCreatorState.h"
 #include "app/GameEmblem.h"
 #include "app/GameMissions.h"
 #include "crew/CharacterManager.h"

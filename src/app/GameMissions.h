@@ -1,10 +1,10 @@
 #pragma once
 
 #include "achievements/AchievementReporter.h"
-#include "app/CrewForMissions.h"
-#include "app/ReportedMissionAchievements.h"
-#include "app/VoyageProfileValues.h"
-#include "app/VoyageShipValues.h"
+#include "missions/CrewForMissions.h"
+#include "missions/ReportedMissionAchievements.h"
+#include "voyage/VoyageProfileValues.h"
+#include "voyage/VoyageShipValues.h"
 #include "missions/LuaManager.h"
 #include "missions/MissionManager.h"
 #include "screens/StateScreen.h"

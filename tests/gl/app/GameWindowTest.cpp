@@ -1,5 +1,5 @@
 // The real game object with its real window, driven frame by frame.
-#include "app/CrewCreatorState.h"
+#include "screens/crewcreator/CrewCreatorState.h"
 #include "app/Game.h"
 #include "achievements/VoidAchievementManager.h"
 #include "core/StateManager.h"

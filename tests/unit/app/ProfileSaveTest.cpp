@@ -1,7 +1,7 @@
 // What the missions reported joins a stored profile without losing what it already held, and a
 // stored file that cannot be used is moved aside before it is written over.
 #include "app/SavedObjectFile.h"
-#include "app/VoyageProfileValues.h"
+#include "voyage/VoyageProfileValues.h"
 #include "support/TempFolder.h"
 
 #include <json/reader.h>

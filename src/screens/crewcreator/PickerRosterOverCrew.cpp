@@ -1,4 +1,4 @@
-#include "app/PickerRosterOverCrew.h"
+#include "screens/crewcreator/PickerRosterOverCrew.h"
 
 #include "crew/CharacterManager.h"
 #include "crew/CrewCardDrawing.h"

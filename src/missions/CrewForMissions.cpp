@@ -1,4 +1,4 @@
-#include "app/CrewForMissions.h"
+#include "missions/CrewForMissions.h"
 
 #include "crew/Character.h"
 #include "crew/CharacterManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/CreatorPoolOverCrew.h"
-#include "app/PickerRosterOverCrew.h"
+#include "crewcreator/CreatorPoolOverCrew.h"
+#include "screens/crewcreator/PickerRosterOverCrew.h"
 #include "screens/StateScreen.h"
 #include "screens/crewcreator/CrewCreatorScreen.h"
 

@@ -1,6 +1,6 @@
 // The crew as the missions see it: the experience, deaths, survivors and role platforms carried
 // out on the crew manager's records.
-#include "app/CrewForMissions.h"
+#include "missions/CrewForMissions.h"
 
 #include "crew/CharacterManager.h"
 #include "crew/Memento.h"

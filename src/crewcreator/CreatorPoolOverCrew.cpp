@@ -1,4 +1,4 @@
-#include "app/CreatorPoolOverCrew.h"
+#include "crewcreator/CreatorPoolOverCrew.h"
 
 #include "crew/CharacterManager.h"
 

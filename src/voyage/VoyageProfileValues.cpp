@@ -1,4 +1,4 @@
-#include "app/VoyageProfileValues.h"
+#include "voyage/VoyageProfileValues.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/CrewCreatorState.h"
+#include "screens/crewcreator/CrewCreatorState.h"
 
 #include "core/StateManager.h"
 #include "platform/Folders.h"

@@ -3,7 +3,7 @@
 // edits and deletes them. Frames are kept in "screenshots/menus/" for a look.
 #include "support/MenuScreenFixture.h"
 
-#include "app/CrewCreatorState.h"
+#include "screens/crewcreator/CrewCreatorState.h"
 #include "core/QorColor.h"
 #include "core/TimerManager.h"
 #include "crew/CharacterManager.h"
