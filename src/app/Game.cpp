@@ -2,7 +2,7 @@
 
 #include "screens/crewcreator/CrewCreatorState.h"
 #include "app/GameEmblem.h"
-#include "app/GameMissions.h"
+#include "screens/mission/MissionState.h"
 #include "crew/CharacterManager.h"
 #include "achievements/AchievementFlags.h"
 #include "achievements/AchievementManager.h"
@@ -87,9 +87,11 @@ void Game::buildScreenTable()
     const auto creatorSeed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     add(Qor::CREW_CREATOR, std::make_unique<CrewCreatorState>(*CharacterManager::getInstance(), creatorSeed,
                                                               OptionsMenu::getInstance()->textMode == 1));
-    auto missionState = std::make_unique<GameMissions>(achievements, *CharacterManager::getInstance(),
+    auto missionState = std::make_unique<MissionState>(achievements, *CharacterManager::getInstance(),
                                                        *OptionsMenu::getInstance(), *this, mainThreadQueue, worldMutex);
     missions = missionState.get();
+    runningGameSave = std::make_unique<RunningGameSave>(*CharacterManager::getInstance(),
+                                                        missions->getMissionManager(), missions->getProfile());
     add(Qor::MISSION, std::move(missionState));
 
     screens.setScreenless(Qor::NONE, "before the first state");
@@ -122,6 +124,12 @@ bool Game::isMissionDeployed() const
 void Game::leaveRunningMission()
 {
     missions->abandon();
+}
+
+void Game::saveAfterMission()
+{
+    runningGameSave->saveRunningGame();
+    runningGameSave->saveProfile();
 }
 
 void Game::openPauseMenu()
@@ -209,6 +217,7 @@ void Game::teardown()
     AudioManager::deleteInstance();
 
     ErrorMessageWindowScreen::afterLogOpened = nullptr;
+    runningGameSave.reset(); // it writes what the mission state holds
     stateScreens.clear();
     achievementScreen.reset();
     creditsScreen.reset();

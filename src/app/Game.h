@@ -3,6 +3,7 @@
 #include "core/FrameHost.h"
 #include "core/FrameLoop.h"
 #include "app/GameStateHooks.h"
+#include "app/RunningGameSave.h"
 #include "app/ScreenTable.h"
 #include "core/MainThreadQueue.h"
 #include "core/WorldMutex.h"
@@ -23,7 +24,7 @@ class AchievementManager;
 class AchievementScreen;
 class CreditsScreen;
 class EndScreen;
-class GameMissions;
+class MissionState;
 class Mission;
 class StateScreen;
 
@@ -83,10 +84,12 @@ public:
     void leaveRunningMission() override;
     void openPauseMenu() override;
     void endVoyage() override { gameInProgress = false; }
+    void saveAfterMission() override;
 
     // The mission the next setup of MISSION starts (the deployment screen hands it over).
     void startMission(Mission* mission, bool noProgress = false);
-    GameMissions& getMissions() { return *missions; }
+    MissionState& getMissions() { return *missions; }
+    RunningGameSave& getRunningGameSave() { return *runningGameSave; }
 
     MainThreadQueue& getMainThreadQueue() { return mainThreadQueue; }
     FrameLoop& getFrameLoop() { return frameLoop; }
@@ -124,7 +127,8 @@ private:
     std::unique_ptr<AchievementScreen> achievementScreen;
     std::unique_ptr<CreditsScreen> creditsScreen;
     std::unique_ptr<EndScreen> endScreen;
-    GameMissions* missions = nullptr; // the screen of MISSION, owned by the screen list
+    MissionState* missions = nullptr; // the screen of MISSION, owned by the screen list
+    std::unique_ptr<RunningGameSave> runningGameSave;
     // The screen of each state (adapters over the screens above), and what stands in front.
     std::vector<std::unique_ptr<StateScreen>> stateScreens;
     ScreenTable screens;

@@ -33,4 +33,6 @@ public:
     virtual void openPauseMenu() {}
     // A game-ending mission was left: no voyage runs any more.
     virtual void endVoyage() {}
+    // A mission asked for the running game to be saved, and its script has ended.
+    virtual void saveAfterMission() {}
 };

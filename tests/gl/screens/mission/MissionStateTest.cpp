@@ -1,7 +1,7 @@
 // The real game object carried into a mission: the mission screen as the state MISSION, the
 // script on its thread, the crew's landing party, the pause menu over it and the save.
 #include "app/Game.h"
-#include "app/GameMissions.h"
+#include "screens/mission/MissionState.h"
 #include "achievements/VoidAchievementManager.h"
 #include "core/StateManager.h"
 #include "crew/Character.h"
@@ -77,7 +77,7 @@ protected:
         Qor::setTimeSource(nullptr);
     }
 
-    GameMissions& missions() { return game->getMissions(); }
+    MissionState& missions() { return game->getMissions(); }
     MissionManager& manager() { return missions().getMissionManager(); }
 
     // Enters MISSION with the fixture script, as the deployment screen will.
@@ -227,7 +227,7 @@ TEST_F(GameMissionTest, AMissionRunsFromItsFirstLineToLeavingAndItsSaveKeepsMiss
 
     openPauseMenu();
     EXPECT_FALSE(PopupMenu::getInstance()->isSaveAvailable()) << "no save while the party is deployed";
-    EXPECT_FALSE(missions().saveRunningGame());
+    EXPECT_FALSE(game->getRunningGameSave().saveRunningGame());
     clickAt(centreOf(PopupMenu::getInstance()->resumeButton));
     ASSERT_FALSE(StateManager::getInstance()->shouldShowPopup());
 
@@ -312,7 +312,7 @@ TEST_F(GameMissionTest, AScriptErrorOpensOnePopupOnTheMainThreadAndSavingIsPossi
 
     openPauseMenu();
     EXPECT_TRUE(PopupMenu::getInstance()->isSaveAvailable());
-    EXPECT_TRUE(missions().saveRunningGame());
+    EXPECT_TRUE(game->getRunningGameSave().saveRunningGame());
     EXPECT_TRUE(readSave().isMember("Missions"));
 }
 

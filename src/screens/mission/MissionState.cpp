@@ -1,6 +1,4 @@
-#include "app/GameMissions.h"
-
-#include "app/SavedObjectFile.h"
+#include "screens/mission/MissionState.h"
 
 #include "core/MainThreadQueue.h"
 #include "core/QorColor.h"
@@ -11,9 +9,7 @@
 #include "crew/CrewLayout.h"
 #include "presentation/resources/TextureManager.h"
 #include "missions/Mission.h"
-#include "platform/AtomicFile.h"
 #include "platform/Folders.h"
-#include "platform/LoggerManager.h"
 #include "presentation/popups/ErrorMessageWindowScreen.h"
 #include "presentation/popups/WindowScreenManager.h"
 #include "presentation/resources/AudioManager.h"
@@ -21,12 +17,6 @@
 #include "screens/ScreenHost.h"
 #include "screens/settings/OptionsMenu.h"
 #include "settings/SettingsStore.h"
-
-#include <json/json.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -37,12 +27,9 @@ constexpr int kPartyY = 15;
 // bottom of the screen.
 const char kExperiencePanel[] = "deploymanager/experience_panel_bg.png";
 
-const char kSaveName[] = "sessionSave.json";
-const char kProfileName[] = "playerSave.json";
-
 } // namespace
 
-GameMissions::GameMissions(AchievementManager& achievements, CharacterManager& crew, SettingsStore& settings,
+MissionState::MissionState(AchievementManager& achievements, CharacterManager& crew, SettingsStore& settings,
                            ScreenHost& host, MainThreadQueue& mainThread, WorldMutex& worldMutex)
     : crew(crew), settings(settings), host(host), mainThread(mainThread), reporter(achievements, mainThread),
       missionAchievements(reporter), crewAdapter(crew),
@@ -57,18 +44,18 @@ GameMissions::GameMissions(AchievementManager& achievements, CharacterManager& c
     screen.onMenu = [this] { this->host.openPauseMenu(); };
 }
 
-GameMissions::~GameMissions()
+MissionState::~MissionState()
 {
     shutdown();
 }
 
-void GameMissions::startMission(Mission* mission, bool noProgress)
+void MissionState::startMission(Mission* mission, bool noProgress)
 {
     pending = mission;
     pendingNoProgress = noProgress;
 }
 
-void GameMissions::enter()
+void MissionState::enter()
 {
     applyTextModeChange();
     if (pending == nullptr) {
@@ -79,7 +66,7 @@ void GameMissions::enter()
     setUpMission(mission);
 }
 
-void GameMissions::setUpMission(Mission& mission)
+void MissionState::setUpMission(Mission& mission)
 {
     crewAdapter.clearRolePlatforms();
     CrewLayout::setPositionInMission(crew, kPartyX, kPartyY);
@@ -91,32 +78,31 @@ void GameMissions::setUpMission(Mission& mission)
     enableFontChoice(false);
 }
 
-void GameMissions::enableFontChoice(bool enabled)
+void MissionState::enableFontChoice(bool enabled)
 {
     if (OptionsMenu::instance != nullptr && OptionsMenu::instance->fontDropdown) {
         OptionsMenu::instance->fontDropdown->enabled = enabled;
     }
 }
 
-bool GameMissions::allowsPauseMenu() const
+bool MissionState::allowsPauseMenu() const
 {
     return !screen.isLeaving() && !missions.leaveRequested.load();
 }
 
-void GameMissions::fixedStep()
+void MissionState::fixedStep()
 {
     applyTextModeChange();
     if (missions.saveRequested && lua.scriptEnded()) {
         missions.saveRequested = false;
-        saveRunningGame();
-        saveProfile();
+        host.saveAfterMission();
     }
     if (missions.leaveRequested) {
         leave();
     }
 }
 
-void GameMissions::applyTextModeChange()
+void MissionState::applyTextModeChange()
 {
     if (settings.textColorsChanged) {
         settings.textColorsChanged = false;
@@ -124,22 +110,22 @@ void GameMissions::applyTextModeChange()
     }
 }
 
-StateScreen::EventOutcome GameMissions::handleEvent(const sf::Event& event, sf::Vector2f cursor)
+StateScreen::EventOutcome MissionState::handleEvent(const sf::Event& event, sf::Vector2f cursor)
 {
     return screen.handleEvent(event, cursor);
 }
 
-void GameMissions::draw(sf::RenderTarget& target)
+void MissionState::draw(sf::RenderTarget& target)
 {
     screen.draw(target);
 }
 
-void GameMissions::windowResized()
+void MissionState::windowResized()
 {
     screen.windowResized();
 }
 
-void GameMissions::drawParty(sf::RenderTarget& target)
+void MissionState::drawParty(sf::RenderTarget& target)
 {
     const float scale = TextManager::getInstance()->scale.load();
     if (!cards || cardScale != scale) {
@@ -152,7 +138,7 @@ void GameMissions::drawParty(sf::RenderTarget& target)
     cards->drawInMission(target, [this](const Character& member) { return crewAdapter.rolePlatform(member); });
 }
 
-void GameMissions::leave()
+void MissionState::leave()
 {
     // No hover panel outlives the mission it showed.
     crew.heldIndex = -1;
@@ -175,7 +161,7 @@ void GameMissions::leave()
     AudioManager::getInstance()->stopMissionMusic();
 }
 
-void GameMissions::abandon()
+void MissionState::abandon()
 {
     missions.abandonMission();
     lua.stopScript();
@@ -183,37 +169,11 @@ void GameMissions::abandon()
     crewAdapter.clearRolePlatforms();
 }
 
-void GameMissions::shutdown()
+void MissionState::shutdown()
 {
     lua.destroyLuaState();
     missions.clearMessages();
     // Work the script posted before it stopped (its error popup, a death's sound) still runs
     // while everything it touches exists.
     mainThread.drain();
-}
-
-bool GameMissions::saveRunningGame()
-{
-    if (missions.deployed || missions.gameOver) {
-        getStarlog() << "The running game is not saved while a landing party is deployed or after the game is over"
-                     << std::endl;
-        return false;
-    }
-    const std::string path = Qor::getSaveFolder() + kSaveName;
-    Json::Value root = Qor::readObjectForRewrite(path, Qor::FileKind::RunningGame);
-    root["Characters"] = crew.toJson();
-    root["Missions"] = missions.toJson();
-    return Qor::writeObjectFile(path, root);
-}
-
-bool GameMissions::saveProfile()
-{
-    if (missions.deployed) {
-        getStarlog() << "The player profile is not saved while a landing party is deployed" << std::endl;
-        return false;
-    }
-    const std::string path = Qor::getSaveFolder() + kProfileName;
-    Json::Value root = Qor::readObjectForRewrite(path, Qor::FileKind::Profile);
-    profile.addTo(root);
-    return Qor::writeObjectFile(path, root);
 }

@@ -2,13 +2,13 @@
 
 #include "achievements/AchievementReporter.h"
 #include "missions/CrewForMissions.h"
-#include "missions/ReportedMissionAchievements.h"
-#include "voyage/VoyageProfileValues.h"
-#include "voyage/VoyageShipValues.h"
 #include "missions/LuaManager.h"
 #include "missions/MissionManager.h"
+#include "missions/ReportedMissionAchievements.h"
 #include "screens/StateScreen.h"
 #include "screens/mission/MissionScreen.h"
+#include "voyage/VoyageProfileValues.h"
+#include "voyage/VoyageShipValues.h"
 
 #include <memory>
 #include <string>
@@ -22,9 +22,9 @@ class ScreenHost;
 class SettingsStore;
 class WorldMutex;
 
-// The missions as the game runs them: the mission manager with its catalogue, the script host,
-// the mission screen with the landing party's cards, and the adapters that join them to the
-// crew, the achievements and the voyage's values. It is the screen of the state MISSION.
+// The state MISSION: the mission manager with its catalogue, the script host, the mission screen
+// with the landing party's cards, and the adapters that join them to the crew, the achievements
+// and the voyage's values.
 //
 // Entering MISSION with setup starts the mission handed over by `startMission` (once; a later
 // setup, such as a return from the settings, resumes the screen as it was); the settings screen's
@@ -34,15 +34,14 @@ class WorldMutex;
 // gives way to the voyage's), or, after a game-ending mission, to the game-over crew screen:
 // the voyage is over, and a lost game takes the living crew with it.
 //
-// The mission's save writes the running game and, beside it, what the missions reported to the
-// player profile.
-class GameMissions : public StateScreen {
+// The mission's save is asked of the host once the script that requested it has ended.
+class MissionState : public StateScreen {
 public:
-    GameMissions(AchievementManager& achievements, CharacterManager& crew, SettingsStore& settings, ScreenHost& host,
+    MissionState(AchievementManager& achievements, CharacterManager& crew, SettingsStore& settings, ScreenHost& host,
                  MainThreadQueue& mainThread, WorldMutex& worldMutex);
-    ~GameMissions() override;
-    GameMissions(const GameMissions&) = delete;
-    GameMissions& operator=(const GameMissions&) = delete;
+    ~MissionState() override;
+    MissionState(const MissionState&) = delete;
+    MissionState& operator=(const MissionState&) = delete;
 
     // The mission the next setup of MISSION starts (the deployment screen's choice).
     void startMission(Mission* mission, bool noProgress = false);
@@ -52,14 +51,6 @@ public:
     void shutdown();
     // Whether the running mission's script may still act (no save then).
     bool deployed() const { return missions.deployed.load(); }
-
-    // Writes the running game's "Missions" and "Characters" sections into the session save,
-    // keeping its other sections; false when the file could not be written, and refused (false)
-    // while a landing party is deployed or after the game is over.
-    bool saveRunningGame();
-    // Adds what the missions reported (planets, survivors, research) to "playerSave.json",
-    // keeping everything else it holds; refused (false) while a landing party is deployed.
-    bool saveProfile();
 
     void enter() override;
     void fixedStep() override;
