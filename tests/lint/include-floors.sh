@@ -2,8 +2,12 @@
 # Keeps the include arrows of src/ pointing down the floors of the program:
 #   app > screens > crew, missions, voyage, achievements, crewcreator > presentation, settings
 #   > core > platform
-# A file may include its own folder and anything on a lower floor, never a higher floor; and no
-# two top-level folders may include each other, directly or around a circle.
+# Among the subsystems the arrows run one way too, so that each link between two of them has
+# one home:
+#   voyage -> missions, crew, achievements;  missions -> crew, achievements;  crewcreator -> crew
+# A file may include its own folder and anything on a lower floor, never a higher floor; a
+# subsystem includes another only along those arrows; and no two top-level folders may include
+# each other, directly or around a circle.
 # Prints every offending include and every circle; exits non-zero when there is one.
 set -u
 src=${1:-$(cd "$(dirname "$0")/../.." && pwd)/src}
@@ -18,6 +22,16 @@ floor_of() {
     app) echo 5 ;;
     *) echo -1 ;;
   esac
+}
+
+# The arrows allowed between two subsystems (the folders of floor 3).
+subsystem_may_include() {
+  case "$1 $2" in
+    "voyage missions" | "voyage crew" | "voyage achievements") return 0 ;;
+    "missions crew" | "missions achievements") return 0 ;;
+    "crewcreator crew") return 0 ;;
+  esac
+  return 1
 }
 
 status=0
@@ -41,6 +55,9 @@ while IFS= read -r file; do
     [ "$to" = "$from" ] && continue
     if [ "$to_floor" -gt "$from_floor" ]; then
       echo "upward include: src/$rel includes \"$target\" ($from is below $to)"
+      status=1
+    elif [ "$to_floor" -eq 3 ] && [ "$from_floor" -eq 3 ] && ! subsystem_may_include "$from" "$to"; then
+      echo "include against the subsystem order: src/$rel includes \"$target\" ($from may not use $to)"
       status=1
     fi
     echo "$from $to" >> "$edges"
