@@ -1,6 +1,6 @@
 #include "app/GameMissions.h"
 
-#include "app/SavedObjectFile.h"
+#include "platform/SavedObjectFile.h"
 
 #include "core/MainThreadQueue.h"
 #include "core/QorColor.h"

@@ -1,4 +1,4 @@
-#include "app/SavedObjectFile.h"
+#include "platform/SavedObjectFile.h"
 
 #include "platform/AtomicFile.h"
 #include "platform/JsonFileReader.h"
