@@ -203,7 +203,7 @@ bool GameMissions::saveRunningGame()
     Json::Value root = Qor::readObjectForRewrite(path, Qor::FileKind::RunningGame);
     root["Characters"] = crew.toJson();
     root["Missions"] = missions.toJson();
-    return Qor::writeObjectFile(path, root);
+    return Qor::writeObjectFile(path, root, Qor::FileKind::RunningGame);
 }
 
 bool GameMissions::saveProfile()
@@ -215,5 +215,5 @@ bool GameMissions::saveProfile()
     const std::string path = Qor::getSaveFolder() + kProfileName;
     Json::Value root = Qor::readObjectForRewrite(path, Qor::FileKind::Profile);
     profile.addTo(root);
-    return Qor::writeObjectFile(path, root);
+    return Qor::writeObjectFile(path, root, Qor::FileKind::Profile);
 }
