@@ -1,10 +1,10 @@
 #include "app/RunningGameSave.h"
 
-#include "app/SavedObjectFile.h"
 #include "crew/CharacterManager.h"
 #include "missions/MissionManager.h"
 #include "platform/Folders.h"
 #include "platform/LoggerManager.h"
+#include "platform/SavedObjectFile.h"
 #include "voyage/VoyageProfileValues.h"
 
 #include <json/value.h>
@@ -27,7 +27,7 @@ bool RunningGameSave::saveRunningGame()
     Json::Value root = Qor::readObjectForRewrite(path, Qor::FileKind::RunningGame);
     root["Characters"] = crew.toJson();
     root["Missions"] = missions.toJson();
-    return Qor::writeObjectFile(path, root);
+    return Qor::writeObjectFile(path, root, Qor::FileKind::RunningGame);
 }
 
 bool RunningGameSave::saveProfile()
@@ -39,5 +39,5 @@ bool RunningGameSave::saveProfile()
     const std::string path = Qor::getSaveFolder() + kProfileName;
     Json::Value root = Qor::readObjectForRewrite(path, Qor::FileKind::Profile);
     profile.addTo(root);
-    return Qor::writeObjectFile(path, root);
+    return Qor::writeObjectFile(path, root, Qor::FileKind::Profile);
 }

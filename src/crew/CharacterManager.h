@@ -1,5 +1,6 @@
 #pragma once
 
+#include "crew/CharacterDeletion.h"
 #include "crew/CharacterDetails.h"
 #include "crew/CrewList.h"
 
@@ -61,8 +62,9 @@ public:
     // The start of a run: the roster becomes a copy of the selection, each member with its
     // experience mementos. Empties the landing party.
     void startRunFromSelection();
-    // Deletes the folder of a player's character (never anything else) and reloads the pool.
-    void deleteCharacterFromDisk(const Character* character);
+    // Deletes the folder of a player's character (never anything else, see OwnCharacterFolder)
+    // and reloads the pool; answers whether it went and, if not, why.
+    CharacterDeletion deleteCharacterFromDisk(const Character* character);
 
     // --- landing party and deaths --------------------------------------------------------
     void setDeploy(int rosterIndex);

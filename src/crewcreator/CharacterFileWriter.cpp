@@ -165,7 +165,7 @@ CharacterSaveResult CharacterFileWriter::save(const CharacterDraft& draft, const
         return refused("Could not create the folder " + result.folder + " (" + error.message() + ").");
     }
     Json::FastWriter writer;
-    if (!Qor::writeFileAtomically(result.filePath, writer.write(toJson(draft)))) {
+    if (!Qor::writeFileAtomically(result.filePath, writer.write(toJson(draft)), Qor::FileKind::Character)) {
         return refused("Could not write the character file " + result.filePath + ".");
     }
     result.saved = true;

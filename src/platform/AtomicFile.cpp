@@ -17,6 +17,33 @@ namespace {
 
 std::atomic<unsigned int> temporaryCounter{0};
 
+Qor::FolderSync& folderSync()
+{
+    static Qor::FolderSync sync;
+    return sync;
+}
+
+// Makes the rename into the target's folder durable. A failure changes nothing on disk now, so
+// it is a warning, not a failed write.
+void flushFolderOf(const std::string& path)
+{
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    const std::string folder = parent.empty() ? std::string(".") : parent.string();
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        getStarlog() << "Warning: could not open the folder " << folder << " to flush it after writing " << path
+                     << ": " << std::strerror(errno) << std::endl;
+        return;
+    }
+    const int result = folderSync() ? folderSync()(fd) : fsync(fd);
+    const int error = errno;
+    close(fd);
+    if (result != 0) {
+        getStarlog() << "Warning: could not flush the folder " << folder << " after writing " << path << ": "
+                     << std::strerror(error) << std::endl;
+    }
+}
+
 const char* const kTemporaryMarker = ".tmp-";
 
 std::string describeError(int error)
@@ -155,7 +182,24 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes)
     if (std::rename(temporaryPath.c_str(), path.c_str()) != 0) {
         return fail("replacing the old file", errno);
     }
+    flushFolderOf(path);
     return true;
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& bytes, FileKind kind)
+{
+    if (bytes.size() > maxFileSize(kind)) {
+        getStarlog() << "Unable to write " << path << ": it would be " << bytes.size()
+                     << " bytes, more than the limit of " << maxFileSize(kind) << " for a " << describeKind(kind)
+                     << "; the stored file is kept" << std::endl;
+        return false;
+    }
+    return writeFileAtomically(path, bytes);
+}
+
+void setFolderSync(FolderSync sync)
+{
+    folderSync() = std::move(sync);
 }
 
 std::string moveAside(const std::string& path)

@@ -1,15 +1,31 @@
 #pragma once
 
+#include "platform/SafeFileReader.h"
+
 #include <ctime>
+#include <functional>
 #include <string>
 
 namespace Qor {
 
 // Replaces the file at `path` with `bytes` so that a crash or a full disk never leaves a
 // half-written file: the bytes go to a temporary file in the same folder, which is flushed,
-// closed and checked, then renamed over the target. On any failure the reason is logged, the
-// temporary file is removed, the old file stays as it was, and the answer is false.
+// closed and checked, then renamed over the target, and the folder is flushed so that the
+// rename itself survives a power cut. On any failure the reason is logged, the temporary file is
+// removed, the old file stays as it was, and the answer is false. A folder that cannot be
+// flushed after the rename is only a logged warning: the new file is in place.
 bool writeFileAtomically(const std::string& path, const std::string& bytes);
+
+// The same for a file that is read back as `kind`: bytes over the kind's reading limit are
+// refused (logged, the old file kept, false), since the reader would class the file as damaged
+// and move it aside with everything it held.
+bool writeFileAtomically(const std::string& path, const std::string& bytes, FileKind kind);
+
+// The call that flushes a folder's entries (fsync on a descriptor of the folder): 0 on success,
+// -1 with errno set on failure. Tests replace it to watch it or make it fail; an empty function
+// restores the system's.
+using FolderSync = std::function<int(int folderDescriptor)>;
+void setFolderSync(FolderSync sync);
 
 // Removes the temporary files that writes of `path` left behind when their process died
 // ("<path>.tmp-<pid>-<n>" of a process that is gone, or older than an hour, when its number

@@ -2,6 +2,7 @@
 
 #include "platform/LoggerManager.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <pwd.h>
@@ -30,13 +31,28 @@ Qor::HomeFolder findHome()
     return {error ? std::string(".") : cwd, Qor::HomeSource::WorkingDirectory};
 }
 
-// Creates the folder and any missing parents; failures are ignored on purpose (see the header).
-void makeFolder(const std::string& path)
+// Creates one folder level with mode 0775 narrowed by the umask, its missing parents first. The
+// mode is never widened afterwards: a user whose umask keeps the group out of their files keeps
+// it out of the saves and mods too.
+bool makeFolderLevel(const std::filesystem::path& folder)
 {
-    std::error_code error;
-    if (std::filesystem::create_directories(path, error)) {
-        chmod(path.c_str(), 0775);
+    if (mkdir(folder.c_str(), 0775) == 0 || errno == EEXIST) {
+        return true;
     }
+    const std::filesystem::path parent = folder.parent_path();
+    if (errno != ENOENT || parent.empty() || parent == folder || !makeFolderLevel(parent)) {
+        return false;
+    }
+    return mkdir(folder.c_str(), 0775) == 0 || errno == EEXIST;
+}
+
+// Creates the folder and any missing parents; failures are ignored on purpose (see the header).
+void makeFolder(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/') {
+        path.pop_back();
+    }
+    makeFolderLevel(path);
 }
 
 std::string userFolderPath()

@@ -1,6 +1,7 @@
 #include "platform/LoggerManager.h"
 
-#include <fstream>
+#include "platform/RunLogFile.h"
+
 #include <iostream>
 #include <mutex>
 #include <streambuf>
@@ -9,52 +10,9 @@ namespace {
 
 // The one log file of the process. It is never destroyed, so that threads finishing late (and
 // their line buffers) can still hand over their last line during shutdown.
-class LogFile {
-public:
-    void open(const std::string& path)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (closed || file.is_open()) {
-            return;
-        }
-        file.open(path, std::ios::out | std::ios::app);
-    }
-
-    void append(const std::string& lines)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (closed || !file.is_open()) {
-            return;
-        }
-        file << lines;
-        file.flush();
-    }
-
-    void close()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        closed = true;
-        if (file.is_open()) {
-            file.flush();
-            file.close();
-        }
-    }
-
-    bool isClosed()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return closed;
-    }
-
-private:
-    std::mutex mutex;
-    std::ofstream file;
-    bool closed = false;
-};
-
-LogFile& logFile()
+RunLogFile& logFile()
 {
-    static LogFile* file = new LogFile; // intentionally immortal, see above
+    static RunLogFile* file = new RunLogFile(std::cerr); // intentionally immortal, see above
     return *file;
 }
 
@@ -161,11 +119,18 @@ LoggerManager::LoggerManager(bool openFile)
     }
     const Location location = locationSource()();
     logPath = location.folder + logFileName(std::time(nullptr));
-    std::cout << "Starting new log at " << logPath << std::endl;
-    logFile().open(logPath);
+    if (logFile().open(logPath)) {
+        std::cout << "Starting new log at " << logPath << std::endl;
+    }
     if (!location.note.empty()) {
         threadLog().stream << location.note << std::endl;
     }
+}
+
+LogWhereabouts LoggerManager::whereabouts()
+{
+    getInstance();
+    return logFile().whereabouts();
 }
 
 std::ostream& LoggerManager::getStarlog()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LogWhereabouts.h"
+
 #include <ctime>
 #include <functional>
 #include <ostream>
@@ -38,7 +40,12 @@ public:
     // The file name for a run started at the given time (local time).
     static std::string logFileName(std::time_t startTime);
 
-    // The full path of this run's log file.
+    // Where this run's log really is (opening it first): none when its file could not be
+    // created, and the reason when lines were dropped. Such a failure was also told once on
+    // standard error, not claimed as "Starting new log at".
+    static LogWhereabouts whereabouts();
+
+    // The full path of this run's log file (meant, whether or not it could be created).
     std::string logPath;
 
 private:

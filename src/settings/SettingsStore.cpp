@@ -157,7 +157,7 @@ SettingsValues SettingsStore::currentValues() const
 
 bool SettingsStore::saveSettings()
 {
-    return Qor::writeFileAtomically(settingsPath, SettingsCodec::write(currentValues()));
+    return Qor::writeFileAtomically(settingsPath, SettingsCodec::write(currentValues()), Qor::FileKind::Settings);
 }
 
 void SettingsStore::chooseResolution(int selectedIndex)

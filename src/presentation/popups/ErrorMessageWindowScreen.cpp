@@ -15,9 +15,24 @@ constexpr float kButtonX = 340.0f;
 constexpr float kButtonY = 208.0f;
 // Gap between the label's end and the button.
 constexpr float kLabelGap = 6.0f;
+
+// The message, and where the player finds the log it points to. The path gets a line of its
+// own: it is about as wide as the message's widest line.
+std::string withWhereabouts(std::string text, const LogWhereabouts& log)
+{
+    if (!log.exists()) {
+        return text + "\nNo log could be written this run (" + log.problem + ").";
+    }
+    if (!log.problem.empty()) {
+        return text + "\nThe log, missing some lines (" + log.problem + "), is at:\n" + log.path;
+    }
+    return text + "\nThe log is at:\n" + log.path;
+}
+
 } // namespace
 
-ErrorMessageWindowScreen::ErrorMessageWindowScreen(std::string text) : BasicMessageWindowScreen(std::move(text))
+ErrorMessageWindowScreen::ErrorMessageWindowScreen(std::string text, LogWhereabouts whereabouts)
+    : BasicMessageWindowScreen(withWhereabouts(std::move(text), whereabouts)), runLog(std::move(whereabouts))
 {
     openLogButton.setTexture(*TextureManager::getInstance()->getTexture("options_screen/file_button.png"));
     openLogButton.setPosition(kButtonX, kButtonY);
@@ -42,8 +57,10 @@ ErrorMessageWindowScreen::~ErrorMessageWindowScreen()
 void ErrorMessageWindowScreen::draw(sf::RenderTarget& target)
 {
     BasicMessageWindowScreen::draw(target);
-    TextManager::getInstance()->drawRichText(openLogTextId, target, nullptr, nullptr);
-    openLogButton.draw(target, nullptr);
+    if (runLog.exists()) {
+        TextManager::getInstance()->drawRichText(openLogTextId, target, nullptr, nullptr);
+        openLogButton.draw(target, nullptr);
+    }
 }
 
 void ErrorMessageWindowScreen::handleInput(sf::Event event, sf::RenderWindow& window, sf::View& view)
@@ -51,9 +68,9 @@ void ErrorMessageWindowScreen::handleInput(sf::Event event, sf::RenderWindow& wi
     BasicMessageWindowScreen::handleInput(event, window, view);
 
     sf::Vector2f point;
-    if (leftPressAt(event, window, view, point) && openLogButton.isClicked(point.x, point.y)) {
+    if (runLog.exists() && leftPressAt(event, window, view, point) && openLogButton.isClicked(point.x, point.y)) {
         AudioManager::getInstance()->playSound("button_click.wav");
-        Qor::systemOpen(LoggerManager::getInstance()->logPath);
+        Qor::systemOpen(runLog.path);
         if (afterLogOpened) {
             afterLogOpened();
         }

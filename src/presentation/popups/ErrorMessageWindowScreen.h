@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/LoggerManager.h"
 #include "presentation/popups/BasicMessageWindowScreen.h"
 #include "presentation/widgets/Button.h"
 
@@ -9,9 +10,12 @@
 // The answer to a failed mission script: a message popup with an "Open log" button that shows
 // this run's log with the desktop's opener. Closing it sends the game back to the title menu.
 // The popup owns the label's text and removes it when destroyed.
+//
+// The message ends with where the log really is; when this run has no log (its folder
+// unusable), it says so instead and offers no "Open log".
 class ErrorMessageWindowScreen : public BasicMessageWindowScreen {
 public:
-    explicit ErrorMessageWindowScreen(std::string text);
+    explicit ErrorMessageWindowScreen(std::string text, LogWhereabouts whereabouts = LoggerManager::whereabouts());
     ~ErrorMessageWindowScreen() override;
 
     void draw(sf::RenderTarget& target) override;
@@ -27,6 +31,7 @@ public:
     const Button& getOpenLogButton() const { return openLogButton; }
 
 private:
+    LogWhereabouts runLog;
     Button openLogButton;
     int openLogTextId = -1;
 };

@@ -1,7 +1,7 @@
 #include "screens/crewcreator/CharacterPickerWindowScreen.h"
 
 #include "core/StateManager.h"
-#include "crewcreator/CharacterFolderGuard.h"
+#include "crew/OwnCharacterFolder.h"
 #include "platform/LoggerManager.h"
 #include "presentation/resources/AudioManager.h"
 #include "presentation/resources/TextureManager.h"
@@ -175,7 +175,7 @@ bool CharacterPickerWindowScreen::pressCommand(float x, float y)
         }
     }
     if (selected >= 0 && roster.isMod(selected) && deleteButton.isClicked(x, y)) {
-        if (!isOwnCharacterFolder(modFolder, roster.fileOf(selected))) {
+        if (!findOwnCharacterFolder(modFolder, roster.fileOf(selected)).allowed()) {
             getStarlog() << "Tried to delete character outside its own mod folder. Path: " << roster.fileOf(selected)
                          << std::endl;
             return false;

@@ -1,15 +1,10 @@
-// What the missions reported joins a stored profile without losing what it already held, and a
-// stored file that cannot be used is moved aside before it is written over.
-#include "app/SavedObjectFile.h"
+// What the missions reported joins a stored profile without losing what it already held.
 #include "voyage/VoyageProfileValues.h"
-#include "support/TempFolder.h"
 
 #include <json/reader.h>
 #include <json/writer.h>
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -60,28 +55,6 @@ TEST(VoyageProfileValuesTest, ReportedNamesJoinTheStoredListsOnceAfterTheirNames
     Json::Value untouched = parse(R"({"TotalFoodUsed":2})");
     VoyageProfileValues().addTo(untouched);
     EXPECT_EQ(compact(untouched), R"({"TotalFoodUsed":2})") << "no empty lists are written";
-}
-
-TEST(SavedObjectFileTest, AStoredObjectIsReadBackAndAnUnusableFileIsMovedAsideFirst)
-{
-    TempFolder folder;
-    const std::string path = (folder.path() / "saved" / "playerSave.json").string();
-    EXPECT_EQ(compact(Qor::readObjectForRewrite(path, Qor::FileKind::Profile)), "{}") << "no file yet";
-
-    ASSERT_TRUE(Qor::writeObjectFile(path, parse(R"({"TotalJumpsMade":3})")));
-    EXPECT_EQ(readWholeFile(path), "{\"TotalJumpsMade\":3}\n") << "one line, its folder made";
-    EXPECT_EQ(compact(Qor::readObjectForRewrite(path, Qor::FileKind::Profile)), R"({"TotalJumpsMade":3})");
-
-    for (const char* unusable : {"{\"TotalJumpsMade\":", "[1, 2]"}) {
-        folder.write("saved/playerSave.json", unusable);
-        EXPECT_EQ(compact(Qor::readObjectForRewrite(path, Qor::FileKind::Profile)), "{}") << unusable;
-        EXPECT_FALSE(std::filesystem::exists(path)) << unusable;
-        bool keptAside = false;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "saved")) {
-            keptAside = keptAside || readWholeFile(entry.path()) == unusable;
-        }
-        EXPECT_TRUE(keptAside) << unusable;
-    }
 }
 
 } // namespace

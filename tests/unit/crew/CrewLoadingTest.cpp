@@ -1,6 +1,7 @@
 #include "crew/CharacterManager.h"
 #include "crew/CrewImageIndex.h"
 #include "core/CrewPalette.h"
+#include "platform/Folders.h"
 #include "support/CrewFixtures.h"
 #include "support/LogCapture.h"
 
@@ -154,6 +155,30 @@ TEST(CrewDeletion, RemovesOnlyTheCharactersOwnFolder)
     EXPECT_EQ(log.count("Removing character from " + mine), 1);
 }
 
+TEST(CrewDeletion, RemovesTheFolderWhenTheHomeIsBehindALinkOrThePathHoldsDotDot)
+{
+    CrewWorld world;
+    fs::create_directory_symlink(world.root() / "home", world.root() / "linked-home");
+    ScopedEnv linkedHome("HOME", (world.root() / "linked-home").c_str());
+    world.modCharacter("ada/ada.json", characterJson("Ada"));
+    world.modCharacter("bo/bo.json", characterJson("Bo"));
+    world.modCharacter("keep/keep.json", characterJson("Keep"));
+    const std::string characters = Qor::getModFolder() + "characters/";
+
+    CharacterManager manager;
+    ASSERT_EQ(poolNames(manager), (std::vector<std::string>{"Ada", "Bo", "Keep"}));
+    ASSERT_EQ(manager.characterPool[0].filePath, characters + "ada/ada.json") << "read through the link";
+    for (const std::string& path : {characters + "ada/ada.json", characters + "../characters/bo/./bo.json"}) {
+        Character victim = crewMember("Victim");
+        victim.filePath = path;
+        const CharacterDeletion deletion = manager.deleteCharacterFromDisk(&victim);
+        EXPECT_TRUE(deletion.deleted) << path << ": " << deletion.reason;
+    }
+    EXPECT_FALSE(fs::exists(world.modCharactersFolder() / "ada"));
+    EXPECT_FALSE(fs::exists(world.modCharactersFolder() / "bo"));
+    EXPECT_EQ(poolNames(manager), (std::vector<std::string>{"Keep"}));
+}
+
 TEST(CrewDeletion, RefusesEveryPathOutsideAModCharactersOwnFolder)
 {
     CrewWorld world;
@@ -177,19 +202,20 @@ TEST(CrewDeletion, RefusesEveryPathOutsideAModCharactersOwnFolder)
         (characters / "a/b/deep.json").string(),
         (characters / "alias/other.json").string(),
         (characters / "escape/x.json").string(),
-        (characters / "other/../other/other.json").string(),
-        (characters / "other/./other.json").string(),
         (elsewhere / "x.json").string(),
-        (characters / "../characters/other/other.json").string(),
+        (characters / "../../elsewhere/x.json").string(),
     };
     for (const std::string& path : refused) {
         SCOPED_TRACE(path);
         Character victim = crewMember("Victim");
         victim.filePath = path;
-        manager.deleteCharacterFromDisk(&victim);
-        EXPECT_TRUE(log.contains("Tried to delete character without the mod folder in it. Path: " + path + "Mod folder path: "));
+        const CharacterDeletion deletion = manager.deleteCharacterFromDisk(&victim);
+        EXPECT_FALSE(deletion.deleted);
+        EXPECT_FALSE(deletion.reason.empty());
+        EXPECT_TRUE(log.contains("Tried to delete character without the mod folder in it. Path: " + path
+                                 + " Mod folder path: " + Qor::getModFolder() + " (" + deletion.reason + ")"));
     }
-    manager.deleteCharacterFromDisk(nullptr);
+    EXPECT_FALSE(manager.deleteCharacterFromDisk(nullptr).deleted);
     EXPECT_TRUE(fs::exists(builtIn));
     EXPECT_TRUE(fs::exists(other));
     EXPECT_TRUE(fs::exists(characters / "loose.json"));

@@ -1,15 +1,19 @@
 #include "platform/AtomicFile.h"
 
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <ctime>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -108,6 +112,74 @@ TEST(WriteFileAtomically, AReadOnlyFolderFails)
     EXPECT_FALSE(written);
     EXPECT_EQ(readWholeFile(path), "old game");
     EXPECT_EQ(namesIn(folder.path() / "saved"), std::set<std::string>{"sessionSave.json"});
+}
+
+TEST(WriteFileAtomically, BytesOverTheReadingLimitOfTheirKindAreRefusedAndTheOldFileKept)
+{
+    TempFolder folder;
+    const struct {
+        Qor::FileKind kind;
+        const char* name;
+    } cases[] = {
+        {Qor::FileKind::Settings, "options.json"},
+        {Qor::FileKind::NameList, "names.json"},
+        {Qor::FileKind::Profile, "playerSave.json"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder.write(c.name, "old").string();
+        const std::size_t limit = Qor::maxFileSize(c.kind);
+        EXPECT_FALSE(Qor::writeFileAtomically(path, std::string(limit + 1, 'x'), c.kind)) << c.name;
+        EXPECT_EQ(readWholeFile(path), "old") << c.name;
+
+        ASSERT_TRUE(Qor::writeFileAtomically(path, std::string(limit, 'y'), c.kind)) << c.name << " at the limit";
+        const Qor::TextReadResult read = Qor::readTextFile(path, c.kind);
+        EXPECT_TRUE(read.ok) << c.name << ": what is written at the limit is read back: " << read.error;
+    }
+    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"names.json", "options.json", "playerSave.json"}));
+}
+
+// The folder of a descriptor, as the system names it.
+std::string folderOf(int fd)
+{
+    char target[PATH_MAX] = {};
+    const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target - 1);
+    return length > 0 ? std::string(target, static_cast<std::size_t>(length)) : std::string();
+}
+
+// Replaces the folder flush for one test.
+class FolderSyncStandIn {
+public:
+    explicit FolderSyncStandIn(Qor::FolderSync sync) { Qor::setFolderSync(std::move(sync)); }
+    ~FolderSyncStandIn() { Qor::setFolderSync({}); }
+};
+
+TEST(WriteFileAtomically, FlushesTheFolderAfterTheRenameAndOnlyWarnsWhenThatFails)
+{
+    TempFolder folder;
+    const fs::path path = folder.write("saved/sessionSave.json", "old game");
+    struct Flush {
+        std::string folder;
+        std::string targetThen;
+    };
+    std::vector<Flush> flushes;
+    int answer = 0;
+    FolderSyncStandIn standIn([&](int fd) {
+        flushes.push_back({folderOf(fd), readWholeFile(path)});
+        errno = EIO;
+        return answer;
+    });
+
+    ASSERT_TRUE(Qor::writeFileAtomically(path.string(), "new game"));
+    ASSERT_EQ(flushes.size(), 1u);
+    EXPECT_EQ(fs::path(flushes[0].folder), fs::canonical(folder.path() / "saved"));
+    EXPECT_EQ(flushes[0].targetThen, "new game") << "the folder is flushed after the rename";
+
+    answer = -1;
+    LogCapture log;
+    EXPECT_TRUE(Qor::writeFileAtomically(path.string(), "newer game")) << "the new file is in place all the same";
+    EXPECT_EQ(readWholeFile(path), "newer game");
+    EXPECT_TRUE(log.contains("Warning: could not flush the folder "));
+    EXPECT_EQ(flushes.size(), 2u);
 }
 
 // A process id that belonged to a process now gone.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -46,6 +47,50 @@ TEST(Folders, AFolderDeletedWhileRunningComesBackAtItsNextLookup)
     EXPECT_FALSE(fs::exists(saves));
     EXPECT_EQ(Qor::getSaveFolder(), saves);
     EXPECT_TRUE(fs::is_directory(saves));
+}
+
+// Sets the process's umask for the lifetime of the object.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : previous(umask(mask)) {}
+    ~ScopedUmask() { umask(previous); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+private:
+    mode_t previous;
+};
+
+mode_t permissionsOf(const fs::path& path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+
+TEST(Folders, EachCreatedLevelGetsMode0775NarrowedByTheUmaskAndAnExistingFolderKeepsItsMode)
+{
+    const struct {
+        mode_t umask;
+        mode_t expected;
+    } cases[] = {{077, 0700}, {027, 0750}, {022, 0755}, {002, 0775}, {0, 0775}};
+    for (const auto& c : cases) {
+        TempFolder home;
+        ScopedEnv env("HOME", home.path().c_str());
+        ScopedUmask mask(c.umask);
+        Qor::getModFolder();
+        for (const char* level : {".local", ".local/share", ".local/share/Farwatch", ".local/share/Farwatch/mods",
+                                  ".local/share/Farwatch/mods/characters"}) {
+            EXPECT_EQ(permissionsOf(home.path() / level), c.expected) << level << " under umask 0" << std::oct << c.umask;
+        }
+    }
+
+    TempFolder home;
+    ScopedEnv env("HOME", home.path().c_str());
+    const std::string saves = Qor::getSaveFolder();
+    ASSERT_EQ(chmod(saves.c_str(), 0700), 0);
+    ScopedUmask unmasked(0);
+    Qor::getSaveFolder();
+    EXPECT_EQ(permissionsOf(saves), 0700u) << "a folder the player narrowed stays narrowed";
 }
 
 TEST(Folders, HomeWithShellCharactersIsUsedLiterally)

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -105,9 +107,25 @@ TEST(LoggerManager, LogThatCannotBeCreatedDropsLinesAndTheProgramRunsOn)
             ScopedEnv env("HOME", home.path().c_str());
             // A file where the log folder should be: no log can be created, even as root.
             home.write(".local/share/Farwatch/logs", "in the way");
+            std::ostringstream out;
+            std::ostringstream err;
+            std::streambuf* realOut = std::cout.rdbuf(out.rdbuf());
+            std::streambuf* realErr = std::cerr.rdbuf(err.rdbuf());
             getStarlog() << "nowhere to go" << std::endl;
+            getStarlog() << "still nowhere" << std::endl;
+            const LogWhereabouts where = LoggerManager::whereabouts();
+            std::cout.rdbuf(realOut);
+            std::cerr.rdbuf(realErr);
             const std::string path = LoggerManager::getInstance()->logPath;
-            std::exit(!path.empty() && !std::filesystem::exists(path) ? 0 : 1);
+            const std::string told = err.str();
+            std::cerr << told;
+            const bool claimed = out.str().find("Starting new log at") != std::string::npos;
+            const bool toldOnce = std::count(told.begin(), told.end(), '\n') == 1;
+            std::exit(!path.empty() && !std::filesystem::exists(path) && !claimed && toldOnce && !where.exists()
+                              && where.problem == "Not a directory"
+                          ? 0
+                          : 1);
         },
-        testing::ExitedWithCode(0), "");
+        testing::ExitedWithCode(0), "Warning: the run log cannot be created at .*/logs/starlog-.*\\.log \\(Not a "
+                                    "directory\\): this run keeps no log\\.");
 }

@@ -103,6 +103,52 @@ TEST_F(ErrorPopup, OpenLogOpensTheRunLogEveryTimeAndStaysOpen)
     EXPECT_FALSE(StateManager::getInstance()->isSwitchingStates()) << "the game stays where it is";
 }
 
+// The message's lines as shown.
+std::vector<std::string> linesOf(const sfe::RichText& text)
+{
+    std::vector<std::string> lines;
+    for (const auto& line : text.getLines()) {
+        std::string shown;
+        for (const sf::Text& piece : line.getTexts()) {
+            shown += piece.getString().toAnsiString();
+        }
+        lines.push_back(shown);
+    }
+    return lines;
+}
+
+TEST_F(ErrorPopup, TheMessageEndsWithWhereTheLogReallyIsOrThatThereIsNone)
+{
+    EXPECT_EQ(linesOf(texts->getRichText(popup->getMessageTextId())),
+              (std::vector<std::string>{"A script error was detected.", "The log is at:", LoggerManager::getInstance()->logPath}))
+        << "this run's log";
+    popups->deleteWindowScreen();
+
+    const struct {
+        LogWhereabouts log;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {{"", "Not a directory"}, {"A script error was detected.", "No log could be written this run (Not a directory)."}},
+        {{"/home/u/logs/starlog.log", "No space left on device"},
+         {"A script error was detected.", "The log, missing some lines (No space left on device), is at:",
+          "/home/u/logs/starlog.log"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.log.problem);
+        opened.clear();
+        popups->setWindowScreen<ErrorMessageWindowScreen>("A script error was detected.", c.log);
+        auto* shown = dynamic_cast<ErrorMessageWindowScreen*>(popups->getWindowScreen());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(linesOf(texts->getRichText(shown->getMessageTextId())), c.lines);
+        feed(press(centreOf(shown->getOpenLogButton())));
+        EXPECT_EQ(opened.size(), c.log.exists() ? 1u : 0u) << "no log, nothing to open";
+        if (!opened.empty()) {
+            EXPECT_EQ(opened.back().back(), c.log.path);
+        }
+        popups->deleteWindowScreen();
+    }
+}
+
 TEST_F(ErrorPopup, ClosingRequestsTheTitleMenuOnEveryLaterEventToo)
 {
     StateManager* states = StateManager::getInstance();

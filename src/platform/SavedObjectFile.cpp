@@ -1,4 +1,4 @@
-#include "app/SavedObjectFile.h"
+#include "platform/SavedObjectFile.h"
 
 #include "platform/AtomicFile.h"
 #include "platform/JsonFileReader.h"
@@ -24,16 +24,12 @@ Json::Value readObjectForRewrite(const std::string& path, FileKind kind)
     return Json::Value(Json::objectValue);
 }
 
-bool writeObjectFile(const std::string& path, const Json::Value& root)
+bool writeObjectFile(const std::string& path, const Json::Value& root, FileKind kind)
 {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     Json::FastWriter writer;
-    if (!writeFileAtomically(path, writer.write(root))) {
-        getStarlog() << "Unable to write " << path << std::endl;
-        return false;
-    }
-    return true;
+    return writeFileAtomically(path, writer.write(root), kind);
 }
 
 } // namespace Qor

@@ -15,7 +15,8 @@ namespace Qor {
 Json::Value readObjectForRewrite(const std::string& path, FileKind kind);
 
 // Writes `root` on one line (the saves' form) at `path`, atomically, creating its folder;
-// false (logged) when it could not be written.
-bool writeObjectFile(const std::string& path, const Json::Value& root);
+// false (logged) when it could not be written. A file that its reader (of `kind`) would refuse
+// as too large is not written: the stored file stays as it was.
+bool writeObjectFile(const std::string& path, const Json::Value& root, FileKind kind);
 
 } // namespace Qor
