@@ -348,6 +348,22 @@ TEST_F(SettingsScreenTest, AStartWithAnUnloadableFontFallsBackToTheDefaultFace)
     EXPECT_FALSE(FontManager::getInstance()->font.getInfo().family.empty());
 }
 
+TEST_F(SettingsScreenTest, AFontNameMatchingNoEntryShowsTheFontInUse)
+{
+    // The name is kept in the file as it was, but the dropdown names the face actually loaded,
+    // not an entry that merely comes first or last in the listing.
+    for (const char* name : {"../../../../etc/passwd", "gone", "monofur.ttf"}) {
+        menu.reset();
+        build(std::string("{ \"Options\" : { \"Fullscreen\" : false, \"FontName\" : \"") + name + "\" } }");
+        EXPECT_EQ(menu->fontDropdown->getSelectedItem(), "monofur") << name;
+        EXPECT_EQ(menu->fontName, name);
+        EXPECT_EQ(savedOptions()["FontName"].asString(), name);
+    }
+    menu.reset();
+    build("{ \"Options\" : { \"Fullscreen\" : false, \"FontName\" : \"hack\" } }");
+    EXPECT_EQ(menu->fontDropdown->getSelectedItem(), "hack");
+}
+
 TEST_F(SettingsScreenTest, FontTooltipShowsOverTheDisabledFontDropdownOnly)
 {
     build();
