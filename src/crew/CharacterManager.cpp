@@ -8,6 +8,7 @@
 #include "crew/CrewJson.h"
 #include "core/CrewPalette.h"
 #include "crew/CrewReports.h"
+#include "crew/PictureCheck.h"
 #include "platform/DirectoryListing.h"
 #include "platform/Folders.h"
 #include "platform/LoggerManager.h"
@@ -94,6 +95,15 @@ void CharacterManager::loadCharactersFromDisk()
             getStarlog() << "Leaving out character file " << path << ": it has no "
                          << (character.hasName() ? "picture" : "name") << std::endl;
             return;
+        }
+        // Only the pool is strict about pictures: a crew member of a running game keeps its place
+        // whatever its picture.
+        if (character.hasEmbeddedPicture()) {
+            if (const std::optional<std::string> problem = Crew::pictureProblem(character.imageData())) {
+                getStarlog() << "Leaving out character file " << path << ": its embedded picture cannot be shown ("
+                             << *problem << ")" << std::endl;
+                return;
+            }
         }
         if (character.secret) {
             ++secretCount;

@@ -1,7 +1,10 @@
 #include "crewcreator/AppearanceCatalogue.h"
 
 #include "core/QorColor.h"
+#include "crew/PictureCheck.h"
 #include "platform/DirectoryListing.h"
+#include "platform/LoggerManager.h"
+#include "platform/SafeFileReader.h"
 
 #include <algorithm>
 #include <utility>
@@ -15,8 +18,21 @@ void AppearanceCatalogue::rescan()
 {
     files = Qor::getPNGFiles(builtInFolder);
     builtIn = files.size();
-    const std::vector<std::string> own = Qor::getPNGFiles(userFolder);
-    files.insert(files.end(), own.begin(), own.end());
+    for (const std::string& own : Qor::getPNGFiles(userFolder)) {
+        if (readablePicture(userFolder + own)) {
+            files.push_back(own);
+        }
+    }
+}
+
+bool AppearanceCatalogue::readablePicture(const std::string& path)
+{
+    const Qor::TextReadResult file = Qor::readTextFile(path, Qor::FileKind::Picture);
+    const std::optional<std::string> problem = file.ok ? Crew::pictureProblem(file.text) : "the file " + file.error;
+    if (problem) {
+        getStarlog() << "Leaving out picture " << path << ": " << *problem << std::endl;
+    }
+    return !problem;
 }
 
 bool AppearanceCatalogue::hasCurrent() const

@@ -19,6 +19,8 @@ public:
     AppearanceCatalogue(std::string builtInFolder, std::string userFolder);
 
     // Lists both folders again; the position is kept, even when it now lies beyond the end.
+    // A file of the player's folder that is no readable picture is left out, with one log line
+    // (it would show as an empty pedestal that cannot be saved); the game's own are trusted.
     void rescan();
 
     std::size_t size() const { return files.size(); }
@@ -47,6 +49,8 @@ public:
     std::string counterText() const;
 
 private:
+    static bool readablePicture(const std::string& path);
+
     std::string builtInFolder;
     std::string userFolder;
     std::vector<std::string> files;

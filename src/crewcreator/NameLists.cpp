@@ -1,11 +1,13 @@
 #include "crewcreator/NameLists.h"
 
 #include "crewcreator/CreatorFileReader.h"
+#include "platform/JsonFileReader.h"
 #include "platform/LoggerManager.h"
 
-#include <json/json.h>
+#include <json/value.h>
 
 #include <exception>
+#include <stdexcept>
 
 namespace {
 
@@ -23,21 +25,16 @@ void appendList(const Json::Value& root, const char* key, std::vector<std::strin
 NameListReadResult readNameLists(const std::string& bytes)
 {
     NameListReadResult result;
-    Json::Value root;
-    Json::Reader reader;
-    try {
-        if (!reader.parse(bytes, root, false)) {
-            result.parseFailed = true;
-            result.parseErrors = reader.getFormattedErrorMessages();
-        }
-    } catch (const std::exception& error) {
-        // The reader throws instead of answering for a document nested too deeply; nothing of
-        // such a file is used.
+    // The same checks as every other JSON file of the game: a torn, doubled or mis-encoded file
+    // gives no names at all rather than a part of them.
+    const Qor::JsonReadResult parsed = Qor::parseJsonText(bytes);
+    if (!parsed.ok) {
         result.parseFailed = true;
-        result.parseErrors = std::string(error.what()) + "\n";
-        root = Json::Value();
+        result.parseErrors = "The name lists " + parsed.error + "\n";
+        return result;
     }
-    // A null document (nothing could be read) gives three empty lists without complaint.
+    const Json::Value& root = parsed.value;
+    // A document that is just null gives three empty lists without complaint.
     if (root.isNull()) {
         return result;
     }

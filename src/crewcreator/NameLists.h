@@ -13,8 +13,8 @@ struct NameLists {
 // What reading the name-list bytes gave. The lists keep whatever was read before a problem.
 struct NameListReadResult {
     NameLists lists;
-    // The text did not parse as JSON; `parseErrors` holds the parser's own messages. Reading
-    // still went on with what the parser had built, as far as it got.
+    // The text is not a valid JSON document (see platform/JsonFileReader.h); `parseErrors` says
+    // why, and the lists stay empty.
     bool parseFailed = false;
     std::string parseErrors;
     // The document or one of its elements had a shape the lists cannot take (a top level that is

@@ -20,6 +20,19 @@ const char* const openerName = "open";
 const char* const openerName = "xdg-open";
 #endif
 
+// The opener started but could not show the target (no browser or file manager, typically: it
+// answers with a non-zero exit status). One line per call, as the player sees nothing happen.
+void reportFailedOpener(const std::string& target, int status)
+{
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+        getStarlog() << openerName << " could not show " << target << ": exit status " << WEXITSTATUS(status)
+                     << std::endl;
+    } else if (WIFSIGNALED(status)) {
+        getStarlog() << openerName << " could not show " << target << ": ended by signal " << WTERMSIG(status)
+                     << std::endl;
+    }
+}
+
 int spawnAndReap(const std::vector<std::string>& arguments)
 {
     std::vector<char*> argv;
@@ -41,9 +54,13 @@ int spawnAndReap(const std::vector<std::string>& arguments)
         return result;
     }
     // Reap the opener when it ends, without making anyone wait for it.
-    std::thread([child] {
+    std::thread([child, target = arguments.back()] {
         int status = 0;
-        while (waitpid(child, &status, 0) == -1 && errno == EINTR) {
+        pid_t reaped = -1;
+        while ((reaped = waitpid(child, &status, 0)) == -1 && errno == EINTR) {
+        }
+        if (reaped == child) {
+            reportFailedOpener(target, status);
         }
     }).detach();
     return 0;

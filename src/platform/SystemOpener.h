@@ -10,7 +10,8 @@ namespace Qor {
 // on macOS). The opener is started directly with an argument vector (no shell, so no quoting
 // issues whatever the target holds), its output goes to /dev/null, and it is reaped in the
 // background: the call returns at once and never blocks the frame. When the opener cannot be
-// started (not installed, typically) one line in the run log says so; the player is not told.
+// started (not installed, typically) one line in the run log says so, and so does an opener that
+// ends with a non-zero exit status (nothing to show the target with); the player is not told.
 void systemOpen(std::string target);
 
 // Replaces how the opener is started (tests); an empty function restores the real one.

@@ -23,6 +23,7 @@ constexpr const char* kToggleOn = "options_screen/toggle_on.png";
 constexpr const char* kToggleOff = "options_screen/toggle_off.png";
 constexpr const char* kLeaveUp = "general/button_leave.png_Up";
 constexpr const char* kDefaultFontFile = "fonts/monofur.ttf";
+constexpr const char* kDefaultFontEntry = "monofur";
 
 sf::Texture& texture(const std::string& key)
 {
@@ -146,9 +147,11 @@ void OptionsMenu::loadFonts()
 {
     FontManager* fonts = FontManager::getInstance();
     const std::string fontFolder = Qor::getAssetFolder();
+    fontInUse = fontName;
     if (!loadFontInPlace(fonts->font, fontFolder + "fonts/" + fontName + ".ttf")) {
         getStarlog() << "using default font" << std::endl;
         loadFontInPlace(fonts->font, fontFolder + kDefaultFontFile);
+        fontInUse = kDefaultFontEntry;
     }
     if (!loadFontInPlace(fonts->creditsFont, fontFolder + "fonts/gtfo.ttf")) {
         getStarlog() << "using default font for credits" << std::endl;
@@ -222,7 +225,7 @@ void OptionsMenu::buildFontDropdown()
         FontEntries::entriesFor(Qor::getFontFiles(Qor::getAssetFolder() + "fonts/"));
     fontDropdown->addAll(entries);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i] == fontName) {
+        if (entries[i] == fontInUse) {
             fontDropdown->changeSelection(static_cast<int>(i));
         }
     }

@@ -141,6 +141,10 @@ public:
     int versionLabel = -1;
 
 private:
+    // The dropdown entry of the face loaded at start: "FontName" when its file loaded, else the
+    // default face's, so the dropdown never names a font that is not in use.
+    std::string fontInUse;
+
     void placeImages();
     void loadFonts();
     void buildScreen();

@@ -162,7 +162,9 @@ void OptionsMenu::setWordsPerSecondFromTrack(float x)
 {
     const sf::FloatRect box = textSpeedSlider.getbBox();
     wordsPerSecond = SliderMath::wordsPerSecondAt(SliderMath::trackFraction(x, box.left, box.width));
-    textSpeedKnob.setPosition(x, textSpeedKnob.getPosition().y);
+    // The knob snaps to the step it reads, so what it shows is what is stored.
+    const float knob = SliderMath::knobX(SliderMath::wordsPerSecondKnobFraction(wordsPerSecond), box.left, box.width);
+    textSpeedKnob.setPosition(knob, textSpeedKnob.getPosition().y);
 }
 
 void OptionsMenu::handleMove(sf::Vector2f point)

@@ -10,6 +10,8 @@ namespace SliderMath {
 namespace {
 constexpr float kVolumeCurve = 2.71f;
 constexpr float kInverseVolumeCurve = 0.36900368f; // 1 / 2.71
+// Steps between the slowest and the fastest reading speed along the track.
+constexpr float kWordsPerSecondSteps = static_cast<float>(kWordsPerSecondMax - kWordsPerSecondMin);
 } // namespace
 
 float trackFraction(float x, float left, float right)
@@ -29,7 +31,7 @@ unsigned volumeAt(float t)
 std::uint8_t wordsPerSecondAt(float t)
 {
     const float clamped = std::clamp(t, 0.0f, 1.0f);
-    const int steps = static_cast<int>(clamped * static_cast<float>(kWordsPerSecondMax));
+    const int steps = static_cast<int>(std::lround(clamped * kWordsPerSecondSteps));
     return static_cast<std::uint8_t>(std::clamp<int>(kWordsPerSecondMin + steps, kWordsPerSecondMin, kWordsPerSecondMax));
 }
 
@@ -41,7 +43,8 @@ float volumeKnobFraction(unsigned volume)
 
 float wordsPerSecondKnobFraction(std::uint8_t wordsPerSecond)
 {
-    return (static_cast<float>(wordsPerSecond) - kWordsPerSecondMin) / static_cast<float>(kWordsPerSecondMax);
+    const int clamped = std::clamp<int>(wordsPerSecond, kWordsPerSecondMin, kWordsPerSecondMax);
+    return static_cast<float>(clamped - kWordsPerSecondMin) / kWordsPerSecondSteps;
 }
 
 float knobX(float fraction, float left, float right)

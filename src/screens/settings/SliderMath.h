@@ -6,8 +6,9 @@
 // edge, 1 at its right) sets a value; a refresh puts each knob back where its stored value lies.
 //
 // Volumes follow a curve, 100 t^2.71, so the quiet end of the track gets most of its length
-// (the middle of the track is 15). The reading speed maps 3-10 onto the first 70 % of its track:
-// 3 + whole part of 10 t, so every t from 0.7 up gives 10.
+// (the middle of the track is 15). The reading speed spreads 3-10 over the whole track, each
+// value at an even step (3 at the left end, 10 at the right), and a press takes the nearest step,
+// so a knob put where its value lies reads back as that value.
 namespace SliderMath {
 
 // Fraction of the track at x, limited to the track.

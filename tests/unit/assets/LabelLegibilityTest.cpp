@@ -59,7 +59,7 @@ const std::vector<Label> kLabels{
     button("ship_systems/button_upgrade_log.png", 58, 20, "UPGRADES"),
     button("menu_popup/button_mainmenu.png", 52, 24, "MAIN MENU"),
     logoCaption("sfml-logo-small.png", 196, 72, "Simple and Fast Multimedia Library"),
-    logoCaption("jsoncpp.png", 170, 74, "JSON for C++"),
+    logoCaption("jsoncpp.png", 148, 74, "JSON for C++"),
     logoCaption("powered-by-lua.png", 150, 74, "powered by Lua 5.1"),
 };
 

@@ -4,8 +4,11 @@
 #include "platform/Folders.h"
 #include "support/CrewFixtures.h"
 #include "support/LogCapture.h"
+#include "support/TinyPng.h"
+#include "crew/CrewJson.h"
 
 #include <gtest/gtest.h>
+#include <json/json.h>
 
 #include <filesystem>
 #include <fstream>
@@ -56,6 +59,34 @@ TEST(CrewLoading, PoolHoldsBuiltInsThenModsAndLeavesOutUnusableFiles)
     EXPECT_EQ(manager.crewRoster[0].name(), "Bea");
     manager.generate();
     EXPECT_EQ(manager.crewRoster.size(), 4u);
+}
+
+TEST(CrewLoading, ACharacterWhoseEmbeddedPictureDoesNotDecodeIsLeftOutWithTheReason)
+{
+    CrewWorld world;
+    LogCapture log;
+    const auto embedded = [](const std::string& name, const std::string& bytes) {
+        return R"({"name":")" + name + R"(","imageBinary":")" + Crew::toBase64(bytes) + R"("})";
+    };
+    world.modCharacter("good/good.json", embedded("Good", tinyPngBytes()));
+    const std::string text = world.modCharacter("text/text.json", embedded("Text", "just some words"));
+    const std::string cut = world.modCharacter("cut/cut.json", embedded("Cut", tinyPngBytes().substr(0, 30)));
+    world.modCharacter("garbled/garbled.json", R"({"name":"Garbled","imageBinary":"%%%%"})");
+
+    CharacterManager manager;
+    EXPECT_EQ(poolNames(manager), (std::vector<std::string>{"Good"}));
+    EXPECT_EQ(log.count("Leaving out character file " + text +
+                        ": its embedded picture cannot be shown (the picture is not a PNG)"), 1);
+    EXPECT_EQ(log.count("Leaving out character file " + cut +
+                        ": its embedded picture cannot be shown (the picture is a damaged PNG that cannot be decoded)"), 1);
+    EXPECT_TRUE(log.contains("garbled.json: its embedded picture cannot be shown"));
+
+    // A crew member of a running game keeps its seat whatever its picture.
+    Json::Value section;
+    Json::Reader().parse(R"({"Alive":[)" + embedded("Text", "just some words") + R"(],"Dead":[]})", section);
+    EXPECT_TRUE(manager.fromJson(section));
+    ASSERT_EQ(manager.crewRoster.size(), 1u);
+    EXPECT_EQ(manager.crewRoster[0].name(), "Text");
 }
 
 TEST(CrewLoading, GenerateEmptiesTheOtherListsAndTheLandingParty)

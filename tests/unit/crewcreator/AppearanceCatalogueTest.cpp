@@ -1,6 +1,8 @@
 #include "crewcreator/AppearanceCatalogue.h"
 
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
+#include "support/TinyPng.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +28,7 @@ struct CatalogueFolders {
             root.write("characters/" + name, "png");
         }
         for (const std::string& name : userFiles) {
-            root.write("charImages/" + name, "png");
+            root.write("charImages/" + name, tinyPngBytes());
         }
     }
 
@@ -45,6 +47,25 @@ Names numbered(int count, const std::string& prefix)
         names.push_back(prefix + (i < 10 ? "0" : "") + std::to_string(i) + ".png");
     }
     return names;
+}
+
+TEST(AppearanceCatalogue, LeavesOutThePlayersFilesThatAreNoReadablePictureWithOneLogLineEach)
+{
+    CatalogueFolders folders({"kit.png"}, {"good.png"});
+    folders.root.write("charImages/notes.png", "just some words");
+    folders.root.write("charImages/cut.png", tinyPngBytes().substr(0, 20));
+    folders.root.write("charImages/empty.png", "");
+    std::filesystem::create_directories(folders.user + "folder.png");
+
+    LogCapture log;
+    AppearanceCatalogue catalogue = folders.scanned();
+    EXPECT_EQ(catalogue.fileNames(), (Names{"kit.png", "good.png"}));
+    EXPECT_EQ(catalogue.counterText(), "1 / 2");
+    EXPECT_EQ(log.count("Leaving out picture " + folders.user + "notes.png: the picture is not a PNG"), 1);
+    EXPECT_EQ(log.count("Leaving out picture " + folders.user + "cut.png: the picture is a damaged PNG that cannot be decoded"), 1);
+    EXPECT_EQ(log.count("Leaving out picture " + folders.user + "empty.png: the picture is empty"), 1);
+    EXPECT_TRUE(log.contains("Leaving out picture " + folders.user + "folder.png: the file "));
+    EXPECT_EQ(log.lines().size(), 4u);
 }
 
 TEST(AppearanceCatalogue, ListsTheKitFirstThenThePlayersPicturesFromTheirOwnFolders)
@@ -114,7 +135,7 @@ TEST(AppearanceCatalogue, ARescanKeepsThePositionEvenBeyondTheEnd)
     catalogue.previous(); // the last entry, u3.png
     ASSERT_EQ(catalogue.currentFile(), "u3.png");
 
-    folders.root.write("charImages/u0.png", "png");
+    folders.root.write("charImages/u0.png", tinyPngBytes());
     catalogue.rescan();
     EXPECT_EQ(catalogue.counterText(), "4 / 5");
     EXPECT_EQ(catalogue.currentFile(), "u2.png");
@@ -135,8 +156,8 @@ TEST(AppearanceCatalogue, ARescanKeepsThePositionEvenBeyondTheEnd)
         shrunk.rescan();
         forward ? shrunk.next() : shrunk.previous();
         EXPECT_EQ(shrunk.index(), 2) << forward;
-        again.root.write("charImages/u2.png", "png");
-        again.root.write("charImages/u3.png", "png");
+        again.root.write("charImages/u2.png", tinyPngBytes());
+        again.root.write("charImages/u3.png", tinyPngBytes());
     }
 }
 

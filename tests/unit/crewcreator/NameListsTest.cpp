@@ -70,12 +70,29 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// A file broken part-way reports the parse failure and still offers the lists read before the break.
-TEST(NameListReadingBroken, KeepsTheListsBeforeTheBreak)
+// A file broken part-way, mis-encoded or followed by more text is refused whole, as every other
+// JSON file of the game is: no name of a torn file is used.
+TEST(NameListReadingRefused, GivesNoNamesFromAFileTheGameWouldNotTake)
 {
-    const NameListReadResult result = readNameLists(R"({"FirstMale":["Bo","Ivo"],"LastNames":["Orr"],"FirstFemale":["Ad)");
-    EXPECT_TRUE(result.parseFailed);
-    EXPECT_EQ(result.lists.maleFirstNames, (Names{"Bo", "Ivo"}));
+    const std::string refused[] = {
+        R"({"FirstMale":["Bo","Ivo"],"LastNames":["Orr"],"FirstFemale":["Ad)",
+        "{\"FirstMale\":[\"B\xff\"]}",
+        R"({"FirstMale":["Bo"]} {"LastNames":["Orr"]})",
+        R"({"FirstMale":["Bo",],"LastNames":["Orr"]})",
+    };
+    for (const std::string& bytes : refused) {
+        const NameListReadResult result = readNameLists(bytes);
+        EXPECT_TRUE(result.parseFailed) << bytes;
+        EXPECT_FALSE(result.parseErrors.empty()) << bytes;
+        EXPECT_TRUE(result.lists.maleFirstNames.empty()) << bytes;
+        EXPECT_TRUE(result.lists.lastNames.empty()) << bytes;
+    }
+}
+
+TEST(NameListReadingRefused, TakesALeadingByteOrderMarkAndComments)
+{
+    const NameListReadResult result = readNameLists("\xEF\xBB\xBF// hand-edited\n{\"LastNames\":[\"Orr\"]}");
+    EXPECT_FALSE(result.parseFailed) << result.parseErrors;
     EXPECT_EQ(result.lists.lastNames, Names{"Orr"});
 }
 

@@ -120,3 +120,21 @@ TEST(SystemOpener, AnOpenerThatCannotStartIsLoggedInOneLine)
         EXPECT_TRUE(log.lines().empty());
     }
 }
+
+TEST(SystemOpener, AnOpenerThatRunsButFailsIsLoggedWithItsExitStatusOncePerCall)
+{
+    // A fake xdg-open that finds nothing to show the target with, as the real one answers 3.
+    TempFolder bin;
+    const fs::path opener = bin.write("xdg-open", "#!/bin/sh\nexit 3\n");
+    fs::permissions(opener, fs::perms::owner_all);
+    ScopedEnv env("PATH", bin.path().c_str());
+    const std::string line = "xdg-open could not show file:///games/about/index.html: exit status 3";
+
+    LogCapture log;
+    Qor::systemOpen("file:///games/about/index.html");
+    ASSERT_TRUE(waitFor([&] { return log.count(line) == 1; })) << "the failed opener was not logged";
+    Qor::systemOpen("file:///games/about/index.html");
+    ASSERT_TRUE(waitFor([&] { return log.count(line) == 2; })) << "the second press was not logged";
+    EXPECT_TRUE(waitFor([] { return zombieChildren() == 0; }));
+    EXPECT_EQ(log.lines().size(), 2u);
+}

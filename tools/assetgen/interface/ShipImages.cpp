@@ -244,6 +244,12 @@ void drawShipImages(InterfaceKit& kit)
         s.seed = 233;
         s.chamfer = 3;
         drawPanel(p, 0, 0, 94, 22, s);
+        // The box ends on the screen's last row, where a shadowed bottom edge would melt into the
+        // dark below and the box would look cut off: its bottom and right edges get a lit rim.
+        // (Inside the chamfered corners, which stay cut.)
+        p.hline(2, 91, 20, scaleColor(Palette::steelLight, 0.8));
+        p.hline(3, 90, 21, Palette::steel);
+        p.vline(92, 2, 19, scaleColor(Palette::steelLight, 0.8));
         p.fillRect(6, 9, 4, 4, Palette::green);
         kit.save(panel, "achievements_screen/unlocked_panel.png");
     }

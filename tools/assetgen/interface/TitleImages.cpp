@@ -363,7 +363,9 @@ void drawTitleImages(InterfaceKit& kit)
     kit.save(wordmarkLogo(kit, 196, 72, "SFML", "Simple and Fast Multimedia Library", sf::Color(150, 255, 150),
                           sf::Color(40, 160, 60)),
              "thirdpartylogos/sfml-logo-small.png");
-    kit.save(wordmarkLogo(kit, 170, 74, "{JsonCpp}", "JSON for C++", sf::Color(255, 220, 140), Palette::amber),
+    // The roll places this logo 221 left of the centre and the Lua logo 220 right of it: two units
+    // narrower than the Lua logo, the row of three stands centred on the screen.
+    kit.save(wordmarkLogo(kit, 148, 74, "{JsonCpp}", "JSON for C++", sf::Color(255, 220, 140), Palette::amber),
              "thirdpartylogos/jsoncpp.png");
     kit.save(luaLogo(kit), "thirdpartylogos/powered-by-lua.png");
 }

@@ -169,6 +169,14 @@ TEST_F(CreditsRollScreen, LogosAreCentredAndStackedWithTheirGaps)
     // Side by side: no overlap.
     EXPECT_LE(json.getGlobalBounds().left + json.getGlobalBounds().width, sfml.getGlobalBounds().left);
     EXPECT_LE(sfml.getGlobalBounds().left + sfml.getGlobalBounds().width, lua.getGlobalBounds().left);
+    // The row stands centred on the screen, every logo within the width a third of the row allows.
+    const float leftMargin = json.getGlobalBounds().left;
+    const float rightMargin = 640.0f - (lua.getGlobalBounds().left + lua.getGlobalBounds().width);
+    EXPECT_NEAR(leftMargin, rightMargin, 0.5f);
+    EXPECT_GT(leftMargin, 0.0f);
+    for (const sf::Vector2u size : {sfmlSize, jsonSize, luaSize}) {
+        EXPECT_LE(size.x, 198u);
+    }
 }
 
 TEST_F(CreditsRollScreen, TextsAreCentredAndFollowEachOtherDownTheRoll)

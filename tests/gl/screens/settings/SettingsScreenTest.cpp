@@ -108,7 +108,7 @@ TEST_F(SettingsScreenTest, RefreshShowsEveryToggleAndKnobFromTheSettings)
         float effectsShare;
         float wordsShare;
     };
-    for (const KnobCase& c : {KnobCase{10, 25, 6, 0.4276f, 0.5996f, 0.3f}, KnobCase{50, 0, 10, 0.7743f, 0.0f, 0.7f}}) {
+    for (const KnobCase& c : {KnobCase{10, 25, 6, 0.4276f, 0.5996f, 3.0f / 7}, KnobCase{50, 0, 10, 0.7743f, 0.0f, 1.0f}}) {
         volumes->music = c.music;
         volumes->effects = c.effects;
         menu->wordsPerSecond = c.words;
@@ -158,12 +158,18 @@ TEST_F(SettingsScreenTest, TextSpeedSliderPressesAlongTheTrack)
         float t;
         int wordsPerSecond;
     };
-    for (const Case& c : {Case{0.05f, 3}, Case{0.3f, 6}, Case{0.65f, 9}, Case{0.7f, 10}, Case{0.95f, 10}}) {
+    // The whole track spreads 3-10 (a step is a seventh of it); the knob stands on the value read,
+    // and the screen opened again puts it back there.
+    for (const Case& c : {Case{0.05f, 3}, Case{0.3f, 5}, Case{0.65f, 8}, Case{0.85f, 9}, Case{0.95f, 10}}) {
         const sf::Vector2f point = alongTrack(menu->textSpeedSlider, c.t);
         press(point.x, point.y);
         EXPECT_EQ(menu->wordsPerSecond, c.wordsPerSecond) << c.t;
         EXPECT_EQ(savedOptions()["WordsPerSecond"].asInt(), c.wordsPerSecond);
+        const float shown = menu->textSpeedKnob.getPosition().x;
+        EXPECT_NEAR(shown, alongTrack(menu->textSpeedSlider, (c.wordsPerSecond - 3) / 7.0f).x, 0.01f) << c.t;
         release(point.x, point.y);
+        menu->resetButtons();
+        EXPECT_NEAR(menu->textSpeedKnob.getPosition().x, shown, 0.01f) << "reopened, the knob stays put";
     }
 }
 
@@ -340,6 +346,22 @@ TEST_F(SettingsScreenTest, AStartWithAnUnloadableFontFallsBackToTheDefaultFace)
     EXPECT_EQ(log.count("using default font"), 1);
     EXPECT_EQ(menu->fontName, "gone");
     EXPECT_FALSE(FontManager::getInstance()->font.getInfo().family.empty());
+}
+
+TEST_F(SettingsScreenTest, AFontNameMatchingNoEntryShowsTheFontInUse)
+{
+    // The name is kept in the file as it was, but the dropdown names the face actually loaded,
+    // not an entry that merely comes first or last in the listing.
+    for (const char* name : {"../../../../etc/passwd", "gone", "monofur.ttf"}) {
+        menu.reset();
+        build(std::string("{ \"Options\" : { \"Fullscreen\" : false, \"FontName\" : \"") + name + "\" } }");
+        EXPECT_EQ(menu->fontDropdown->getSelectedItem(), "monofur") << name;
+        EXPECT_EQ(menu->fontName, name);
+        EXPECT_EQ(savedOptions()["FontName"].asString(), name);
+    }
+    menu.reset();
+    build("{ \"Options\" : { \"Fullscreen\" : false, \"FontName\" : \"hack\" } }");
+    EXPECT_EQ(menu->fontDropdown->getSelectedItem(), "hack");
 }
 
 TEST_F(SettingsScreenTest, FontTooltipShowsOverTheDisabledFontDropdownOnly)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 
 TEST(VolumeSlider, PressAlongTheTrackFollowsTheCurve)
@@ -17,24 +19,36 @@ TEST(VolumeSlider, PressAlongTheTrackFollowsTheCurve)
     }
 }
 
-TEST(TextSpeedSlider, PressGivesThreeToTenOverTheFirstSeventyPercent)
+TEST(TextSpeedSlider, TheWholeTrackGivesThreeToTenAtEvenSteps)
 {
     struct Case {
         float t;
         int wordsPerSecond;
     };
-    const Case cases[] = {{0.0f, 3}, {0.05f, 3}, {0.099f, 3}, {0.1f, 4}, {0.35f, 6},
-                          {0.65f, 9}, {0.7f, 10}, {0.85f, 10}, {1.0f, 10}};
+    // One step is a seventh of the track; a press takes the nearest step.
+    const Case cases[] = {{0.0f, 3},  {0.07f, 3},  {0.075f, 4}, {1.0f / 7, 4}, {0.5f, 7}, {0.7f, 8},
+                          {0.85f, 9}, {0.93f, 10}, {1.0f, 10},  {-0.3f, 3},    {1.4f, 10}};
     for (const Case& c : cases) {
         EXPECT_EQ(SliderMath::wordsPerSecondAt(c.t), c.wordsPerSecond) << "t = " << c.t;
     }
 }
 
+TEST(TextSpeedSlider, TheKnobStandsWhereItsValueIsAndReadsBackAsIt)
+{
+    EXPECT_FLOAT_EQ(SliderMath::wordsPerSecondKnobFraction(3), 0.0f);
+    EXPECT_FLOAT_EQ(SliderMath::wordsPerSecondKnobFraction(10), 1.0f) << "the fastest speed at the right end";
+    EXPECT_NEAR(SliderMath::wordsPerSecondKnobFraction(6), 3.0f / 7, 1e-6f);
+    // Values outside 3-10 (an older file) stand at the nearer end rather than off the track.
+    EXPECT_FLOAT_EQ(SliderMath::wordsPerSecondKnobFraction(0), 0.0f);
+    EXPECT_FLOAT_EQ(SliderMath::wordsPerSecondKnobFraction(200), 1.0f);
+    for (int words = 3; words <= 10; ++words) {
+        const float t = SliderMath::wordsPerSecondKnobFraction(static_cast<std::uint8_t>(words));
+        EXPECT_EQ(SliderMath::wordsPerSecondAt(t), words);
+    }
+}
+
 TEST(SliderKnobs, RefreshPlacesKnobsByTheInverseOfThePressFormulas)
 {
-    EXPECT_NEAR(SliderMath::wordsPerSecondKnobFraction(6), 0.3f, 1e-6f);
-    EXPECT_NEAR(SliderMath::wordsPerSecondKnobFraction(10), 0.7f, 1e-6f);
-    EXPECT_NEAR(SliderMath::wordsPerSecondKnobFraction(3), 0.0f, 1e-6f);
     EXPECT_NEAR(SliderMath::volumeKnobFraction(10), 0.4276f, 1e-4f);
     EXPECT_NEAR(SliderMath::volumeKnobFraction(25), 0.5996f, 1e-4f);
     EXPECT_NEAR(SliderMath::volumeKnobFraction(50), 0.7743f, 1e-4f);
