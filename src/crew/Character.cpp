@@ -2,6 +2,7 @@
 
 #include "crew/CrewReports.h"
 #include "platform/Folders.h"
+#include "platform/LogText.h"
 #include "platform/LoggerManager.h"
 
 #include <cmath>
@@ -131,7 +132,7 @@ void Character::addDynamicMementos()
 
 void Character::giveMemento(const std::string& mementoName, int jump, const std::string& origin)
 {
-    getStarlog() << "Giving memento " << mementoName << " to: " << name() << std::endl;
+    getStarlog() << "Giving memento " << Qor::logSafe(mementoName) << " to: " << name() << std::endl;
     auto memento = std::make_shared<Memento>();
     const bool loaded = isPlainMementoName(mementoName) &&
                         memento->loadFromFile(Qor::getAssetFolder() + "mementos/" + mementoName + ".json",
@@ -141,7 +142,7 @@ void Character::giveMemento(const std::string& mementoName, int jump, const std:
         mementos.push_back(memento);
         unseenMementos = true;
     } else {
-        getStarlog() << "Unable to load memento " << mementoName << "!\n" << std::flush;
+        getStarlog() << "Unable to load memento " << Qor::logSafe(mementoName) << "!\n" << std::flush;
     }
     if (mementoName != "death") {
         Crew::reports().addMemento(mementoName);

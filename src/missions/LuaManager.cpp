@@ -1,16 +1,21 @@
 #include "missions/LuaManager.h"
 
+#include "achievements/AchievementTable.h"
 #include "core/MainThreadQueue.h"
 #include "core/WorldMutex.h"
 #include "missions/WorldLock.h"
 #include "missions/CrewForScripts.h"
 #include "missions/MissionAchievements.h"
 #include "missions/MissionManager.h"
+#include "missions/MissionScriptPath.h"
 #include "missions/ShipForScripts.h"
 #include "missions/scripting/ScriptState.h"
+#include "missions/scripting/TextLimits.h"
 #include "platform/Folders.h"
+#include "platform/LogText.h"
 #include "platform/LoggerManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <optional>
@@ -73,6 +78,19 @@ void LuaManager::doThreadedFile(const std::string& path)
     });
 }
 
+void LuaManager::startMissionScript(const std::string& assetFolder, const std::string& luaFile)
+{
+    const std::optional<std::string> path = missionScriptPath(assetFolder, luaFile);
+    if (!path) {
+        stopScript();
+        getStarlog() << "Mission script refused: \"" << Qor::logSafe(luaFile) << "\" is not a file in "
+                     << assetFolder << "missions/" << std::endl;
+        postErrorPopup();
+        return;
+    }
+    doThreadedFile(*path);
+}
+
 bool LuaManager::loadLuaState()
 {
     try {
@@ -98,9 +116,9 @@ bool LuaManager::loadLuaState()
 void LuaManager::registerApi(Scripting::ScriptState& state)
 {
     state.addType<MissionManager>("MissionManager")
-        .method("addMessage", &BaseMissionManager::addLuaMessage)
-        .method("addHeader", &BaseMissionManager::addHeader)
-        .method("addQuestItem", &BaseMissionManager::addQuestItem)
+        .method("addMessage", &BaseMissionManager::addLuaMessage, Scripting::maxLineBytes)
+        .method("addHeader", &BaseMissionManager::addHeader, Scripting::maxLineBytes)
+        .method("addQuestItem", &MissionManager::addScriptQuestItem)
         .method("removeQuestItem", &BaseMissionManager::removeQuestItem)
         .method("hasQuestItem", &BaseMissionManager::hasQuestItem)
         .method("buildChoice", &BaseMissionManager::buildChoice)
@@ -202,7 +220,7 @@ bool LuaManager::finishRun(const Scripting::ScriptRunResult& result)
 {
     if (result.outcome == Scripting::ScriptOutcome::Error) {
         std::ostringstream text;
-        text << "Lua Environment Failed in doFile()!: " << result.errorMessage << "\n";
+        text << "Lua Environment Failed in doFile()!: " << Qor::logSafe(result.errorMessage) << "\n";
         getStarlog() << text.str() << std::flush;
         postErrorPopup();
         return false;
@@ -212,7 +230,7 @@ bool LuaManager::finishRun(const Scripting::ScriptRunResult& result)
     }
     lastResult = result.firstResult;
     if (result.firstResult != 0) {
-        getStarlog() << "-- " << result.firstResultText << std::endl;
+        getStarlog() << "-- " << Qor::logSafe(result.firstResultText) << std::endl;
         WorldLock lock(worldMutex);
         missionManager.endMission(true);
     }
@@ -294,5 +312,12 @@ std::vector<int> LuaManager::aliveCrewLeft()
 
 void LuaManager::unlockAchievement(const std::string& id)
 {
+    const std::vector<AchievementRow>& table = achievementTable();
+    const bool known =
+        std::any_of(table.begin(), table.end(), [&](const AchievementRow& row) { return row.id == id; });
+    if (!known) {
+        getStarlog() << "Unknown achievement refused: \"" << Qor::logSafe(id) << "\"" << std::endl;
+        return;
+    }
     achievements.UnlockAchievement(id);
 }

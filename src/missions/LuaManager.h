@@ -46,6 +46,10 @@ public:
 
     // Main thread: starts a mission's script (the full path); an empty path does nothing.
     void doThreadedFile(const std::string& path);
+    // Main thread: starts the script a mission file names ("Lua file", below the asset folder).
+    // A name that leaves the asset folder's "missions/" is refused with a log line and the
+    // error popup, as a script that cannot be read.
+    void startMissionScript(const std::string& assetFolder, const std::string& luaFile);
     // Builds a fresh state, runs the library script in it and registers the script API.
     bool loadLuaState();
     // Runs one script file in the current state on the calling thread; false when it failed.
@@ -59,6 +63,8 @@ public:
 
     // Script API.
     std::vector<int> aliveCrewLeft();
+    // Forwards an id of the achievement table to the backend; any other id is refused with a
+    // log line (kept from the profile, where it would grow the file with every new id).
     void unlockAchievement(const std::string& id);
 
     // The first result of the last script file run.

@@ -5,8 +5,10 @@
 #include "missions/MissionAchievements.h"
 #include "missions/MissionCrew.h"
 #include "missions/MissionProfile.h"
+#include "missions/ScriptListLimits.h"
 #include "missions/ShipForScripts.h"
 #include "missions/scripting/MethodTrampoline.h"
+#include "platform/LogText.h"
 #include "platform/LoggerManager.h"
 
 #include <algorithm>
@@ -37,13 +39,21 @@ MissionManager::MissionManager(MissionAchievements& achievements, MissionCrew& c
 void MissionManager::addQuestItem(const std::string& name)
 {
     if (hasQuestItem(name)) {
-        getStarlog() << "We already had the quest item: " << name << std::endl;
+        getStarlog() << "We already had the quest item: " << Qor::logSafe(name) << std::endl;
         return;
     }
     questItems.push_back(name);
     if (name.find("_research") != std::string::npos) {
         profile.addResearch(name);
     }
+}
+
+void MissionManager::addScriptQuestItem(const std::string& name)
+{
+    if (!hasQuestItem(name)) {
+        ScriptListLimits::requireRoom(questItems.size(), ScriptListLimits::questItems, "quest items");
+    }
+    addQuestItem(name);
 }
 
 void MissionManager::removeQuestItem(const std::string& name)
@@ -361,17 +371,35 @@ void MissionManager::addMessage(const std::string& text, bool header)
     lastMessageText = text;
     handOver.postLine(text, asHeader);
     if (asHeader && settings.missionPrint) {
-        getStarlog() << ColourTags::plainText(runs) << std::endl;
+        getStarlog() << Qor::logSafe(ColourTags::plainText(runs)) << std::endl;
+    }
+}
+
+// Lines posted but not yet revealed (the world mutex guards both halves).
+std::size_t MissionManager::linesWaiting() const
+{
+    const std::uint64_t shownThrough = revealIndex > 0 ? visibleMessages[revealIndex - 1].sequence : 0;
+    return static_cast<std::size_t>(handOver.lastLineSequence() - shownThrough);
+}
+
+// A script's line is refused while the player has too many lines still to read; the closing
+// lines of a mission are not script lines and always fit.
+void MissionManager::requireRoomForLine() const
+{
+    if (scriptMayAct()) {
+        ScriptListLimits::requireRoom(linesWaiting(), ScriptListLimits::waitingLines, "lines waiting to be shown");
     }
 }
 
 void MissionManager::addLuaMessage(const std::string& text)
 {
+    requireRoomForLine();
     addMessage(text, false);
 }
 
 void MissionManager::addHeader(const std::string& text)
 {
+    requireRoomForLine();
     addMessage(text, true);
 }
 
@@ -388,11 +416,13 @@ void MissionManager::killCrew(int n, const std::string& reason)
 
 void MissionManager::buildChoice(const std::string& text)
 {
+    ScriptListLimits::requireRoom(choiceBuilder.size(), ScriptListLimits::choiceOptions, "options in one choice set");
     choiceBuilder.push_back(ChoiceOption{std::to_string(choiceBuilder.size() + 1) + ". " + text, false});
 }
 
 void MissionManager::buildLockedChoice(const std::string& text)
 {
+    ScriptListLimits::requireRoom(choiceBuilder.size(), ScriptListLimits::choiceOptions, "options in one choice set");
     choiceBuilder.push_back(ChoiceOption{std::to_string(choiceBuilder.size() + 1) + ". " + text, true});
 }
 
@@ -401,8 +431,8 @@ void MissionManager::finalizeChoice()
     if (!scriptMayAct()) {
         return;
     }
+    addChoice(choiceBuilder); // may refuse the set: then nothing has changed
     choiceJustFinalized = true;
-    addChoice(choiceBuilder);
     choiceBuilder.clear();
 }
 
@@ -416,6 +446,7 @@ void MissionManager::addChoice(std::vector<ChoiceOption> options)
 
 void MissionManager::offerSet(std::vector<ChoiceOption> options)
 {
+    ScriptListLimits::requireRoom(offeredSets.size(), ScriptListLimits::choiceSets, "choice sets in one mission");
     const auto linesQueued = static_cast<std::int64_t>(handOver.lastLineSequence());
     auto set = std::make_shared<ChoiceSet>(static_cast<int>(offeredSets.size()), linesQueued - 1,
                                            std::move(options));
@@ -521,7 +552,7 @@ void MissionManager::revealNext()
         }
         revealClock.restart();
         if (settings.missionPrint) {
-            getStarlog() << line.text << std::endl;
+            getStarlog() << Qor::logSafe(line.text) << std::endl;
         }
         line.shown = true;
         ++revealIndex;
@@ -582,7 +613,7 @@ bool MissionManager::answerChoice(int setIndex, int option, bool byMouse)
         return false;
     }
     if (byMouse && settings.missionPrint) {
-        getStarlog() << "> " << visible.set->options[option].text << std::endl;
+        getStarlog() << "> " << Qor::logSafe(visible.set->options[option].text) << std::endl;
     }
     advanceRequested = true;
     return true;

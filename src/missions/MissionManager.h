@@ -60,6 +60,9 @@ public:
     bool fromJson(const Json::Value& value) override;
 
     // Script API members outside the slots.
+    // addQuestItem as scripts reach it: refused (throws) when the game already holds the most
+    // quest items it keeps; a save's items are read through addQuestItem itself.
+    void addScriptQuestItem(const std::string& name);
     void checkFullTeamAchievement();
     bool hasLead();
     bool hasMed();
@@ -121,6 +124,8 @@ public:
 
 private:
     bool scriptMayAct() const;
+    void requireRoomForLine() const;
+    std::size_t linesWaiting() const;
     void pauseBriefly();
     void offerSet(std::vector<ChoiceOption> options);
     void takeOver();

@@ -1,9 +1,12 @@
 #include "missions/scripting/BoundedLibrary.h"
 
+#include "missions/scripting/BoundedSort.h"
 #include "missions/scripting/PatternMatcher.h"
 #include "missions/scripting/StopEnforcement.h"
+#include "missions/scripting/TextLimits.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace Scripting {
@@ -99,6 +102,39 @@ int tableConcat(lua_State* L)
     return 1;
 }
 
+// print(...) as in Lua 5.1 (tostring of each argument, tabs between, a line end, to stdout),
+// refusing a line longer than a line of mission text before anything is written.
+int boundedPrint(lua_State* L)
+{
+    const int count = lua_gettop(L);
+    std::size_t total = 0;
+    lua_getglobal(L, "tostring");
+    for (int i = 1; i <= count; i++) {
+        lua_pushvalue(L, -1);
+        lua_pushvalue(L, i);
+        lua_call(L, 1, 1);
+        if (!lua_isstring(L, -1)) {
+            return luaL_error(L, LUA_QL("tostring") " must return a string to " LUA_QL("print"));
+        }
+        total += lua_objlen(L, -1) + (i > 1 ? 1 : 0);
+        if (total > maxLineBytes) {
+            return luaL_error(L, "line too long for 'print' (a printed line may have up to %d bytes)",
+                              static_cast<int>(maxLineBytes));
+        }
+        lua_replace(L, i);
+    }
+    for (int i = 1; i <= count; i++) {
+        std::size_t length = 0;
+        const char* text = lua_tolstring(L, i, &length);
+        if (i > 1) {
+            std::fputc('\t', stdout);
+        }
+        std::fwrite(text, 1, length, stdout);
+    }
+    std::fputc('\n', stdout);
+    return 0;
+}
+
 void replace(lua_State* L, const char* library, const char* name, lua_CFunction function)
 {
     lua_getglobal(L, library);
@@ -111,8 +147,11 @@ void replace(lua_State* L, const char* library, const char* name, lua_CFunction 
 
 void installBoundedLibrary(lua_State* L)
 {
+    lua_pushcfunction(L, boundedPrint);
+    lua_setglobal(L, "print");
     replace(L, LUA_STRLIBNAME, "rep", stringRep);
     replace(L, LUA_TABLIBNAME, "concat", tableConcat);
+    replace(L, LUA_TABLIBNAME, "sort", boundedTableSort);
     installPatternFunctions(L);
 }
 

@@ -75,6 +75,21 @@ void raiseSelfError(lua_State* L)
     std::abort(); // lua_error never returns
 }
 
+void refuseOverlongText(lua_State* L, int stackIndex, int position)
+{
+    if (lua_type(L, stackIndex) != LUA_TSTRING) {
+        return; // numbers become short texts; other values are refused by the conversion
+    }
+    const auto limit = static_cast<std::size_t>(lua_tonumber(L, lua_upvalueindex(textLimitUpvalue)));
+    const std::size_t length = lua_objlen(L, stackIndex);
+    if (length > limit) {
+        luaL_error(L, "bad argument #%d to '%s:%s' (string of at most %d bytes expected, got %d bytes)", position,
+                   upvalueText(L, typeNameUpvalue), upvalueText(L, methodNameUpvalue), static_cast<int>(limit),
+                   static_cast<int>(length > 0x7fffffff ? 0x7fffffff : length));
+        std::abort(); // luaL_error never returns
+    }
+}
+
 void raiseMethodFailure(lua_State* L, const std::string& message)
 {
     pendingPause = 0;

@@ -58,10 +58,21 @@ enum MethodUpvalue {
     metatableUpvalue = 2, // the metatable that marks objects of the bound type
     typeNameUpvalue = 3,
     methodNameUpvalue = 4,
-    methodUpvalueCount = 4,
+    textLimitUpvalue = 5, // the longest string argument the method takes, in bytes
+    methodUpvalueCount = 5,
 };
 
 [[noreturn]] void raiseSelfError(lua_State* L);
+// Refuses a string argument longer than the method's text limit before anything is copied.
+void refuseOverlongText(lua_State* L, int stackIndex, int position);
+
+template <class Parameter>
+void checkTextLength(lua_State* L, int stackIndex, int position)
+{
+    if constexpr (std::is_same_v<Parameter, std::string>) {
+        refuseOverlongText(L, stackIndex, position);
+    }
+}
 [[noreturn]] void raiseMethodFailure(lua_State* L, const std::string& message);
 // A bound call of an abandoned state: ends the script as a stop, touching nothing.
 [[noreturn]] void raiseAbandonedCall(lua_State* L);
@@ -117,8 +128,10 @@ int invokeMember(lua_State* L, T* self, Member member, std::tuple<Parameters...>
     using Result = typename MemberTraits<Member>::Result;
     using ResultValue = std::remove_cv_t<std::remove_reference_t<Result>>;
 
-    // Braced initialisation converts the arguments left to right; a refused argument raises
-    // its Lua error here, before the lock is taken.
+    // Every string's length is checked before any argument is converted, so a refusal leaves
+    // no C++ string behind; braced initialisation then converts the arguments left to right,
+    // and a refused argument raises its Lua error here, before the lock is taken.
+    (checkTextLength<ArgumentValue<Parameters>>(L, static_cast<int>(I) + 2, static_cast<int>(I) + 1), ...);
     std::tuple<ArgumentValue<Parameters>...> arguments{
         ScriptArgument<ArgumentValue<Parameters>>::get(L, static_cast<int>(I) + 2, static_cast<int>(I) + 1)...};
 
@@ -170,7 +183,7 @@ int callMethod(lua_State* L)
 // Pushes the closure for one method. Expects the type's metatable at metatableIndex.
 template <class T, class Member>
 void pushMethod(lua_State* L, int metatableIndex, const std::string& typeName, const std::string& methodName,
-                Member member)
+                Member member, std::size_t textLimit)
 {
     static_assert(std::is_trivially_copyable_v<Member>);
     static_assert(std::is_base_of_v<typename MemberTraits<Member>::Class, T>,
@@ -180,6 +193,7 @@ void pushMethod(lua_State* L, int metatableIndex, const std::string& typeName, c
     lua_pushvalue(L, metatableIndex);
     lua_pushlstring(L, typeName.data(), typeName.size());
     lua_pushlstring(L, methodName.data(), methodName.size());
+    lua_pushnumber(L, static_cast<lua_Number>(textLimit));
     lua_pushcclosure(L, &callMethod<T, Member>, methodUpvalueCount);
 }
 

@@ -650,6 +650,16 @@ void installPatternFunctions(lua_State* L)
         lua_pushcfunction(L, function.func);
         lua_setfield(L, -2, function.name);
     }
+    // Lua 5.1 built with its compatibility options keeps gmatch's old name, gfind, bound to its
+    // own matcher, which no stop reaches and whose recursion a long pattern takes past the end
+    // of the thread's stack; where the old name exists it answers with ours.
+    lua_getfield(L, -1, "gfind");
+    const bool hasOldName = !lua_isnil(L, -1);
+    lua_pop(L, 1);
+    if (hasOldName) {
+        lua_pushcfunction(L, stringGmatch);
+        lua_setfield(L, -2, "gfind");
+    }
     lua_pop(L, 1);
 }
 

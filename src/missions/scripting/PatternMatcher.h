@@ -4,8 +4,9 @@
 
 namespace Scripting {
 
-// string.find, string.match, string.gmatch and string.gsub with Lua 5.1's pattern language and
-// results, in a matcher of our own that a stop request can reach.
+// string.find, string.match, string.gmatch (also under its old name gfind, where Lua keeps it)
+// and string.gsub with Lua 5.1's pattern language and results, in a matcher of our own that a
+// stop request can reach.
 //
 // Lua's matcher backtracks: a pattern such as ('a?'):rep(30)..('a'):rep(30), or many '.-' in a
 // row, takes exponential or high polynomial time inside one C call that no hook interrupts.

@@ -1,5 +1,6 @@
 #include "missions/scripting/ScriptState.h"
 
+#include "platform/LogText.h"
 #include "platform/LoggerManager.h"
 #include "missions/scripting/BoundedLibrary.h"
 #include "missions/scripting/FirstResult.h"
@@ -225,7 +226,7 @@ ScriptRunResult ScriptState::runFile(const std::string& path)
                      << ScriptStopControl::graceMicroseconds / 1'000'000 << " s after the stop request: " << path
                      << std::endl;
     } else if (!unusableResult.empty()) {
-        getStarlog() << "Script " << path << " returned " << unusableResult
+        getStarlog() << "Script " << path << " returned " << Qor::logSafe(unusableResult)
                      << ", which is not a whole number within range; counted as 0" << std::endl;
     }
     return result;

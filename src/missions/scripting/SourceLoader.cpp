@@ -84,23 +84,6 @@ int safeLoad(lua_State* L)
     return answerLoaded(L, loadSourceBuffer(L, source, size, chunkName));
 }
 
-int safeLoadfile(lua_State* L)
-{
-    const char* path = luaL_checkstring(L, 1);
-    return answerLoaded(L, loadSourceFile(L, path));
-}
-
-int safeDofile(lua_State* L)
-{
-    const char* path = luaL_checkstring(L, 1);
-    const int base = lua_gettop(L);
-    if (loadSourceFile(L, path) != 0) {
-        return lua_error(L);
-    }
-    lua_call(L, 0, LUA_MULTRET);
-    return lua_gettop(L) - base;
-}
-
 } // namespace
 
 int loadSourceBuffer(lua_State* L, const char* data, std::size_t size, const char* chunkName)
@@ -142,12 +125,17 @@ void installSafeLoaders(lua_State* L)
     const luaL_Reg loaders[] = {
         {"load", safeLoad},
         {"loadstring", safeLoadstring},
-        {"loadfile", safeLoadfile},
-        {"dofile", safeDofile},
     };
     for (const luaL_Reg& loader : loaders) {
         lua_pushcfunction(L, loader.func);
         lua_setglobal(L, loader.name);
+    }
+    // Scripts get no way to open files: the host runs the helper library and the mission's
+    // script itself, and a file loader would let a script read (or probe for) any file the
+    // game can read.
+    for (const char* fileLoader : {"loadfile", "dofile"}) {
+        lua_pushnil(L);
+        lua_setglobal(L, fileLoader);
     }
 }
 

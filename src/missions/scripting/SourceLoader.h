@@ -20,8 +20,8 @@ int loadSourceBuffer(lua_State* L, const char* data, std::size_t size, const cha
 // line numbers kept), refusing precompiled chunks. Pushes the function or an error message.
 int loadSourceFile(lua_State* L, const std::string& path);
 
-// Replaces the base library's load, loadstring, loadfile and dofile by versions that accept
-// source text only. Must run inside a protected call.
+// Replaces the base library's load and loadstring by versions that accept source text only,
+// and removes loadfile and dofile. Must run inside a protected call.
 void installSafeLoaders(lua_State* L);
 
 } // namespace Scripting

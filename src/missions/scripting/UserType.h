@@ -2,9 +2,11 @@
 
 #include "missions/scripting/MethodTrampoline.h"
 #include "missions/scripting/ProtectedCall.h"
+#include "missions/scripting/TextLimits.h"
 
 #include <lua.hpp>
 
+#include <cstddef>
 #include <string>
 
 namespace Scripting {
@@ -39,15 +41,16 @@ class UserType {
 public:
     UserType(lua_State* state, std::string typeName) : L(state), name(std::move(typeName)) {}
 
-    // Binds a member under a Lua name; scripts call it as object:luaName(...).
+    // Binds a member under a Lua name; scripts call it as object:luaName(...). A string
+    // argument longer than `textLimit` bytes is refused with a script error.
     template <class Member>
-    UserType& method(const std::string& luaName, Member member)
+    UserType& method(const std::string& luaName, Member member, std::size_t textLimit = maxNameBytes)
     {
         protect(L, [&](lua_State* state) {
             lua_pushlightuserdata(state, detail::typeKey<T>());
             lua_rawget(state, LUA_REGISTRYINDEX);
             lua_getfield(state, -1, "__index");
-            detail::pushMethod<T>(state, -2, name, luaName, member);
+            detail::pushMethod<T>(state, -2, name, luaName, member, textLimit);
             lua_setfield(state, -2, luaName.c_str());
             lua_pop(state, 2);
         });

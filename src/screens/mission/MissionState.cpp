@@ -74,7 +74,7 @@ void MissionState::setUpMission(Mission& mission)
     crew.currentMissionName = mission.getDetails("Name");
     screen.enter();
     missions.noProgress = pendingNoProgress;
-    lua.doThreadedFile(Qor::getAssetFolder() + mission.getDetails("Lua file"));
+    lua.startMissionScript(Qor::getAssetFolder(), mission.getDetails("Lua file"));
     enableFontChoice(false);
 }
 

@@ -233,7 +233,7 @@ TEST_F(MissionScriptThreadTest, EveryApiCallReachesItsObject)
     EXPECT_EQ(ship.shields, 107);
     EXPECT_EQ(ship.log, (std::vector<std::string>{"sensors:lensing correction", "engine:plasma sail", "marker:Beacon"}));
     EXPECT_EQ(crew.newCrewNames, std::vector<std::string>{"Darud Zorud"});
-    EXPECT_EQ(achievements.unlocked, std::vector<std::string>{"tour_done"});
+    EXPECT_EQ(achievements.unlocked, std::vector<std::string>{"add_alien"});
     EXPECT_EQ(manager.endScreen, "end_lost_hull.png");
     EXPECT_FALSE(manager.gameOver.load()); // endGame after the end was ignored
     EXPECT_EQ(manager.visibleChoiceSets().size(), 2u);
@@ -307,7 +307,7 @@ TEST_F(MissionScriptThreadTest, GameLibraryHelpersWorkTogether)
                                                   "engine:frame-drag slingshot"}));
     EXPECT_EQ(profile.research,
               (std::vector<std::string>{"dovir_blackhole_research_0", "dovir_blackhole_research_1"}));
-    EXPECT_EQ(achievements.unlocked, std::vector<std::string>{"tour"});
+    EXPECT_EQ(achievements.unlocked, std::vector<std::string>{"out_of_gas"});
     EXPECT_EQ(crew.party[1].mementos, (std::vector<std::string>{"compass", "badge"}));
     EXPECT_TRUE(crew.party[0].dead); // injured without a medical cache
     EXPECT_FALSE(mission.isCompleted); // finish(false)

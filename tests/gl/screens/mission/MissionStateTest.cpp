@@ -32,6 +32,8 @@
 #include <sstream>
 #include <thread>
 
+#include <unistd.h>
+
 namespace {
 
 const std::string fixtures = FARWATCH_SOURCE_DIR "/tests/fixtures/";
@@ -74,8 +76,12 @@ protected:
         WindowScreenManager::getInstance()->deleteWindowScreen();
         game.reset();
         CharacterManager::destroyInstance();
+        std::error_code ignored;
+        std::filesystem::remove_all(Qor::getAssetFolder() + scriptFolder(), ignored);
         Qor::setTimeSource(nullptr);
     }
+
+    static std::string scriptFolder() { return "missions/test-fixtures-" + std::to_string(::getpid()) + "/"; }
 
     MissionState& missions() { return game->getMissions(); }
     MissionManager& manager() { return missions().getMissionManager(); }
@@ -83,8 +89,13 @@ protected:
     // Enters MISSION with the fixture script, as the deployment screen will.
     void enterMission(const std::string& script)
     {
-        mission.details["Lua file"] =
-            std::filesystem::relative(fixtures + "missions/" + script, Qor::getAssetFolder()).string();
+        // The game runs only scripts inside its asset folder's "missions/": the fixture goes
+        // into a folder of this test program's own there.
+        const std::string luaFile = scriptFolder() + script;
+        std::filesystem::create_directories(Qor::getAssetFolder() + scriptFolder());
+        std::filesystem::copy_file(fixtures + "missions/" + script, Qor::getAssetFolder() + luaFile,
+                                   std::filesystem::copy_options::overwrite_existing);
+        mission.details["Lua file"] = luaFile;
         game->startMission(&mission);
         StateManager::getInstance()->setGameState(Qor::MISSION, true, false);
         game->getFrameLoop().restartClocks();

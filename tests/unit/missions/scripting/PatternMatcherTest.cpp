@@ -167,4 +167,44 @@ TEST_F(LuaPair, RandomPatternsAnswerAsLuasOwn)
     }
 }
 
+TEST_F(LuaPair, SortOrdersAsLuasOwn)
+{
+    // With distinct keys (or keys equal only when indistinguishable) every correct sort gives
+    // the same table, so ours must give Lua's.
+    const std::string sorted = "(function(t, comp) table.sort(t, comp) local out = {} "
+                               "for i = 1, #t do out[i] = tostring(type(t[i]) == 'table' and t[i].k or t[i]) end "
+                               "return table.concat(out, ',') end)";
+    const std::string shuffled = "(function(n) local t, x = {}, 7 for i = 1, n do x = (x * 1103515245 + 12345) % "
+                                 "2147483648 t[i] = x % 1000 end return t end)";
+    const std::string keyed = "(function(...) local mt = {__lt = function(a, b) return a.k < b.k end} local t = {} "
+                              "for i = 1, select('#', ...) do t[i] = setmetatable({k = select(i, ...)}, mt) end "
+                              "return t end)";
+    const std::string expressions[] = {
+        sorted + "({})",
+        sorted + "({5})",
+        sorted + "({3, 1, 2})",
+        sorted + "({1, 2, 3, 4, 5, 6, 7, 8})",
+        sorted + "({8, 7, 6, 5, 4, 3, 2, 1})",
+        sorted + "({2, 2, 2, 1, 1, 3, 3, 3, 0})",
+        sorted + "({-1.5, 1e300, -1/0, 0, 1/0, 2.25})",
+        sorted + "({'pear', 'apple', 'Zebra', 'apple pie', '', 'b'})",
+        sorted + "({3, 1, 2}, function(a, b) return a > b end)",
+        sorted + "({3, 1, 2, 5, 4}, function(a, b) return a > b and 1 or nil end)",
+        sorted + "(" + shuffled + "(2000))",
+        sorted + "(" + shuffled + "(2000), function(a, b) return a % 7 < b % 7 or (a % 7 == b % 7 and a < b) end)",
+        sorted + "(" + keyed + "(4, 9, 1, 7, 3))",
+        "table.sort(5)",
+        "table.sort({}, 5)",
+        "table.sort({3, 1, 2}, function() error('comparator broke') end)",
+        "table.sort({3, 1, 2}, function() error(42) end)",
+    };
+    for (const std::string& expression : expressions) {
+        expectSame(expression);
+    }
+    // Incomparable values fail as in Lua, whichever pair the sort happens to compare first.
+    for (const char* mixed : {"table.sort({1, 'a', 2})", "table.sort({{}, {}})", "table.sort({1, nil, 3}, nil)"}) {
+        EXPECT_NE(evaluate(ours, mixed).find("attempt to compare"), std::string::npos) << mixed;
+    }
+}
+
 } // namespace

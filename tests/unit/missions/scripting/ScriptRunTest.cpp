@@ -142,21 +142,15 @@ TEST_F(ScriptRun, RefusesPrecompiledChunks)
     EXPECT_EQ(afterHashLine.outcome, ScriptOutcome::Error);
     EXPECT_NE(afterHashLine.firstResult, 42);
 
-    const std::string sourcePath = path("five.lua", "return 5");
     const std::pair<std::string, std::string> loaders[] = {
         {"loadstring(bytes)", "precompiled chunks are refused"},
         {"loadstring(bytes, '=named')", "named: precompiled chunks are refused"},
         {"load(function() local b = bytes; bytes = nil; return b end)", "precompiled chunks are refused"},
         {"load(function() local b = bytes; bytes = bytes and bytes:sub(2) or nil; return b and b:sub(1, 1) end)",
          "precompiled chunks are refused"},
-        {"loadfile('" + binaryPath + "')", "precompiled chunks are refused"},
-        {"dofile('" + binaryPath + "')", "precompiled chunks are refused"},
         {"loadstring('return 5')", "value 5"},
         {"load(function() local s = source; source = nil; return s end)", "value 5"},
-        {"loadfile('" + sourcePath + "')", "value 5"},
-        {"dofile('" + sourcePath + "')", "value 5"},
         {"load(function() return {} end)", "reader function must return a string"},
-        {"loadfile('" + (folder.path() / "absent.lua").string() + "')", "cannot open"},
     };
     for (const auto& [expression, expected] : loaders) {
         SCOPED_TRACE(expression);
@@ -182,7 +176,7 @@ TEST(ScriptStateLibraries, OpensOnlyBaseMathStringAndTable)
         {"string", "table"},  {"math", "table"},    {"table", "table"},  {"print", "function"},
         {"pcall", "function"}, {"load", "function"}, {"io", "nil"},       {"os", "nil"},
         {"package", "nil"},   {"require", "nil"},   {"module", "nil"},   {"debug", "nil"},
-        {"coroutine", "nil"}, {"newproxy", "nil"},
+        {"coroutine", "nil"}, {"newproxy", "nil"},  {"loadfile", "nil"}, {"dofile", "nil"},
     };
     for (const auto& [name, type] : globals) {
         SCOPED_TRACE(name);

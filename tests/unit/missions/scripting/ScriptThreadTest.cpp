@@ -196,8 +196,9 @@ TEST(ScriptLimits, ProducersOfHugeStringsAndBlockingLoadersFailAtOnce)
     const std::string fifo = (folder.path() / "pipe.lua").string();
     HostileFiles::makeFifo(fifo);
     struct Case {
-        std::string source;
+        std::string source; // the script, unless `file` names a file to run as the script
         std::string message;
+        std::string file = {};
     };
     const Case cases[] = {
         {"return string.rep('abcdefgh', 2^28)", "resulting string too large in 'rep'"},
@@ -205,14 +206,14 @@ TEST(ScriptLimits, ProducersOfHugeStringsAndBlockingLoadersFailAtOnce)
         {"local s, t = ('z'):rep(1e6), {} for i = 1, 100 do t[i] = s end return table.concat(t, ',')",
          "resulting string too large in 'concat'"},
         {"return string.match(('a'):rep(5000), ('.-'):rep(200)..'b')", "pattern too complex"},
-        {"return assert(loadfile('" + fifo + "'))", "cannot open " + fifo + ": is a FIFO, not a regular file"},
-        {"return dofile('" + folder.path().string() + "')", "is a folder, not a regular file"},
+        {"", "cannot open " + fifo + ": is a FIFO, not a regular file", fifo},
+        {"", "is a folder, not a regular file", folder.path().string()},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.source);
+        SCOPED_TRACE(c.source + c.file);
         ScriptState state;
         auto running = std::async(std::launch::async,
-                                  [&] { return state.runFile(writeScript(folder, "producer.lua", c.source)); });
+                                  [&] { return state.runFile(c.file.empty() ? writeScript(folder, "producer.lua", c.source) : c.file); });
         ASSERT_EQ(running.wait_for(5s), std::future_status::ready);
         const ScriptRunResult result = running.get();
         EXPECT_EQ(result.outcome, ScriptOutcome::Error);
