@@ -25,22 +25,37 @@ export HOME="$root/build/test-home"
 
 failed=()
 timings=()
+# Processor time (user + system, in ms) of every finished child of this shell so far: beside the
+# wall time, a figure that other work on a shared machine hardly changes.
+cpu_file=$(mktemp)
+trap 'rm -f "$cpu_file"' EXIT
+children_cpu_ms() {
+  local self user sys total=0 part
+  times > "$cpu_file"
+  { read -r self; read -r user sys; } < "$cpu_file"
+  for part in "$user" "$sys"; do
+    [[ $part =~ ^([0-9]+)m([0-9]+)\.([0-9]{3})s$ ]] || continue
+    total=$((total + 10#${BASH_REMATCH[1]} * 60000 + 10#${BASH_REMATCH[2]} * 1000 + 10#${BASH_REMATCH[3]}))
+  done
+  cpu_ms=$total
+}
 # A phase whose build failed is not run: its result would say nothing.
 phase() {
   local name=$1; shift
-  local start=$SECONDS
+  local start=$SECONDS cpu_start
+  children_cpu_ms
+  cpu_start=$cpu_ms
   if [ -n "${needs_build:-}" ] && [[ " ${failed[*]} " == *" $needs_build "* ]]; then
     timings+=("$(printf '%-28s %4s   skipped: %s failed' "$name" - "$needs_build")")
     failed+=("$name")
     return
   fi
   echo "=== $name"
-  if "$@"; then
-    timings+=("$(printf '%-28s %4ds  ok' "$name" $((SECONDS - start)))")
-  else
-    timings+=("$(printf '%-28s %4ds  FAILED' "$name" $((SECONDS - start)))")
-    failed+=("$name")
-  fi
+  local result=ok
+  "$@" || result=FAILED
+  children_cpu_ms
+  timings+=("$(printf '%-28s %4ds  %5ds cpu  %s' "$name" $((SECONDS - start)) $(((cpu_ms - cpu_start) / 1000)) "$result")")
+  [ "$result" = ok ] || failed+=("$name")
 }
 
 configure_and_build() {

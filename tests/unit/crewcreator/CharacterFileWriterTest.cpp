@@ -2,6 +2,7 @@
 
 #include "core/Base64.h"
 #include "support/TempFolder.h"
+#include "support/UnprivilegedRun.h"
 
 #include <gtest/gtest.h>
 #include <json/json.h>
@@ -10,7 +11,6 @@
 #include <map>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -257,22 +257,21 @@ TEST(CharacterFileSave, AnUnwritableFolderIsReportedAndLosesNothing)
 
 TEST(CharacterFileSave, AReadOnlyFolderIsReportedAndKeepsTheOldFile)
 {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind the superuser";
-    }
-    ModFolder readOnly;
-    const CharacterSaveResult first = CharacterFileWriter::save(sampleDraft(), readOnly.path, "");
-    ASSERT_TRUE(first.saved);
-    const std::string before = readWholeFile(first.filePath);
-    ASSERT_EQ(chmod(first.folder.c_str(), 0555), 0);
-    CharacterDraft changed = sampleDraft();
-    changed.biography = "changed";
-    const CharacterSaveResult second = CharacterFileWriter::save(changed, readOnly.path, first.filePath);
-    chmod(first.folder.c_str(), 0755);
-    EXPECT_FALSE(second.saved);
-    EXPECT_NE(second.error.find("Could not write"), std::string::npos) << second.error;
-    EXPECT_EQ(readWholeFile(first.filePath), before);
-    EXPECT_EQ(snapshot(readOnly.path).size(), 1u);
+    runAsUnprivilegedUser([] {
+        ModFolder readOnly;
+        const CharacterSaveResult first = CharacterFileWriter::save(sampleDraft(), readOnly.path, "");
+        ASSERT_TRUE(first.saved);
+        const std::string before = readWholeFile(first.filePath);
+        ASSERT_EQ(chmod(first.folder.c_str(), 0555), 0);
+        CharacterDraft changed = sampleDraft();
+        changed.biography = "changed";
+        const CharacterSaveResult second = CharacterFileWriter::save(changed, readOnly.path, first.filePath);
+        chmod(first.folder.c_str(), 0755);
+        EXPECT_FALSE(second.saved);
+        EXPECT_NE(second.error.find("Could not write"), std::string::npos) << second.error;
+        EXPECT_EQ(readWholeFile(first.filePath), before);
+        EXPECT_EQ(snapshot(readOnly.path).size(), 1u);
+    });
 }
 
 } // namespace

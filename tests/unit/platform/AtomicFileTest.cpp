@@ -2,6 +2,7 @@
 
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
+#include "support/UnprivilegedRun.h"
 
 #include <gtest/gtest.h>
 
@@ -101,17 +102,16 @@ TEST(WriteFileAtomically, AMissingFolderFails)
 
 TEST(WriteFileAtomically, AReadOnlyFolderFails)
 {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "permission bits do not stop root";
-    }
-    TempFolder folder;
-    const fs::path path = folder.write("saved/sessionSave.json", "old game");
-    chmod((folder.path() / "saved").c_str(), 0555);
-    const bool written = Qor::writeFileAtomically(path.string(), "new game");
-    chmod((folder.path() / "saved").c_str(), 0755);
-    EXPECT_FALSE(written);
-    EXPECT_EQ(readWholeFile(path), "old game");
-    EXPECT_EQ(namesIn(folder.path() / "saved"), std::set<std::string>{"sessionSave.json"});
+    runAsUnprivilegedUser([] {
+        TempFolder folder;
+        const fs::path path = folder.write("saved/sessionSave.json", "old game");
+        chmod((folder.path() / "saved").c_str(), 0555);
+        const bool written = Qor::writeFileAtomically(path.string(), "new game");
+        chmod((folder.path() / "saved").c_str(), 0755);
+        EXPECT_FALSE(written);
+        EXPECT_EQ(readWholeFile(path), "old game");
+        EXPECT_EQ(namesIn(folder.path() / "saved"), std::set<std::string>{"sessionSave.json"});
+    });
 }
 
 TEST(WriteFileAtomically, BytesOverTheReadingLimitOfTheirKindAreRefusedAndTheOldFileKept)

@@ -2,6 +2,7 @@
 
 #include "support/HostileFiles.h"
 #include "support/TempFolder.h"
+#include "support/UnprivilegedRun.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <future>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using Qor::FileKind;
@@ -88,17 +88,16 @@ TEST(ReadTextFile, AFileExactlyAtTheLimitIsRead)
 
 TEST(ReadTextFile, AnUnreadableFileIsDamaged)
 {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "permission bits do not stop root";
-    }
-    TempFolder folder;
-    const fs::path path = folder.write("playerSave.json", "{}");
-    chmod(path.c_str(), 0);
-    const Qor::TextReadResult result = Qor::readTextFile(path.string(), FileKind::Profile);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.status, FileReadStatus::Unreadable);
-    EXPECT_EQ(result.error, "Permission denied");
-    EXPECT_TRUE(result.damaged());
+    runAsUnprivilegedUser([] {
+        TempFolder folder;
+        const fs::path path = folder.write("playerSave.json", "{}");
+        chmod(path.c_str(), 0);
+        const Qor::TextReadResult result = Qor::readTextFile(path.string(), FileKind::Profile);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.status, FileReadStatus::Unreadable);
+        EXPECT_EQ(result.error, "Permission denied");
+        EXPECT_TRUE(result.damaged());
+    });
 }
 
 TEST(ReadTextFile, EveryKindHasALimitAboveItsLargestLegitimateFile)
