@@ -12,57 +12,60 @@
 set -u
 src=${1:-$(cd "$(dirname "$0")/../.." && pwd)/src}
 
-floor_of() {
-  case $1 in
-    platform) echo 0 ;;
-    core) echo 1 ;;
-    presentation|settings) echo 2 ;;
-    crew|missions|voyage|achievements|crewcreator) echo 3 ;;
-    screens) echo 4 ;;
-    app) echo 5 ;;
-    *) echo -1 ;;
-  esac
-}
-
-# The arrows allowed between two subsystems (the folders of floor 3).
-subsystem_may_include() {
-  case "$1 $2" in
-    "voyage missions" | "voyage crew" | "voyage achievements") return 0 ;;
-    "missions crew" | "missions achievements") return 0 ;;
-    "crewcreator crew") return 0 ;;
-  esac
-  return 1
-}
-
 status=0
 edges=$(mktemp)
 trap 'rm -f "$edges"' EXIT
 
-while IFS= read -r file; do
-  rel=${file#"$src"/}
-  from=${rel%%/*}
-  from_floor=$(floor_of "$from")
-  if [ "$from_floor" -lt 0 ]; then
-    echo "unknown folder (give it a floor in this check): src/$from"
-    status=1
-    continue
-  fi
-  while IFS= read -r target; do
-    to=${target%%/*}
-    [ "$to" = "$target" ] && continue # same-folder include without a path
-    to_floor=$(floor_of "$to")
-    [ "$to_floor" -lt 0 ] && continue # not one of ours
-    [ "$to" = "$from" ] && continue
-    if [ "$to_floor" -gt "$from_floor" ]; then
-      echo "upward include: src/$rel includes \"$target\" ($from is below $to)"
-      status=1
-    elif [ "$to_floor" -eq 3 ] && [ "$from_floor" -eq 3 ] && ! subsystem_may_include "$from" "$to"; then
-      echo "include against the subsystem order: src/$rel includes \"$target\" ($from may not use $to)"
-      status=1
-    fi
-    echo "$from $to" >> "$edges"
-  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
-done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+# One pass over every include of every source file (a shell loop per include took minutes on a
+# small machine). Input: the file list, a separator line, then grep's "path:line" output.
+{
+  find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) | sort
+  echo "--includes--"
+  find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z |
+    xargs -0 -r grep -H '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' /dev/null
+} | awk -v src="$src/" -v edges="$edges" '
+  function floor_of(f) {
+    if (f == "platform") return 0
+    if (f == "core") return 1
+    if (f == "presentation" || f == "settings") return 2
+    if (f == "crew" || f == "missions" || f == "voyage" || f == "achievements" || f == "crewcreator") return 3
+    if (f == "screens") return 4
+    if (f == "app") return 5
+    return -1
+  }
+  # The arrows allowed between two subsystems (the folders of floor 3).
+  function subsystem_may_include(from, to) {
+    return (from == "voyage" && (to == "missions" || to == "crew" || to == "achievements")) ||
+           (from == "missions" && (to == "crew" || to == "achievements")) ||
+           (from == "crewcreator" && to == "crew")
+  }
+  BEGIN { status = 0; listing = 1 }
+  $0 == "--includes--" { listing = 0; next }
+  listing {
+    rel = substr($0, length(src) + 1); from = rel; sub(/\/.*/, "", from)
+    if (floor_of(from) < 0) { print "unknown folder (give it a floor in this check): src/" from; status = 1 }
+    next
+  }
+  {
+    colon = index($0, ":"); file = substr($0, 1, colon - 1); line = substr($0, colon + 1)
+    rel = substr(file, length(src) + 1); from = rel; sub(/\/.*/, "", from)
+    from_floor = floor_of(from)
+    if (from_floor < 0) next
+    if (!match(line, /"[^"]*"/)) next
+    target = substr(line, RSTART + 1, RLENGTH - 2)
+    to = target; sub(/\/.*/, "", to)
+    if (to == target) next # same-folder include without a path
+    to_floor = floor_of(to)
+    if (to_floor < 0 || to == from) next
+    if (to_floor > from_floor) {
+      print "upward include: src/" rel " includes \"" target "\" (" from " is below " to ")"; status = 1
+    } else if (to_floor == 3 && from_floor == 3 && !subsystem_may_include(from, to)) {
+      print "include against the subsystem order: src/" rel " includes \"" target "\" (" from " may not use " to ")"; status = 1
+    }
+    print from " " to > edges
+  }
+  END { exit status }
+' || status=1
 
 # Circles between folders: tsort reports a cycle in the folder graph.
 if ! sort -u "$edges" | tsort > /dev/null 2> "$edges.err"; then
