@@ -1,0 +1,98 @@
+#include "voyage/LegacyRandom.h"
+#include "voyage/SectorRecap.h"
+
+#include "core/QorText.h"
+#include "missions/Mission.h"
+#include "support/SectorWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SectorRecapTest, DesignationPadsTheSeedToTenDigitsInThreeGroups)
+{
+    const std::pair<std::uint32_t, const char*> cases[] = {
+        {123456789u, "123-456-7890"}, {7u, "700-000-0000"},         {0u, "000-000-0000"},
+        {4000000000u, "400-000-0000"}, {4294967295u, "429-496-7295"}, {1234567u, "123-456-7000"}};
+    for (const auto& [seed, text] : cases) {
+        EXPECT_EQ(SectorRecap::designation(seed), text) << seed;
+    }
+}
+
+TEST(SectorRecapTest, LifeSupportWritesEfficienciesAsAStreamWritesFloats)
+{
+    struct Case {
+        float engine, sensors;
+        const char* engineText;
+        const char* sensorText;
+    };
+    const Case cases[] = {{0.05f, 4.0f, "100", "100"}, {0.025f, 4.0f, "50", "100"}, {0.05f, 2.0f / 3.0f * 4.0f, "100", "66.6667"}};
+    for (const Case& c : cases) {
+        SectorRecap::LifeSupport figures;
+        figures.activeCrew = 4;
+        figures.food = -2;
+        figures.fuel = 7;
+        figures.engineSpeed = c.engine;
+        figures.baseEngineSpeed = 0.05f;
+        figures.sensors = c.sensors;
+        figures.baseSensors = 4.0f;
+        EXPECT_EQ(SectorRecap::lifeSupport(figures),
+                  std::string("Life Support: Operational\nCryo Pods: 10\nActive Crew: 4\nFood: -2\nFuel: 7\n") +
+                      "Engine Efficiency: " + c.engineText + "%\nSensor Efficiency: " + c.sensorText + "%");
+    }
+}
+
+TEST(SectorRecapTest, JumpLogDrawsDistanceThenAccelerationFromTheLegacySource)
+{
+    std::vector<int> draws = {1999, 79};
+    std::size_t next = 0;
+    LegacyRandom::setSource([&] { return draws[next++]; });
+    EXPECT_EQ(SectorRecap::jumpLog(3), "Jump Count: 3\n==========\nJump Result: Success\nJump Distance: 2999 parsecs\n"
+                                       "Jump Duration: Unknown\nAccel/Decel Time: 459 Sols");
+    LegacyRandom::setSource(nullptr);
+    EXPECT_EQ(next, 2u);
+}
+
+TEST(SectorRecapTest, RecapTakesTheNextStoryMissionOrFallsBack)
+{
+    std::vector<Mission> story = {makeMission("a.json", "A", 1), makeMission("b.json", "B", 2),
+                                  makeMission("c.json", "C", 3)};
+    story[0].details["Recap"] = "Done already.";
+    story[0].isCompleted = true;
+    story[1].details["Recap"] = "Reach the gate.";
+    story[2].details["Recap"] = "";
+    EXPECT_EQ(SectorRecap::recap(story, 2), "Reach the gate.");
+    EXPECT_EQ(SectorRecap::recap(story, 1), SectorRecap::recap(story, 9)) << "a completed mission gives no recap";
+    EXPECT_EQ(SectorRecap::recap(story, 3), SectorRecap::recap({}, 1)) << "an empty recap falls back";
+    EXPECT_EQ(SectorRecap::recap({}, 1), Qor::getWrappedText(SectorRecap::fallbackRecap, 161, -1, false));
+}
+
+TEST(SectorRecapTest, SectorMessageCountsPlanetsVisitedAndKeepsTheJumpLog)
+{
+    SectorWorld world;
+    world.manager.storyMissions.clear();
+    world.manager.allSideMissions.clear();
+    world.manager.sideMissions.clear();
+    world.manager.eventMissions.resize(1);
+    world.sector.jumpsSinceLastMultiplanetSector = 40;
+    std::uint32_t seed = 0;
+    do {
+        world.sector.generate(++seed, false);
+    } while (world.planetCells().size() != 2);
+    const std::string log = world.sector.jumpLog;
+    EXPECT_EQ(world.sector.pointsOfInterestText, "Designation: " + SectorRecap::designation(seed) +
+                                                      "\nDetected Points of Interest: 2\nVisited Points of Interest: 0\n");
+    world.manager.eventMissions[0].isCompleted = true; // both planets carry the one event mission
+    world.surroundings.crew = 3;
+    world.ship.food = 4;
+    world.sector.updateSectorMessage(false);
+    EXPECT_NE(world.sector.pointsOfInterestText.find("Visited Points of Interest: 2"), std::string::npos);
+    EXPECT_EQ(world.sector.jumpLog, log) << "the jump log stays for the whole sector";
+    EXPECT_NE(world.sector.lifeSupportText.find("Active Crew: 3\nFood: 4\n"), std::string::npos);
+    world.sector.jumpLog.clear();
+    world.sector.updateSectorMessage(false);
+    EXPECT_EQ(world.sector.jumpLog.rfind("Jump Count: " + std::to_string(world.ship.jumpCount) + "\n", 0), 0u)
+        << "an empty log is written again";
+}
+
+} // namespace
