@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,7 +117,8 @@ public:
     std::int32_t markerFrameTimer = 0;
     std::int32_t markerFrameIndex = 0;
     bool useShader = false;
-    sf::Shader destShader;
+    // Made at the first draw: a shader needs a graphics context, which the rules do without.
+    std::unique_ptr<sf::Shader> destShader;
     bool showLabel = false;
     std::int32_t fuelCounter = 1;
     std::int32_t foodCounter = 1;
@@ -157,6 +159,10 @@ public:
     std::vector<MissionMarkerObject> missionMarkers;
     std::vector<std::string> upgradeLog;
 
+    // False after a load of a section written without the start values (older saves): the
+    // engine speed's is then 0.05, and the sensors' the crew's seat count / 2, which the caller
+    // knows once the missions are loaded.
+    bool baseValuesRead = true;
     // The texture key the ship sprite shows; resolved when it is drawn.
     std::string shownTexture;
 
@@ -183,4 +189,6 @@ private:
     WorldMutex* worldMutex = nullptr;
     MainThreadQueue* mainThread = nullptr;
     bool drawingPrepared = false;
+    // Expires with the ship, so that label work queued for the main thread can tell.
+    std::shared_ptr<int> lifeToken;
 };
