@@ -2,7 +2,7 @@
 
 #include "core/QorText.h"
 #include "missions/Mission.h"
-#include "voyage/LegacyRandom.h"
+#include "voyage/LegacyRand.h"
 
 #include <sstream>
 
@@ -40,8 +40,8 @@ std::string recap(const std::vector<Mission>& storyMissions, std::uint32_t next)
 
 std::string jumpLog(std::uint32_t jumpCount)
 {
-    const int distance = LegacyRandom::next() % 2000 + 1000;
-    const int acceleration = LegacyRandom::next() % 80 + 380;
+    const int distance = LegacyRand::next() % 2000 + 1000;
+    const int acceleration = LegacyRand::next() % 80 + 380;
     return "Jump Count: " + std::to_string(jumpCount) + "\n==========\nJump Result: Success\nJump Distance: " +
            std::to_string(distance) + " parsecs\nJump Duration: Unknown\nAccel/Decel Time: " +
            std::to_string(acceleration) + " Sols";

@@ -1,4 +1,4 @@
-#include "voyage/LegacyRandom.h"
+#include "voyage/LegacyRand.h"
 #include "voyage/SectorRecap.h"
 
 #include "core/QorText.h"
@@ -46,10 +46,10 @@ TEST(SectorRecapTest, JumpLogDrawsDistanceThenAccelerationFromTheLegacySource)
 {
     std::vector<int> draws = {1999, 79};
     std::size_t next = 0;
-    LegacyRandom::setSource([&] { return draws[next++]; });
+    LegacyRand::setSource([&] { return draws[next++]; });
     EXPECT_EQ(SectorRecap::jumpLog(3), "Jump Count: 3\n==========\nJump Result: Success\nJump Distance: 2999 parsecs\n"
                                        "Jump Duration: Unknown\nAccel/Decel Time: 459 Sols");
-    LegacyRandom::setSource(nullptr);
+    LegacyRand::setSource(nullptr);
     EXPECT_EQ(next, 2u);
 }
 
