@@ -1,0 +1,144 @@
+// The sector map's hot paths. Targets: a sector generated from a fake catalogue in under 2 ms;
+// one fixed step of the map (ship, fog, tiles, events) in under 0.1 ms in each fog mode; the
+// "Sector" section with its fog file of 21,600 explored vertices saved and loaded in under
+// 10 ms each (the fog file's write, with its flush to the disk, is measured apart).
+#include "support/SectorWorld.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// A folder of its own under the system's temporary folder, removed afterwards.
+struct BenchFolder {
+    explicit BenchFolder(const std::string& name)
+        : root(std::filesystem::temp_directory_path() / ("farwatch-bench-" + name + "-" + std::to_string(getpid())))
+    {
+        std::filesystem::create_directories(root);
+    }
+    ~BenchFolder() { std::filesystem::remove_all(root); }
+    std::string path() const { return root.string() + "/"; }
+    std::filesystem::path root;
+};
+
+// A catalogue the size of the shipped one: a story line of 13, 30 side and 6 event missions.
+void fillCatalogue(MissionManager& manager)
+{
+    manager.storyMissions.clear();
+    manager.allSideMissions.clear();
+    manager.eventMissions.clear();
+    for (std::uint32_t i = 1; i <= 13; ++i) {
+        manager.storyMissions.push_back(makeMission("missions/json/story" + std::to_string(i) + ".json", "Story", i));
+    }
+    for (int i = 0; i < 30; ++i) {
+        manager.allSideMissions.push_back(makeMission("missions/json/side" + std::to_string(i) + ".json", "Side"));
+    }
+    for (int i = 0; i < 6; ++i) {
+        manager.eventMissions.push_back(makeMission("missions/json/event" + std::to_string(i) + ".json", "Event"));
+    }
+    manager.sideMissions = manager.allSideMissions;
+}
+
+void BM_GenerateSector(benchmark::State& state)
+{
+    SectorWorld world;
+    fillCatalogue(world.manager);
+    std::uint32_t seed = 1;
+    for (auto _ : state) {
+        world.sector.generate(seed++, false);
+        benchmark::DoNotOptimize(world.sector.tiles.data());
+    }
+}
+BENCHMARK(BM_GenerateSector)->Unit(benchmark::kMicrosecond);
+
+// The ship crosses the map back and forth, so the fog keeps lifting as in play.
+void BM_SectorStep(benchmark::State& state)
+{
+    SectorWorld world;
+    fillCatalogue(world.manager);
+    world.sector.fog.setShaderMode(state.range(0) == 1);
+    world.sector.generate(7, false);
+    float x = 20;
+    float dx = 1.25f;
+    for (auto _ : state) {
+        x += dx;
+        if (x < 20 || x > 620) dx = -dx;
+        world.ship.position = {x, 100 + x / 4};
+        world.sector.update(50000);
+        benchmark::DoNotOptimize(world.sector.fog.vertices()[0].color);
+    }
+    state.SetLabel(state.range(0) == 1 ? "shader fog" : "plain fog");
+}
+BENCHMARK(BM_SectorStep)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// A sector whose every fog vertex has been explored.
+void exploreAll(Sector& sector)
+{
+    sf::VertexArray& fog = sector.fog.vertices();
+    for (std::size_t i = 0; i < fog.getVertexCount(); ++i) fog[i].color.r = static_cast<sf::Uint8>(i % 52);
+}
+
+void BM_SaveSectionAndFogText(benchmark::State& state)
+{
+    SectorWorld world;
+    fillCatalogue(world.manager);
+    world.sector.fog.setShaderMode(true);
+    world.sector.generate(11, false);
+    exploreAll(world.sector);
+    for (auto _ : state) {
+        Json::Value section = world.sector.toJson();
+        std::string fog = world.sector.fogFileText();
+        benchmark::DoNotOptimize(section);
+        benchmark::DoNotOptimize(fog.data());
+    }
+}
+BENCHMARK(BM_SaveSectionAndFogText)->Unit(benchmark::kMicrosecond);
+
+void BM_WriteFogFile(benchmark::State& state)
+{
+    const BenchFolder folder("fog");
+    SectorWorld world;
+    world.sector.fog.setShaderMode(true);
+    world.sector.generate(11, false);
+    exploreAll(world.sector);
+    const std::string path = folder.path();
+    for (auto _ : state) {
+        if (!world.sector.writeFogFile(path)) {
+            state.SkipWithError("the fog file was not written");
+            break;
+        }
+    }
+    state.SetLabel("atomic write with flush to disk");
+}
+BENCHMARK(BM_WriteFogFile)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadSectionAndFogFile(benchmark::State& state)
+{
+    const BenchFolder folder("sector");
+    SectorWorld saved;
+    fillCatalogue(saved.manager);
+    saved.sector.fog.setShaderMode(true);
+    saved.sector.generate(11, false);
+    exploreAll(saved.sector);
+    const std::string path = folder.path();
+    const Json::Value section = saved.sector.toJson();
+    saved.sector.writeFogFile(path);
+
+    SectorWorld loaded;
+    fillCatalogue(loaded.manager);
+    loaded.sector.fog.setShaderMode(true);
+    for (auto _ : state) {
+        if (!loaded.sector.fromJson(section, path)) {
+            state.SkipWithError("the sector did not load");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_LoadSectionAndFogFile)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
