@@ -75,3 +75,10 @@ void Sector::clearGrid()
     tiles.clear();
     ++layoutVersion;
 }
+
+void Sector::onMouseMoved(float x, float y)
+{
+    for (Tile& tile : tiles) {
+        tile.hover = tile.bounds.contains(x, y);
+    }
+}

@@ -79,6 +79,9 @@ public:
     // Empties the grid: no tile may point into mission lists that are about to be replaced.
     void clearGrid();
 
+    // The pointer moved to (x, y): the cell under it is hovered, no other.
+    void onMouseMoved(float x, float y);
+
     // The planet marker a mission's cell shows: completed missions turn it red.
     static bool showsCompletedMarker(const Tile& tile);
 
