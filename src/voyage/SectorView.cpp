@@ -143,14 +143,15 @@ void SectorView::follow()
             cell.asteroidFg.setPosition(tile.cellCorner());
         }
         if (!tile.isMission) continue;
+        // A saved planet whose mission is gone keeps its name but shows no picture or marker.
         if (tile.mission != nullptr) {
             cell.planet.setTexture(*textures.getTexture(tile.textureName), true);
             cell.planet.setOrigin(tile.planetOrigin());
             cell.planet.setPosition(tile.planetPosition());
+            cell.base.setTexture(*textures.getTexture(baseMarker), true);
+            cell.base.setOrigin(8, 8);
+            cell.base.setPosition(tile.planetPosition());
         }
-        cell.base.setTexture(*textures.getTexture(baseMarker), true);
-        cell.base.setOrigin(8, 8);
-        cell.base.setPosition(tile.planetPosition());
         // The name stands centred over the cell, just above its top edge.
         cell.nameText = texts.addText(tile.name, 0, 0, -1);
         sf::Text& label = texts.getText(cell.nameText);
