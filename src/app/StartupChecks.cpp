@@ -8,9 +8,6 @@
 #include <iostream>
 #include <set>
 
-// Last: Xlib defines macros (None, Bool, Status) that clash with other headers.
-#include <X11/Xlib.h>
-
 namespace {
 
 const char* const kHowToStart =
@@ -48,24 +45,23 @@ std::optional<std::string> StartupChecks::assetFolderProblem(const std::string& 
     return std::nullopt;
 }
 
-std::optional<std::string> StartupChecks::displayProblem()
+std::optional<std::string> StartupChecks::displayProblem(const DisplayConnection& display)
 {
+    if (display.isOpen()) {
+        return std::nullopt;
+    }
     const char* named = std::getenv("DISPLAY");
     const std::string tried = named != nullptr && *named != '\0' ? std::string("\"") + named + "\"" : "(DISPLAY is not set)";
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        return "Cannot start: no display could be reached at " + tried +
-               ". The game needs a graphical desktop session; start it from one.";
-    }
-    XCloseDisplay(display);
-    return std::nullopt;
+    return "Cannot start: no display could be reached at " + tried +
+           ". The game needs a graphical desktop session; start it from one.";
 }
 
-bool StartupChecks::passed(const std::string& assetFolder)
+bool StartupChecks::passed(const std::string& assetFolder, DisplayConnection& display)
 {
     std::optional<std::string> problem = assetFolderProblem(assetFolder);
     if (!problem) {
-        problem = displayProblem();
+        display = DisplayConnection::open();
+        problem = displayProblem(display);
     }
     if (problem) {
         std::cerr << *problem << std::endl;

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "app/DisplayConnection.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
 // What must hold before the game opens any window: its asset folder is there with the files that
 // start-up reads, and a display can be reached. Each check answers the one message that tells the
-// player what is wrong and what to do, or nothing when all is well. They only look; nothing is
-// created or opened for longer than the check.
+// player what is wrong and what to do, or nothing when all is well. They only look and create
+// nothing; the one thing they leave open is the display connection, for the caller to keep.
 class StartupChecks {
 public:
     // The files, relative to the asset folder, that start-up reads before the title menu shows.
@@ -16,10 +18,14 @@ public:
     // `assetFolder` ends in "/". Names the folder and the first missing file.
     static std::optional<std::string> assetFolderProblem(const std::string& assetFolder);
 
-    // Tries to connect to the display that DISPLAY names.
-    static std::optional<std::string> displayProblem();
+    // What the player is told when `display` (connected to the display that DISPLAY names) is
+    // not open.
+    static std::optional<std::string> displayProblem(const DisplayConnection& display);
 
     // Runs both checks in order; the first problem goes to standard error and to the run log.
-    // Answers false when the game must not go on.
-    static bool passed(const std::string& assetFolder);
+    // Answers false when the game must not go on. When the checks pass, `display` holds the
+    // connection the display check opened: keep it until the game window exists. An X server
+    // that resets when its last client leaves (as xvfb-run's does) would reset in the moment
+    // between a closed check and the first window, and refuse that window.
+    static bool passed(const std::string& assetFolder, DisplayConnection& display);
 };

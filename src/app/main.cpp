@@ -23,8 +23,11 @@ int main(int argc, char** argv)
     getStarlog() << "Engine version: " << Qor::engineVersion << ".\n";
 
     // Before any window: a missing asset folder or display would otherwise end in a black
-    // window or an abort inside the windowing library.
-    if (!StartupChecks::passed(Qor::getAssetFolder())) {
+    // window or an abort inside the windowing library. The check's display connection stays
+    // open for the whole run, so the display never sees its last client leave before the game
+    // window exists.
+    DisplayConnection display;
+    if (!StartupChecks::passed(Qor::getAssetFolder(), display)) {
         LoggerManager::closeLog();
         return 1;
     }
