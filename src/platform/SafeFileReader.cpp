@@ -91,6 +91,7 @@ std::uint64_t maxFileSize(FileKind kind)
     case FileKind::Palette:
         return 4 * MB;
     case FileKind::Picture:
+    case FileKind::Sound:
         return 128 * MB;
     }
     return 4 * MB;
@@ -123,6 +124,8 @@ const char* describeKind(FileKind kind)
         return "picture";
     case FileKind::Script:
         return "script";
+    case FileKind::Sound:
+        return "sound effect";
     }
     return "file";
 }
@@ -183,7 +186,9 @@ TextReadResult readTextFile(const std::string& path, FileKind kind)
 
     TextReadResult result;
     try {
-        result.text.resize(static_cast<std::size_t>(opened.st_size));
+        // One byte more than the size said, so that the read which finds the end needs no
+        // larger buffer: growing one would copy the whole file once more.
+        result.text.resize(static_cast<std::size_t>(opened.st_size) + 1);
         std::size_t filled = 0;
         // Reads until the end, which may come sooner or later than the size said (a file
         // written meanwhile); never past the limit.

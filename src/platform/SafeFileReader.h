@@ -5,7 +5,7 @@
 
 // The one way the game reads a file it did not just write itself: settings, characters,
 // mementos, missions, the profile, the running game, the fog file, name lists, ship systems,
-// the character palette, pictures and scripts.
+// the character palette, pictures, scripts and sound effects.
 //
 // Only a regular file (or a symbolic link to one) is ever opened. A directory, FIFO, device or
 // socket, and a symbolic link that loops, are refused from their metadata alone, so nothing can
@@ -37,6 +37,7 @@ enum class FileKind {
     Palette,     // the character palette
     Picture,     // a picture, such as the player's own in "charImages/"
     Script,      // a Lua script
+    Sound,       // a sound effect, read whole before it is decoded
 };
 
 // The largest file of each kind that is read at all, in bytes.

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/DirectoryListing.h"
 #include "platform/Folders.h"
+#include "platform/SafeFileReader.h"
 #include "presentation/resources/LumoMusic.h"
 #include "presentation/resources/audio/SilentMusicTrack.h"
 
@@ -508,9 +509,18 @@ void AudioManager::loadSound(std::string folder, std::string name)
         return;
     }
     auto& buffer = soundBuffers[name] = std::make_unique<sf::SoundBuffer>();
-    // A file that cannot be read keeps an empty buffer: silent, with a zero duration. The audio
-    // library reports the failure itself.
-    buffer->loadFromFile(folder + name);
+    // The audio library reads a file sample by sample, one buffered C read per sample: for the
+    // effects' few megabytes that was most of the game's start-up. Read in one piece, the same
+    // decoder works from memory at a fraction of the cost. A file that cannot be read keeps an
+    // empty buffer: silent, with a zero duration; the audio library reports a file it cannot
+    // decode itself.
+    const std::string path = folder + name;
+    const Qor::TextReadResult file = Qor::readTextFile(path, Qor::FileKind::Sound);
+    if (!file.ok) {
+        warnOnce("Warning: AudioManager, couldn't read the sound " + path + ": " + file.error);
+        return;
+    }
+    buffer->loadFromMemory(file.text.data(), file.text.size());
 }
 
 void AudioManager::stopAllAudio()

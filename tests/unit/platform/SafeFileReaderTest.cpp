@@ -108,7 +108,8 @@ TEST(ReadTextFile, EveryKindHasALimitAboveItsLargestLegitimateFile)
     EXPECT_GE(Qor::maxFileSize(FileKind::Picture), 64 * MB);
     const FileKind kinds[] = {FileKind::Settings,    FileKind::Character, FileKind::Memento, FileKind::Mission,
                               FileKind::Profile,     FileKind::RunningGame, FileKind::Fog,   FileKind::NameList,
-                              FileKind::ShipSystems, FileKind::Palette,   FileKind::Picture, FileKind::Script};
+                              FileKind::ShipSystems, FileKind::Palette,   FileKind::Picture, FileKind::Script,
+                              FileKind::Sound};
     for (const FileKind kind : kinds) {
         SCOPED_TRACE(Qor::describeKind(kind));
         EXPECT_GE(Qor::maxFileSize(kind), 1 * MB);
