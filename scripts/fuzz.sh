@@ -11,8 +11,8 @@
 # Builds build-fuzz/ with clang first (FARWATCH_FUZZ=ON). The working corpus of a target is
 # build-fuzz/corpus/<target>/, started from the seeds in tests/fuzz/corpus/<target>/ (which are
 # never written to); a crash, leak or hang (an input running longer than 10 s) is kept in
-# build-fuzz/findings/<target>/. Prints the inputs each target ran and exits non-zero when any
-# target found something.
+# build-fuzz/findings/<target>/. Prints the inputs each target ran and its peak memory, and exits
+# non-zero when any target found something.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
@@ -49,7 +49,11 @@ limit=(-runs="$runs")
 # Readers log what they refuse; the log goes to a throwaway home folder.
 export HOME="$build/fuzz-home"
 mkdir -p "$HOME"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+# malloc_context_size: the sanitizer keeps the stack of every live allocation. Unwound through
+# the system JsonCpp, which has no frame pointers, those stacks are garbage and nearly all
+# distinct, and their store grows until a long run reaches the 2 GB limit with a small live
+# heap. A few frames are enough to place a leak and keep the store small.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:malloc_context_size=4"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 failed=()
@@ -69,11 +73,12 @@ for target in "${targets[@]}"; do
     -artifact_prefix="$findings/" "$corpus" "$root/tests/fuzz/corpus/$target" >"$log" 2>&1
   status=$?
   executed=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  peak=$(sed -n 's/^stat::peak_rss_mb: *//p' "$log" | tail -1)
   if [ $status -eq 0 ]; then
-    printf '%-24s %10s inputs %5ds  ok\n' "$target" "${executed:-?}" $((SECONDS - start))
+    printf '%-24s %10s inputs %5ds  peak %5s MB  ok\n' "$target" "${executed:-?}" $((SECONDS - start)) "${peak:-?}"
   else
-    printf '%-24s %10s inputs %5ds  FOUND A PROBLEM (see %s and %s)\n' "$target" "${executed:-?}" \
-      $((SECONDS - start)) "$log" "$findings"
+    printf '%-24s %10s inputs %5ds  peak %5s MB  FOUND A PROBLEM (see %s and %s)\n' "$target" "${executed:-?}" \
+      $((SECONDS - start)) "${peak:-?}" "$log" "$findings"
     grep -E "ERROR|SUMMARY|Test unit written" "$log" | head -5
     failed+=("$target")
   fi
