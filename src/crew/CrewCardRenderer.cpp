@@ -93,9 +93,33 @@ void CrewCardRenderer::drawNameTag(sf::RenderTarget& target, sf::Vector2f place)
     drawSprite(target, kNameTag, place.x - 20, place.y + kNametagOffsetY);
 }
 
+sf::FloatRect CrewCardRenderer::plateBounds(sf::Vector2f place)
+{
+    // Inside the plate's frame: its outer edge and the shadowed rows along its bottom and right.
+    const sf::Vector2u size = TextureManager::getInstance()->getTexture(kNameTag)->getSize();
+    return {place.x - 20 + 1, place.y + kNametagOffsetY + 1, static_cast<float>(size.x) - 3.0f,
+            static_cast<float>(size.y) - 4.0f};
+}
+
+sf::Text CrewCardRenderer::nameOnPlate(const Character& card, sf::Vector2f place) const
+{
+    sf::Text label = text(Qor::replaceAll(card.name(), " ", "\n"), place.x - 16, place.y + kNameTextOffsetY, card.color);
+    const sf::FloatRect plate = plateBounds(place);
+    // One pixel smaller at a time, down to about two thirds of the usual size.
+    const unsigned smallest = static_cast<unsigned>(std::lround(5.0f * pixelsPerUnit));
+    while (label.getCharacterSize() > smallest) {
+        const sf::FloatRect drawn = label.getGlobalBounds();
+        if (drawn.left + drawn.width <= plate.left + plate.width && drawn.top + drawn.height <= plate.top + plate.height) {
+            break;
+        }
+        label.setCharacterSize(label.getCharacterSize() - 1);
+    }
+    return label;
+}
+
 void CrewCardRenderer::drawName(sf::RenderTarget& target, const Character& card, sf::Vector2f place)
 {
-    target.draw(text(Qor::replaceAll(card.name(), " ", "\n"), place.x - 16, place.y + kNameTextOffsetY, card.color));
+    target.draw(nameOnPlate(card, place));
 }
 
 void CrewCardRenderer::drawPlatform(sf::RenderTarget& target, const Character& card, const std::string& texture)

@@ -33,6 +33,11 @@ public:
     void drawNameTag(sf::RenderTarget& target, sf::Vector2f place);
     // The card's name (one word to a line) on the plate of that place.
     void drawName(sf::RenderTarget& target, const Character& card, sf::Vector2f place);
+    // The name as drawn on its plate: first and last name on two lines, made smaller when the
+    // font in use would let it run past the plate.
+    sf::Text nameOnPlate(const Character& card, sf::Vector2f place) const;
+    // The room inside the frame of the plate under a card at `place`, in design units.
+    static sf::FloatRect plateBounds(sf::Vector2f place);
     // The platform under the home cell: free while the card stands at home, taken while it is
     // seated or picked up. A non-empty `texture` is used instead (a mission's role holders stand
     // on their role's platform).

@@ -22,9 +22,21 @@ CharacterDeletion CharacterManager::deleteCharacterFromDisk(const Character* cha
         return result;
     }
     getStarlog() << "Removing character from " << path << std::endl;
-    // remove_all removes links themselves, never what they point at.
+    // The folder is first renamed out of the pool's sight, so that a removal the system refuses
+    // part-way (a folder that cannot be written) never leaves a character with files missing:
+    // when the rename fails nothing was touched, and when the removal fails the folder goes back.
+    const fs::path aside = own.folder.parent_path() / ("." + own.folder.filename().string() + ".deleting");
     std::error_code error;
-    fs::remove_all(own.folder, error);
+    fs::remove_all(aside, error); // what an interrupted delete may have left
+    fs::rename(own.folder, aside, error);
+    if (!error) {
+        // remove_all removes links themselves, never what they point at.
+        fs::remove_all(aside, error);
+        if (error) {
+            std::error_code ignored;
+            fs::rename(aside, own.folder, ignored);
+        }
+    }
     if (error) {
         getStarlog() << "Error removing character folder " << own.folder.string() << " of " << path << ": "
                      << error.message() << std::endl;

@@ -59,6 +59,11 @@ void Dropdown::setPosition(float x, float y)
     listBox.setPosition(x + 1.0f, y + 10.0f);
 }
 
+void Dropdown::setButtonTexture(sf::Texture& texture)
+{
+    dropdownButton.setTexture(texture);
+}
+
 void Dropdown::addAll(std::vector<std::string> items)
 {
     options = std::move(items);

@@ -31,6 +31,9 @@ public:
     // The button at (x, y), the selected text at (int(x + textOffset), int(y + 1)), the list box
     // at (x + 1, y + 10). The option buttons stay where addAll put them.
     void setPosition(float x, float y);
+    // Another image for the button; set it before placing and filling the dropdown, as the
+    // click box and the list box take the button's size.
+    void setButtonTexture(sf::Texture& texture);
     // Replaces the options, rebuilds the option buttons under the list box, and selects option 0
     // (calling onChange when set). An empty list leaves nothing selected.
     void addAll(std::vector<std::string> items);

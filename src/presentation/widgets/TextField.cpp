@@ -21,14 +21,6 @@ float uiLineSpacing()
     return static_cast<float>(static_cast<int>(FontManager::getInstance()->font.getLineSpacing(7)));
 }
 
-// Width and height of the content as one text in the UI font at size 7, unscaled.
-sf::Vector2f measure(const std::string& content)
-{
-    const sf::Text text(sf::String(content), FontManager::getInstance()->font, 7);
-    const sf::FloatRect bounds = text.getLocalBounds();
-    return sf::Vector2f(bounds.width, bounds.height);
-}
-
 } // namespace
 
 TextField::TextField() : textId(TextManager::getInstance()->addText("", 0, 0, -1))
@@ -128,30 +120,46 @@ void TextField::paste()
     }
 }
 
+sf::Vector2f TextField::drawnSize(const std::string& content) const
+{
+    TextManager* texts = TextManager::getInstance();
+    sf::Text probe = texts->getText(textId);
+    probe.setString(sf::String::fromUtf8(content.begin(), content.end()));
+    const sf::FloatRect bounds = probe.getLocalBounds();
+    const float scale = texts->scale.load();
+    return {(bounds.left + bounds.width) / scale, (bounds.top + bounds.height) / scale};
+}
+
 void TextField::wordWrap()
 {
-    const std::size_t lastSpaceAt = string.rfind(' ');
-    const std::size_t lastBreakAt = string.rfind('\n');
-    // A space before the last line break belongs to a line that is already done.
-    const bool spaceCounts = lastSpaceAt != std::string::npos &&
-                             (lastBreakAt == std::string::npos || lastSpaceAt > lastBreakAt);
-
-    sf::Vector2f size = measure(string);
-    // Nothing to break or drop in an empty field, even when it has no room at all (a field that
-    // is not placed yet has an empty text area).
-    if (!string.empty() && size.x >= textArea.width) {
-        if (spaceCounts) {
-            string[lastSpaceAt] = '\n';
-        } else if (size.y < textArea.height) {
-            string.insert(string.size() - 1, 1, '\n');
-        } else {
-            string.pop_back();
+    // Measured as drawn (font, size and outline in use), so that what fits here fits on screen
+    // whichever font the player chose. Only the last line can have grown.
+    if (!string.empty()) {
+        const std::string before = string.substr(0, string.size() - 1);
+        const auto lastLineStart = [this] {
+            const std::size_t lastBreak = string.rfind('\n');
+            return lastBreak == std::string::npos ? 0 : lastBreak + 1;
+        };
+        const auto lastLineTooWide = [&] { return drawnSize(string.substr(lastLineStart())).x >= textArea.width; };
+        if (lastLineTooWide()) {
+            const std::size_t lineStart = lastLineStart();
+            const std::size_t space = string.rfind(' ');
+            if (space != std::string::npos && space >= lineStart) {
+                string[space] = '\n';
+            }
+            // A word wider than the box breaks before the new character.
+            if (lastLineTooWide()) {
+                if (string.size() - lastLineStart() > 1) {
+                    string.insert(string.size() - 1, 1, '\n');
+                } else {
+                    string = before; // one character wider than the whole box
+                }
+            }
         }
-        size = measure(string);
-    }
-    while (size.y > textArea.height && !string.empty()) {
-        string.pop_back();
-        size = measure(string);
+        // A character that would need a line below the box is dropped, with any break made for it.
+        if (drawnSize(string).y > textArea.height) {
+            string = before;
+        }
     }
     showContent();
 }

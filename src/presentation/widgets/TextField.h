@@ -78,6 +78,9 @@ protected:
     void recolour();
     // Keeps the content inside the text area after one typed or pasted character.
     void wordWrap();
+    // Width and height of `content` as this field draws it, in design units from the text's
+    // position (the registry text's font, size and outline).
+    sf::Vector2f drawnSize(const std::string& content) const;
     void paste();
 
     std::string string;

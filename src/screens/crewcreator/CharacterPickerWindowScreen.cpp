@@ -1,5 +1,7 @@
 #include "screens/crewcreator/CharacterPickerWindowScreen.h"
 
+#include "core/QorColor.h"
+#include "core/QorText.h"
 #include "core/StateManager.h"
 #include "crew/OwnCharacterFolder.h"
 #include "platform/LoggerManager.h"
@@ -11,6 +13,11 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 
 namespace {
+
+// Below the command panel, to the screen's right edge.
+constexpr int kProblemX = 418;
+constexpr int kProblemY = 286;
+constexpr int kProblemWidth = 212;
 
 const sf::Color kAvailable(255, 255, 255, 255);
 const sf::Color kUnavailable(128, 128, 128, 255);
@@ -78,6 +85,8 @@ CharacterPickerWindowScreen::CharacterPickerWindowScreen(PickerRoster& character
     texts->getText(pageText).setFillColor(sf::Color::Green);
     calculatePageButtons();
     setOriginBadges();
+    deleteProblemText = texts->addText("", kProblemX, kProblemY, -1);
+    texts->getText(deleteProblemText).setFillColor(Qor::AMBER);
 
     leavePanel.setTexture(texture("general/small_panel.png"), true);
     leavePanel.setPosition(15, 304);
@@ -92,6 +101,7 @@ CharacterPickerWindowScreen::CharacterPickerWindowScreen(PickerRoster& character
 CharacterPickerWindowScreen::~CharacterPickerWindowScreen()
 {
     TextManager::removeTextIfAlive(pageText);
+    TextManager::removeTextIfAlive(deleteProblemText);
 }
 
 void CharacterPickerWindowScreen::setAvailable(Button& button, bool available)
@@ -150,6 +160,7 @@ void CharacterPickerWindowScreen::draw(sf::RenderTarget& target)
     }
     setAvailable(copyButton, selected >= 0);
     roster.draw(target, paging.firstCard());
+    TextManager::getInstance()->drawText(deleteProblemText, target, nullptr, nullptr);
     target.draw(leavePanel);
     leaveButton.draw(target, nullptr);
 }
@@ -174,25 +185,41 @@ bool CharacterPickerWindowScreen::pressCommand(float x, float y)
             return true;
         }
     }
+    // Delete is offered only for the player's own characters: a built-in one is never deleted.
     if (selected >= 0 && roster.isMod(selected) && deleteButton.isClicked(x, y)) {
-        if (!findOwnCharacterFolder(modFolder, roster.fileOf(selected)).allowed()) {
-            getStarlog() << "Tried to delete character outside its own mod folder. Path: " << roster.fileOf(selected)
-                         << std::endl;
-            return false;
-        }
-        deleteButton.callback();
-        roster.deleteCharacter(selected);
-        roster.rebuild();
-        selected = -1;
-        setAvailable(editButton, false);
-        setAvailable(deleteButton, false);
-        paging.setCardCount(roster.size());
-        roster.layoutFrom(paging.firstCard());
-        calculatePageButtons();
-        setOriginBadges();
+        deleteSelected();
         return true;
     }
     return false;
+}
+
+void CharacterPickerWindowScreen::deleteSelected()
+{
+    const std::string file = roster.fileOf(selected);
+    const OwnCharacterFolder own = findOwnCharacterFolder(modFolder, file);
+    if (!own.allowed()) {
+        getStarlog() << "Tried to delete character outside its own mod folder. Path: " << file << std::endl;
+        showDeleteProblem(own.refusal);
+        return;
+    }
+    deleteButton.callback();
+    const CharacterDeletion outcome = roster.deleteCharacter(selected);
+    roster.rebuild();
+    selected = -1;
+    setAvailable(editButton, false);
+    setAvailable(deleteButton, false);
+    paging.setCardCount(roster.size());
+    roster.layoutFrom(paging.firstCard());
+    calculatePageButtons();
+    setOriginBadges();
+    showDeleteProblem(outcome.deleted ? std::string() : outcome.reason);
+}
+
+void CharacterPickerWindowScreen::showDeleteProblem(const std::string& reason)
+{
+    const std::string message =
+        reason.empty() ? std::string() : Qor::getWrappedText("Could not delete the character: " + reason, kProblemWidth, -1, false);
+    TextManager::getInstance()->getText(deleteProblemText).setString(sf::String::fromUtf8(message.begin(), message.end()));
 }
 
 void CharacterPickerWindowScreen::pressCard(float x, float y)
@@ -216,7 +243,7 @@ void CharacterPickerWindowScreen::pressCard(float x, float y)
         roster.setHighlight(card, true);
         AudioManager::getInstance()->playSound("character_interact_3.wav");
         setAvailable(editButton, true);
-        setAvailable(deleteButton, true);
+        setAvailable(deleteButton, roster.isMod(card));
     }
     if (!newlySelected) {
         clearSelection();
@@ -244,6 +271,8 @@ void CharacterPickerWindowScreen::handleInput(sf::Event event, sf::RenderWindow&
     }
     const sf::Vector2f point = window.mapPixelToCoords({event.mouseButton.x, event.mouseButton.y}, view);
     if (event.mouseButton.button == sf::Mouse::Left) {
+        // A problem shown stays until the player's next press.
+        showDeleteProblem("");
         if (pressCommand(point.x, point.y)) {
             return;
         }

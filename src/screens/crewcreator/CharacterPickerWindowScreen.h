@@ -11,7 +11,8 @@ class CrewCreatorScreen;
 
 // The popup that opens each time the crew creator is entered: every character that is not
 // secret, 16 cards to a page, and the commands New (a random character), Edit and Copy (of the
-// selected card), Delete (a character the player made; its folder goes, without a question)
+// selected card), Delete (a character the player made; its folder goes, without a question;
+// offered only while such a character is selected, and a delete that fails says why)
 // and Leave (back to the title menu). New, Edit and Copy hand their choice to the editor and
 // close the popup.
 class CharacterPickerWindowScreen : public WindowScreen {
@@ -26,6 +27,8 @@ public:
     void calculatePageButtons();
 
     int getSelectedCard() const { return selected; }
+    // The line that tells the player why a delete did not happen; empty while there is none.
+    int getDeleteProblemTextId() const { return deleteProblemText; }
     const PickerPaging& getPaging() const { return paging; }
     int getPageTextId() const { return pageText; }
 
@@ -39,6 +42,10 @@ private:
     bool pressCommand(float x, float y);
     void pressCard(float x, float y);
     void turnPage(bool forward);
+    void deleteSelected();
+    // Says on the picker itself why the character was not deleted (the picker stays open), or
+    // clears the line with an empty reason.
+    void showDeleteProblem(const std::string& reason);
 
     PickerRoster& roster;
     CrewCreatorScreen& editor;
@@ -46,5 +53,6 @@ private:
     PickerPaging paging;
     int selected = -1;
     int pageText = -1;
+    int deleteProblemText = -1;
     sf::Sprite leavePanel, listBackground, commandBackground;
 };

@@ -1,5 +1,7 @@
 #include "screens/crewcreator/CrewCreatorScreen.h"
 
+#include "screens/crewcreator/FittedText.h"
+
 #include "core/QorColor.h"
 #include "core/QorText.h"
 #include "crewcreator/CharacterFileWriter.h"
@@ -46,6 +48,16 @@ const SheetCuts kSheets[] = {
 
 const sf::Vector2f kSlotPositions[] = {{62, 225}, {158, 225}, {62, 245}, {158, 245}};
 const sf::Vector2i kPreviewTraitPositions[] = {{458, 235}, {515, 235}, {458, 245}, {515, 245}};
+
+// Room kept free right of the name: the drawn text is a little larger than the size the field
+// measures typing at.
+constexpr float kNameRightMargin = 6.0f;
+
+// Where the preview card's texts may go: inside the card (447, 90, 136 x 166), 11 units from its
+// sides, each above the next one's place.
+const sf::FloatRect kPreviewNameBox(458, 101, 114, 19);
+const sf::FloatRect kPreviewBiographyBox(458, 120, 114, 114);
+const sf::FloatRect kPreviewTraitBoxes[] = {{458, 234, 56, 11}, {515, 234, 57, 11}, {458, 244, 56, 11}, {515, 244, 57, 11}};
 
 } // namespace
 
@@ -179,9 +191,12 @@ void CrewCreatorScreen::build(bool amberText)
                              showSlots();
                          }); });
 
-    // No wrapping: a line break the field put inside a long word would be saved as a space.
+    // The name wraps and stops at the box's own height: its two lines hold a first and a last
+    // name, and nothing typed runs out of the box. The margins leave the box's two lines to
+    // the text (the usual margin of a line would leave room for only one).
     nameField.nameField = true;
-    nameField.wrap = false;
+    nameField.wrap = true;
+    nameField.margin = {kNameRightMargin, 0};
     nameField.setPosition(58, 58);
     nameField.setString("Default\nName");
     nameField.clickCallback = [this] { focusedField = &nameField; };
@@ -251,6 +266,8 @@ void CrewCreatorScreen::build(bool amberText)
     }
     pronounDropdown = std::make_unique<Dropdown>();
     pronounDropdown->textOffset = 17;
+    // The wide head: the longest pronoun set ends before its arrow.
+    pronounDropdown->setButtonTexture(texture("crew_creator/dropdown_wide.png"));
     pronounDropdown->setPosition(118, 62);
     pronounDropdown->addAll(pronounChoices());
     showSlots();
@@ -426,12 +443,21 @@ void CrewCreatorScreen::updatePreview()
     previewSprite.setTexture(spriteTexture, true);
     const std::string name = CharacterFileWriter::storedText(nameField.getString());
     sf::Text& previewName = texts().getText(previewNameText);
-    previewName.setString(name);
     previewName.setFillColor(nameField.getColor());
     Qor::setLuminanceOutline(previewName, nameField.getColor());
-    texts().getText(previewBiographyText).setString(biographyField.getString());
+    // The card is narrower than the editor's fields: its texts are fitted to it, and only when
+    // they change (this runs every step).
+    const auto show = [](std::string& shown, int id, const std::string& content, const sf::FloatRect& box, bool wrap) {
+        if (shown != content) {
+            shown = content;
+            showFitted(id, content, box, wrap);
+        }
+    };
+    show(previewShown[0], previewNameText, name, kPreviewNameBox, false);
+    show(previewShown[1], previewBiographyText, biographyField.getString(), kPreviewBiographyBox, true);
     for (int slot = 0; slot < 4; ++slot) {
-        texts().getText(previewTraitTexts[slot]).setString(traitSlots[slot]->getSelectedItem());
+        show(previewShown[2 + slot], previewTraitTexts[slot], traitSlots[slot]->getSelectedItem(), kPreviewTraitBoxes[slot],
+             false);
     }
 }
 
@@ -589,4 +615,15 @@ void CrewCreatorScreen::draw(sf::RenderTarget& target)
     for (Tooltip* tooltip : {&openFolderTooltip, &refreshTooltip, &clearTooltip}) {
         tooltip->draw(target);
     }
+}
+
+std::vector<int> CrewCreatorScreen::previewTextIds() const
+{
+    return {previewNameText, previewBiographyText, previewTraitTexts[0], previewTraitTexts[1], previewTraitTexts[2],
+            previewTraitTexts[3]};
+}
+
+std::vector<int> CrewCreatorScreen::editorTextIds() const
+{
+    return {speciesText, spriteCounterText, socialLabel, physicalLabel, mentalLabel, totalLabel, totalText};
 }

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The crew creator: the editor where the player makes a character (name, picture, attributes,
 // four trait slots, pronouns, biography) with random buttons for each, watches it on a preview
@@ -57,6 +58,14 @@ public:
     const CreatorEditor& getEditor() const { return editor; }
     // Trait slot 1..4 as shown.
     const Dropdown& getTraitSlot(int slot) const { return *traitSlots[static_cast<std::size_t>(slot - 1)]; }
+    const Dropdown& getPronounDropdown() const { return *pronounDropdown; }
+    // The registry texts of the preview card (name, biography, trait slots 1 to 4) and of the
+    // editor (species, counter, the attribute labels, total), for a look at where they stand.
+    std::vector<int> previewTextIds() const;
+    std::vector<int> editorTextIds() const;
+    const TextField& getNameField() const { return nameField; }
+    const TextField& getBiographyField() const { return biographyField; }
+    const sf::Sprite& getPreviewCard() const { return previewCard; }
     // The folder of the character file written last.
     const std::string& getLastSaveFolder() const { return lastSaveFolder; }
 
@@ -112,4 +121,6 @@ private:
     int socialLabel = -1, physicalLabel = -1, mentalLabel = -1, totalLabel = -1, totalText = -1;
     int speciesText = -1, spriteCounterText = -1, previewNameText = -1, previewBiographyText = -1;
     std::array<int, 4> previewTraitTexts{-1, -1, -1, -1};
+    // What the preview card's name, biography and four trait texts were last fitted for.
+    std::array<std::string, 6> previewShown;
 };

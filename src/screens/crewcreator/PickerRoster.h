@@ -1,5 +1,6 @@
 #pragma once
 
+#include "crew/CharacterDeletion.h"
 #include "crewcreator/TemplateCharacter.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -30,6 +31,7 @@ public:
     // What a copy or an edit takes from the character, and the file it was read from.
     virtual TemplateCharacter templateOf(int card) const = 0;
     virtual std::string fileOf(int card) const = 0;
-    // Removes the character's own folder from disk and reads the pool again.
-    virtual void deleteCharacter(int card) = 0;
+    // Removes the character's own folder from disk and reads the pool again; says whether it
+    // went, or why not.
+    virtual CharacterDeletion deleteCharacter(int card) = 0;
 };

@@ -113,9 +113,10 @@ std::string PickerRosterOverCrew::fileOf(int card) const
     return isCard(card) ? cardAt(card).filePath : std::string();
 }
 
-void PickerRosterOverCrew::deleteCharacter(int card)
+CharacterDeletion PickerRosterOverCrew::deleteCharacter(int card)
 {
-    if (isCard(card)) {
-        crew.deleteCharacterFromDisk(&cardAt(card));
+    if (!isCard(card)) {
+        return {false, "there is no such character"};
     }
+    return crew.deleteCharacterFromDisk(&cardAt(card));
 }

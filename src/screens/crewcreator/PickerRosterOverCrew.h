@@ -29,7 +29,7 @@ public:
     void setOriginBadge(int card, const std::string& textureKey) override;
     TemplateCharacter templateOf(int card) const override;
     std::string fileOf(int card) const override;
-    void deleteCharacter(int card) override;
+    CharacterDeletion deleteCharacter(int card) override;
 
 private:
     Character& cardAt(int card) const;

@@ -12,6 +12,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -178,7 +181,8 @@ TEST(CrewDeletion, RemovesOnlyTheCharactersOwnFolder)
     ASSERT_EQ(manager.characterPool.size(), 3u);
     Character target = manager.characterPool[1];
     ASSERT_EQ(target.filePath, mine);
-    manager.deleteCharacterFromDisk(&target);
+    const CharacterDeletion outcome = manager.deleteCharacterFromDisk(&target);
+    EXPECT_TRUE(outcome.deleted) << outcome.reason;
     EXPECT_FALSE(fs::exists(world.modCharactersFolder() / "mine"));
     EXPECT_TRUE(fs::exists(world.modCharactersFolder() / "other/other.json"));
     EXPECT_TRUE(fs::exists(outside / "keep.txt"));
@@ -208,6 +212,74 @@ TEST(CrewDeletion, RemovesTheFolderWhenTheHomeIsBehindALinkOrThePathHoldsDotDot)
     EXPECT_FALSE(fs::exists(world.modCharactersFolder() / "ada"));
     EXPECT_FALSE(fs::exists(world.modCharactersFolder() / "bo"));
     EXPECT_EQ(poolNames(manager), (std::vector<std::string>{"Keep"}));
+}
+
+namespace {
+
+// Runs `act` in a child process, as an unprivileged user when the tests run as root (permission
+// bits do not stop root), and answers the text the child handed back.
+std::string inUnprivilegedChild(const fs::path& tree, const std::function<std::string()>& act)
+{
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0) {
+        for (const auto& entry : fs::recursive_directory_iterator(tree)) {
+            lchown(entry.path().c_str(), kNobody, kNobody);
+        }
+        chown(tree.c_str(), kNobody, kNobody);
+    }
+    int channel[2];
+    if (pipe(channel) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+            _exit(2);
+        }
+        const std::string answer = act();
+        const ssize_t written = write(channel[1], answer.data(), answer.size());
+        _exit(written == static_cast<ssize_t>(answer.size()) ? 0 : 3);
+    }
+    close(channel[1]);
+    std::string answer;
+    char buffer[256];
+    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;) {
+        answer.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed: " << status;
+    return answer;
+}
+
+} // namespace
+
+TEST(CrewDeletion, AFolderThatCannotBeRemovedIsKeptWholeAndTheReasonIsAnswered)
+{
+    CrewWorld world;
+    const std::string mine = world.modCharacter("mine/mine.json", characterJson("Mine"));
+    const std::string picture = world.modCharacter("mine/portrait.png", "picture");
+    CharacterManager manager;
+    ASSERT_EQ(manager.characterPool.size(), 1u);
+    const Character target = manager.characterPool[0];
+    // The characters folder cannot be written: the character's folder cannot go.
+    fs::permissions(world.modCharactersFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+
+    const std::string answer = inUnprivilegedChild(world.root(), [&] {
+        const CharacterDeletion outcome = manager.deleteCharacterFromDisk(&target);
+        return std::string(outcome.deleted ? "deleted" : "kept") + "|" + outcome.reason;
+    });
+    fs::permissions(world.modCharactersFolder(), fs::perms::owner_all);
+
+    EXPECT_EQ(answer.rfind("kept|", 0), 0u) << answer;
+    EXPECT_NE(answer.find("Permission denied"), std::string::npos) << answer;
+    EXPECT_TRUE(fs::exists(mine)) << "nothing of the character may be lost";
+    EXPECT_TRUE(fs::exists(picture));
+    EXPECT_EQ(std::distance(fs::directory_iterator(world.modCharactersFolder()), fs::directory_iterator()), 1)
+        << "nothing left beside it";
 }
 
 TEST(CrewDeletion, RefusesEveryPathOutsideAModCharactersOwnFolder)

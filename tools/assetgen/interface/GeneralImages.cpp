@@ -164,17 +164,19 @@ sf::Image selectedMarker()
 
 sf::Image nameTag()
 {
-    sf::Image image = blankImage(56, 18);
+    // Tall enough for a first and a last name on two lines (drawn from 3 units below its top).
+    const int w = 56, h = 21;
+    sf::Image image = blankImage(w, h);
     Painter p(image);
     PanelStyle s = plainPanel();
     s.chamfer = 2;
     s.seed = 5;
     s.fillTop = {24, 32, 50};
     s.fillBottom = {12, 16, 28};
-    drawPanel(p, 0, 0, 56, 18, s);
-    p.hline(3, 52, 15, withAlpha(Palette::greenDim, 220));
-    p.set(2, 8, Palette::greenMid);
-    p.set(53, 8, Palette::greenMid);
+    drawPanel(p, 0, 0, w, h, s);
+    p.hline(3, w - 4, h - 3, withAlpha(Palette::greenDim, 220));
+    p.set(2, h / 2 - 1, Palette::greenMid);
+    p.set(w - 3, h / 2 - 1, Palette::greenMid);
     return image;
 }
 

@@ -184,14 +184,13 @@ sf::Image sliderTrack(bool speed)
         const int top = speed ? 2 : static_cast<int>(std::round(4 - 3 * t));
         p.vline(x, std::max(1, top), h - 2, c);
     }
-    // Tick marks every tenth of the track: one words-per-second step, or a tenth of the volume.
-    const int step = w / 10;
-    for (int x = 0; x < w; x += step) {
+    // Tick marks: on the speed track one at each of its eight speeds (3 at the left end, 10 at the
+    // right), where the knob stands for it; on a volume track every tenth of the track.
+    const int ticks = speed ? 7 : 10;
+    for (int i = 0; i <= ticks; ++i) {
+        const int x = std::min(w - 1, static_cast<int>(std::lround(static_cast<double>(i) * (w - 1) / ticks)));
         p.set(x, 0, Palette::steelLight);
         p.set(x, h - 1, Palette::steelLight);
-    }
-    if (speed) {
-        p.vline(static_cast<int>(w * 0.7), 0, h - 1, Palette::amber);
     }
     return image;
 }

@@ -47,11 +47,14 @@ protected:
         field.setPosition(0.0f, 0.0f);
     }
 
-    // Width of one line of the content as the wrap measures it.
-    static float measured(const std::string& content)
+    // Extent of the content as the wrap measures it: as drawn, in design units.
+    static sf::Vector2f drawn(const TextField& field, const std::string& content)
     {
-        const sf::Text text(sf::String(content), FontManager::getInstance()->font, 7);
-        return text.getLocalBounds().width;
+        TextManager* texts = TextManager::getInstance();
+        sf::Text text = texts->getText(field.getTextId());
+        text.setString(content);
+        const sf::FloatRect bounds = text.getLocalBounds();
+        return {(bounds.left + bounds.width) / texts->scale, (bounds.top + bounds.height) / texts->scale};
     }
 };
 
@@ -137,7 +140,7 @@ TEST_F(TextFieldTest, WordWrapKeepsTheContentInsideTheArea)
 
     // Type words until one character makes the line reach the width: the last space breaks.
     std::string typed;
-    while (measured(typed + "ab ") < area.width) {
+    while (drawn(field, typed + "ab ").x < area.width) {
         typed += "ab ";
         type(field, "ab ");
     }
@@ -148,7 +151,7 @@ TEST_F(TextFieldTest, WordWrapKeepsTheContentInsideTheArea)
     ASSERT_NE(lineBreak, std::string::npos) << content;
     EXPECT_EQ(content.substr(0, lineBreak + 1), typed.substr(0, typed.size() - 1) + "\n")
         << "the last space of the line became the break";
-    EXPECT_LT(measured(content.substr(0, lineBreak)), area.width);
+    EXPECT_LT(drawn(field, content.substr(0, lineBreak)).x, area.width);
 
     // Backspace never re-joins the lines.
     const std::size_t tail = content.size() - lineBreak - 1;
@@ -172,11 +175,16 @@ TEST_F(TextFieldTest, WordWrapBreaksALongWordAndStopsAtTheAreaHeight)
     }
     const std::string content = field.getString();
     ASSERT_NE(content.find('\n'), std::string::npos);
-    const sf::Text text(sf::String(content), FontManager::getInstance()->font, 7);
-    EXPECT_LE(text.getLocalBounds().height, area.height) << "the area's height limits the length";
+    EXPECT_LE(drawn(field, content).y, area.height) << "the area's height limits the length";
     EXPECT_LT(content.size(), 1000u);
-    const std::size_t firstBreak = content.find('\n');
-    EXPECT_LT(measured(content.substr(0, firstBreak)), area.width);
+    // Every line is filled up to the width, not one character to a line.
+    std::size_t lineStart = 0;
+    for (std::size_t lineBreak = content.find('\n'); lineBreak != std::string::npos;
+         lineStart = lineBreak + 1, lineBreak = content.find('\n', lineStart)) {
+        const std::string line = content.substr(lineStart, lineBreak - lineStart);
+        EXPECT_LT(drawn(field, line).x, area.width) << line;
+        EXPECT_GE(drawn(field, line + "m").x, area.width) << line;
+    }
 
     // A full field drops what no longer fits.
     const std::string full = field.getString();

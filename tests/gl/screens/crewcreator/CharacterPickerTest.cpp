@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -85,10 +86,15 @@ public:
         return TemplateCharacter::fromJson(file);
     }
     std::string fileOf(int card) const override { return cards[card].file; }
-    void deleteCharacter(int card) override
+    CharacterDeletion deleteCharacter(int card) override
     {
+        ++deletes;
+        if (!failDeletesWith.empty()) {
+            return {false, failDeletesWith};
+        }
         fs::remove_all(fs::path(cards[card].file).parent_path());
         pool.erase(pool.begin() + card);
+        return {true, ""};
     }
     std::vector<std::string> characterNames() const override
     {
@@ -103,6 +109,9 @@ public:
     std::vector<Card> pool;
     std::vector<Card> cards;
     int rebuilds = 0;
+    int deletes = 0;
+    // When set, every delete fails with this reason and removes nothing.
+    std::string failDeletesWith;
 };
 
 class CharacterPickerTest : public MenuScreenTest {
@@ -270,7 +279,7 @@ TEST_F(CharacterPickerTest, APressSelectsAndASecondPressDeselects)
     EXPECT_EQ(picker.getSelectedCard(), 1);
     EXPECT_TRUE(roster.cards[1].highlight);
     EXPECT_TRUE(picker.editButton.enabled);
-    EXPECT_TRUE(picker.deleteButton.enabled);
+    EXPECT_FALSE(picker.deleteButton.enabled) << "a built-in character offers no delete";
     press(cardCentre(2));
     EXPECT_EQ(picker.getSelectedCard(), 2);
     EXPECT_FALSE(roster.cards[1].highlight);
@@ -315,8 +324,12 @@ TEST_F(CharacterPickerTest, DeleteRemovesOnlyAPlayersCharacter)
     const std::string madeFile = roster.cards[1].file;
 
     press(cardCentre(0));
+    EXPECT_TRUE(picker.editButton.enabled);
+    EXPECT_FALSE(picker.deleteButton.enabled) << "a kit character offers no delete";
+    EXPECT_EQ(picker.deleteButton.getSprite().getColor(), sf::Color(128, 128, 128, 255));
     press(centreOf(picker.deleteButton)); // a kit character: the press only clears the selection
     EXPECT_EQ(roster.cards.size(), 3u);
+    EXPECT_EQ(roster.deletes, 0);
     EXPECT_EQ(picker.getSelectedCard(), -1);
 
     press(cardCentre(1));
@@ -334,6 +347,38 @@ TEST_F(CharacterPickerTest, DeleteRemovesOnlyAPlayersCharacter)
     clock.advanceMilliseconds(600);
     TimerManager::getInstance()->updateTimers();
     EXPECT_EQ(WindowScreenManager::getInstance()->getWindowScreen(), nullptr);
+}
+
+TEST_F(CharacterPickerTest, ADeleteThatFailsIsToldOnThePickerWhichStaysOpen)
+{
+    addCards(1, true);
+    roster.failDeletesWith = "Permission denied";
+    CharacterPickerWindowScreen& picker = open();
+    const auto problem = [&picker] {
+        return TextManager::getInstance()->getText(picker.getDeleteProblemTextId()).getString().toAnsiString();
+    };
+    EXPECT_EQ(problem(), "");
+
+    press(cardCentre(0));
+    ASSERT_TRUE(picker.deleteButton.enabled);
+    press(centreOf(picker.deleteButton));
+    EXPECT_EQ(roster.deletes, 1);
+    EXPECT_FALSE(picker.closed);
+    EXPECT_EQ(WindowScreenManager::getInstance()->getWindowScreen(), &picker) << "no other popup replaces the picker";
+    std::string shown = problem();
+    std::replace(shown.begin(), shown.end(), '\n', ' ');
+    EXPECT_EQ(shown, "Could not delete the character: Permission denied");
+    EXPECT_TRUE(fs::exists(roster.cards[0].file));
+    // Within the screen, right of the list, whichever font draws it.
+    const sf::Image shot = frame("crew-creator-picker-delete-failed");
+    const sf::FloatRect bounds = TextManager::getInstance()->getText(picker.getDeleteProblemTextId()).getGlobalBounds();
+    const float scale = TextManager::getInstance()->scale.load();
+    EXPECT_GE(bounds.left / scale, 415.0f);
+    EXPECT_LE((bounds.left + bounds.width) / scale, 640.0f);
+    EXPECT_LE((bounds.top + bounds.height) / scale, 360.0f);
+
+    press(cardCentre(0)); // the next press clears it
+    EXPECT_EQ(problem(), "");
 }
 
 TEST_F(CharacterPickerTest, LeaveReturnsToTheTitleMenu)

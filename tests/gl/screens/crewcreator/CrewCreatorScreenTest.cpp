@@ -17,6 +17,7 @@
 #include "screens/crewcreator/CrewCreatorScreen.h"
 #include "support/PopupMessage.h"
 #include "support/TempFolder.h"
+#include "support/TinyPng.h"
 
 #include <gtest/gtest.h>
 #include <json/json.h>
@@ -271,9 +272,12 @@ TEST_F(CrewCreatorScreenTest, AChoiceInATraitSlotRunsTheSlotRuleAndShowsItsResul
 
 TEST_F(CrewCreatorScreenTest, APictureThatDoesNotLoadIsNeverSavedUnderAnotherName)
 {
+    // A picture that was readable when the folder was listed and is broken when it is shown (the
+    // player replaced it meanwhile): an unreadable file from the start is never listed.
     const fs::path broken = fs::path(Qor::getCharImagesFolder()) / "zzz_broken.png";
-    { std::ofstream(broken) << "not a picture"; }
+    { std::ofstream(broken, std::ios::binary) << tinyPngBytes(); }
     screen = std::make_unique<CrewCreatorScreen>(pool, 7, false);
+    { std::ofstream(broken) << "not a picture"; }
     screen->enter();
     for (std::size_t i = 0; i <= screen->getEditor().catalogue().size(); ++i) {
         if (screen->getEditor().catalogue().currentFile() == "zzz_broken.png") {
