@@ -5,7 +5,7 @@
 #include "voyage/Player.h"
 #include "voyage/PlayerProfileFile.h"
 
-#include <json/json.h>
+#include "support/JsonText.h"
 
 #include <filesystem>
 
@@ -26,20 +26,6 @@ public:
 private:
     std::vector<std::string> saved;
 };
-
-Json::Value parse(const std::string& text)
-{
-    Json::Value value;
-    EXPECT_TRUE(Json::Reader().parse(text, value)) << text;
-    return value;
-}
-
-std::string compact(const Json::Value& value)
-{
-    std::string text = Json::FastWriter().write(value);
-    text.pop_back();
-    return text;
-}
 
 class PlayerProfile : public ::testing::Test {
 protected:
@@ -123,7 +109,7 @@ TEST_F(PlayerProfile, TheShipReportsToItsProfile)
 
 TEST_F(PlayerProfile, AnEmptyProfileWritesOnlyItsFourFigures)
 {
-    EXPECT_EQ(compact(player.toJson()),
+    EXPECT_EQ(compactJson(player.toJson()),
               R"({"TotalDistanceTravelled":0.0,"TotalFoodUsed":0,"TotalFuelUsed":0,"TotalJumpsMade":0})");
 }
 
@@ -139,30 +125,30 @@ TEST_F(PlayerProfile, EveryKeyComesBackWhereItCameFrom)
     player.killedCrew = {"Devav Zeduzo", "Devav Zeduzo"};
     player.research = {"dovir_blackhole_research_0"};
     player.unlockedAchievementIds = {"space_jumper"};
-    const Json::Value stored = parse(compact(player.toJson()));
+    const Json::Value stored = parseJsonText(compactJson(player.toJson()));
 
     Player loaded;
     loaded.setAchievementManager(&backend);
     backend.stats.clear();
     ASSERT_TRUE(loaded.fromJson(stored));
-    EXPECT_EQ(compact(loaded.toJson()), compact(stored));
+    EXPECT_EQ(compactJson(loaded.toJson()), compactJson(stored));
     EXPECT_EQ(loaded.killedCrew.size(), 2u) << "names from a file stay as they stand";
     EXPECT_FALSE(takeStats().empty()) << "a successful load checks every statistic";
 }
 
 TEST_F(PlayerProfile, AFigureHeldAsTextStopsTheLoadWithoutChecks)
 {
-    EXPECT_FALSE(player.fromJson(parse(R"({"TotalFoodUsed":"12","TotalFuelUsed":5,"AllResearch":["x"]})")));
+    EXPECT_FALSE(player.fromJson(parseJsonText(R"({"TotalFoodUsed":"12","TotalFuelUsed":5,"AllResearch":["x"]})")));
     EXPECT_EQ(player.totalFoodUsed, 0);
     EXPECT_EQ(player.totalFuelUsed, 0);
     EXPECT_TRUE(player.research.empty());
     EXPECT_TRUE(takeStats().empty());
-    EXPECT_FALSE(player.fromJson(parse("[1,2]"))) << "a root that is no object";
+    EXPECT_FALSE(player.fromJson(parseJsonText("[1,2]"))) << "a root that is no object";
 }
 
 TEST_F(PlayerProfile, TheAchievementFlagsDecideWhatIsRead)
 {
-    const Json::Value stored = parse(
+    const Json::Value stored = parseJsonText(
         R"({"TotalFuelUsed":2000,"TotalFoodUsed":4,"TotalCollectedMementos":["memento0","memento1","memento2",)"
         R"("memento3","memento4","memento5","memento6","memento7","memento8","memento9"],)"
         R"("TotalVisitedPlanets":["a","b","c"],"AllKilledCrew":["Devav Zeduzo"],"unlockedAchievements":["x"]})");
@@ -178,7 +164,7 @@ TEST_F(PlayerProfile, TheAchievementFlagsDecideWhatIsRead)
         ASSERT_TRUE(loaded.fromJson(stored));
         EXPECT_TRUE(loaded.unlockedAchievementIds.empty()) << "the file's unlocked list is never read here";
         if (!c.raised) {
-            EXPECT_EQ(compact(loaded.toJson()),
+            EXPECT_EQ(compactJson(loaded.toJson()),
                       R"({"TotalDistanceTravelled":0.0,"TotalFoodUsed":0,"TotalFuelUsed":0,"TotalJumpsMade":0})");
             continue;
         }
