@@ -19,11 +19,12 @@ bool PlayerProfileFile::load(Player& player) const
 {
     const Qor::JsonReadResult file = Qor::readJsonFile(filePath, Qor::FileKind::Profile);
     if (!file.ok) {
+        // A missing file is a first start and needs no log line.
+        if (file.status != Qor::FileReadStatus::Missing) {
+            getStarlog() << "Could not open player save! " << filePath << ": " << file.error << std::endl;
+        }
         if (file.damaged()) {
-            getStarlog() << "Could not read player save " << filePath << ": " << file.error << std::endl;
             Qor::moveAside(filePath); // logs where it went
-        } else {
-            getStarlog() << "Could not open player save! " << filePath << std::endl;
         }
         // Nothing stored: a profile of zeros, with the achievement flags applied.
         player.fromJson(Json::Value());
@@ -43,11 +44,5 @@ bool PlayerProfileFile::load(Player& player) const
 
 bool PlayerProfileFile::save(Player& player) const
 {
-    const std::string bytes = Json::FastWriter().write(player.toJson());
-    if (bytes.size() > Qor::maxFileSize(Qor::FileKind::Profile)) {
-        getStarlog() << "Player save not written: " << bytes.size() << " bytes would be too large to read back "
-                     << filePath << std::endl;
-        return false;
-    }
-    return Qor::writeFileAtomically(filePath, bytes);
+    return Qor::writeFileAtomically(filePath, Json::FastWriter().write(player.toJson()), Qor::FileKind::Profile);
 }
