@@ -32,6 +32,8 @@
 #include "presentation/views/WindowPlacement.h"
 #include "presentation/views/WindowSizing.h"
 #include "presentation/popups/ErrorMessageWindowScreen.h"
+#include "voyage/GameShipSurroundings.h"
+#include "voyage/Player.h"
 
 #include <chrono>
 #include <cstdio>
@@ -50,6 +52,15 @@ Game::Game(AchievementManager& achievements)
     creditsScreen = std::make_unique<CreditsScreen>();
     // Built here, the crew reads its pictures, palette and character pool before any screen.
     CharacterManager::getInstance()->setMainThreadQueue(&mainThreadQueue);
+    // The player profile, with the voyage's ship, before any screen: every statistic it records
+    // checks with the backend, and the backend keeps its unlocked ids in it.
+    Player* player = Player::getInstance();
+    player->setAchievementManager(&achievements);
+    achievements.setProfile(player);
+    Crew::setReports(player);
+    shipSurroundings = std::make_unique<GameShipSurroundings>(*CharacterManager::getInstance());
+    player->ship.setSurroundings(shipSurroundings.get());
+    player->ship.attachThreads(&worldMutex, &mainThreadQueue);
     buildScreenTable();
 
     AudioManager* audio = AudioManager::getInstance();
@@ -88,7 +99,8 @@ void Game::buildScreenTable()
     add(Qor::CREW_CREATOR, std::make_unique<CrewCreatorState>(*CharacterManager::getInstance(), creatorSeed,
                                                               OptionsMenu::getInstance()->textMode == 1));
     auto missionState = std::make_unique<MissionState>(achievements, *CharacterManager::getInstance(),
-                                                       *OptionsMenu::getInstance(), *this, mainThreadQueue, worldMutex);
+                                                       *OptionsMenu::getInstance(), *this, mainThreadQueue, worldMutex,
+                                                       *Player::getInstance());
     missions = missionState.get();
     runningGameSave = std::make_unique<RunningGameSave>(*CharacterManager::getInstance(),
                                                         missions->getMissionManager(), missions->getProfile());
@@ -128,8 +140,26 @@ void Game::leaveRunningMission()
 
 void Game::saveAfterMission()
 {
-    runningGameSave->saveRunningGame();
-    runningGameSave->saveProfile();
+    saveGame();
+    savePlayer();
+}
+
+bool Game::saveGame()
+{
+    const bool written = runningGameSave->saveRunningGame();
+    if (written) {
+        frameLoop.restartSaveIcon();
+    }
+    return written;
+}
+
+bool Game::savePlayer()
+{
+    const bool written = runningGameSave->saveProfile();
+    if (written) {
+        frameLoop.restartSaveIcon();
+    }
+    return written;
 }
 
 void Game::openPauseMenu()
@@ -151,6 +181,14 @@ Game::~Game()
     StateManager::getInstance()->setAudio(nullptr);
     StateManager::getInstance()->setHooks(nullptr);
     CharacterManager::destroyInstance();
+    releasePlayer();
+}
+
+void Game::releasePlayer()
+{
+    // The backend outlives the game; the profile it keeps its ids in does not.
+    achievements.setProfile(nullptr);
+    Player::deleteInstance();
 }
 
 void Game::loadSavingIcon()
@@ -185,9 +223,9 @@ void Game::start()
 {
     applyAchievementFlags(achievements);
     printLogo();
-    // The player profile (and with it the unlocked list the backend restores from) comes with
-    // the voyage; until then the backend starts from what the flags left.
+    runningGameSave->loadProfile();
     achievements.LoadRemoteAchievements();
+    savePlayer();
     applyWindowModeSetting();
     StateManager::getInstance()->setGameState(Qor::MAIN_MENU, true, false);
     frameLoop.restartClocks();
@@ -224,6 +262,7 @@ void Game::teardown()
     endScreen.reset();
     // After the screens that point at its cards.
     CharacterManager::destroyInstance();
+    releasePlayer();
 
     // The singletons, in the order that keeps each one's users alive while it goes. Sprites and
     // buttons that outlive their registries (the title menu is a member, the pause menu lives

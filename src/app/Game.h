@@ -24,6 +24,7 @@ class AchievementManager;
 class AchievementScreen;
 class CreditsScreen;
 class EndScreen;
+class GameShipSurroundings;
 class MissionState;
 class Mission;
 class StateScreen;
@@ -85,6 +86,9 @@ public:
     void openPauseMenu() override;
     void endVoyage() override { gameInProgress = false; }
     void saveAfterMission() override;
+    void beginVoyage() override { gameInProgress = true; }
+    bool saveGame() override;
+    bool savePlayer() override;
 
     // The mission the next setup of MISSION starts (the deployment screen hands it over).
     void startMission(Mission* mission, bool noProgress = false);
@@ -112,6 +116,8 @@ private:
     void buildScreenTable();
     StateScreen* currentScreen() const;
     void teardown();
+    // Lets go of the player profile (and the backend's pointer to it).
+    void releasePlayer();
     void loadSavingIcon();
     void handleWindowEvent(const sf::Event& event);
     void requestScreenshot();
@@ -129,6 +135,7 @@ private:
     std::unique_ptr<EndScreen> endScreen;
     MissionState* missions = nullptr; // the screen of MISSION, owned by the screen list
     std::unique_ptr<RunningGameSave> runningGameSave;
+    std::unique_ptr<GameShipSurroundings> shipSurroundings;
     // The screen of each state (adapters over the screens above), and what stands in front.
     std::vector<std::unique_ptr<StateScreen>> stateScreens;
     ScreenTable screens;

@@ -5,14 +5,14 @@
 #include "platform/Folders.h"
 #include "platform/LoggerManager.h"
 #include "platform/SavedObjectFile.h"
-#include "voyage/VoyageProfileValues.h"
+#include "voyage/Player.h"
+#include "voyage/PlayerProfileFile.h"
 
 #include <json/value.h>
 
 namespace {
 
 const char kSaveName[] = "sessionSave.json";
-const char kProfileName[] = "playerSave.json";
 
 } // namespace
 
@@ -27,7 +27,14 @@ bool RunningGameSave::saveRunningGame()
     Json::Value root = Qor::readObjectForRewrite(path, Qor::FileKind::RunningGame);
     root["Characters"] = crew.toJson();
     root["Missions"] = missions.toJson();
+    root["Ship"] = player.ship.toJson();
     return Qor::writeObjectFile(path, root, Qor::FileKind::RunningGame);
+}
+
+void RunningGameSave::loadProfile()
+{
+    profileRead = true;
+    PlayerProfileFile().load(player);
 }
 
 bool RunningGameSave::saveProfile()
@@ -36,8 +43,9 @@ bool RunningGameSave::saveProfile()
         getStarlog() << "The player profile is not saved while a landing party is deployed" << std::endl;
         return false;
     }
-    const std::string path = Qor::getSaveFolder() + kProfileName;
-    Json::Value root = Qor::readObjectForRewrite(path, Qor::FileKind::Profile);
-    profile.addTo(root);
-    return Qor::writeObjectFile(path, root, Qor::FileKind::Profile);
+    if (!profileRead) {
+        getStarlog() << "The player profile is not saved before the stored one was read" << std::endl;
+        return false;
+    }
+    return PlayerProfileFile().save(player);
 }

@@ -4,29 +4,32 @@
 
 class CharacterManager;
 class MissionManager;
-class VoyageProfileValues;
+class Player;
 
-// The mission end's save: the running game's "Missions" and "Characters" sections in the
-// session save, and what the missions reported added to the player profile. Each file keeps the
-// sections and members this does not write.
+// The running game's saves: the session save's "Characters", "Missions" and "Ship" sections
+// (keeping the sections it does not write), and the player profile, which is read once at start
+// before anything may write it, so that no stored statistic or unlocked achievement is lost.
 //
-// Main thread, with no script acting (both refuse while a landing party is deployed).
+// Main thread, with no script acting (the saves refuse while a landing party is deployed).
 class RunningGameSave {
 public:
-    RunningGameSave(CharacterManager& crew, MissionManager& missions, const VoyageProfileValues& profile)
-        : crew(crew), missions(missions), profile(profile)
+    RunningGameSave(CharacterManager& crew, MissionManager& missions, Player& player)
+        : crew(crew), missions(missions), player(player)
     {
     }
 
     // False when the file could not be written, and refused (false) while a landing party is
     // deployed or after the game is over.
     bool saveRunningGame();
-    // Adds the reported planets, survivors and research to "playerSave.json"; refused (false)
-    // while a landing party is deployed.
+    // Reads "playerSave.json" into the player (a damaged file is moved aside first).
+    void loadProfile();
+    // Writes "playerSave.json"; refused (false) while a landing party is deployed or before the
+    // stored profile was read.
     bool saveProfile();
 
 private:
     CharacterManager& crew;
     MissionManager& missions;
-    const VoyageProfileValues& profile;
+    Player& player;
+    bool profileRead = false;
 };

@@ -35,4 +35,12 @@ public:
     virtual void endVoyage() {}
     // A mission asked for the running game to be saved, and its script has ended.
     virtual void saveAfterMission() {}
+    // A voyage starts (a new game handed over, a saved one entered): the pause menu may save.
+    virtual void beginVoyage() {}
+    // Writes the running game; false (and nothing written) while a landing party is deployed,
+    // after the game is over, or when the file could not be written.
+    virtual bool saveGame() { return false; }
+    // Writes the player profile; false while a landing party is deployed, before the stored
+    // profile was read, or when the file could not be written.
+    virtual bool savePlayer() { return false; }
 };

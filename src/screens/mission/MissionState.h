@@ -7,8 +7,7 @@
 #include "missions/ReportedMissionAchievements.h"
 #include "screens/StateScreen.h"
 #include "screens/mission/MissionScreen.h"
-#include "voyage/VoyageProfileValues.h"
-#include "voyage/VoyageShipValues.h"
+#include "voyage/Player.h"
 
 #include <memory>
 #include <string>
@@ -37,8 +36,9 @@ class WorldMutex;
 // The mission's save is asked of the host once the script that requested it has ended.
 class MissionState : public StateScreen {
 public:
+    // Scripts reach the player's ship and report to the player's profile.
     MissionState(AchievementManager& achievements, CharacterManager& crew, SettingsStore& settings, ScreenHost& host,
-                 MainThreadQueue& mainThread, WorldMutex& worldMutex);
+                 MainThreadQueue& mainThread, WorldMutex& worldMutex, Player& player);
     ~MissionState() override;
     MissionState(const MissionState&) = delete;
     MissionState& operator=(const MissionState&) = delete;
@@ -63,8 +63,8 @@ public:
     MissionManager& getMissionManager() { return missions; }
     LuaManager& getLuaManager() { return lua; }
     MissionScreen& getScreen() { return screen; }
-    VoyageShipValues& getShip() { return ship; }
-    VoyageProfileValues& getProfile() { return profile; }
+    Ship& getShip() { return player.ship; }
+    Player& getProfile() { return player; }
     CrewForMissions& getCrew() { return crewAdapter; }
 
 private:
@@ -81,8 +81,7 @@ private:
     AchievementReporter reporter;
     ReportedMissionAchievements missionAchievements;
     CrewForMissions crewAdapter;
-    VoyageShipValues ship;
-    VoyageProfileValues profile;
+    Player& player;
     MissionManager missions;
     LuaManager lua;
     MissionScreen screen;

@@ -3,7 +3,7 @@
 #include "core/MainThreadQueue.h"
 #include "core/WorldMutex.h"
 
-#include <json/json.h>
+#include "support/JsonText.h"
 
 #include <cmath>
 #include <limits>
@@ -12,13 +12,6 @@
 namespace {
 
 using ShipSaveSection = ShipFixture;
-
-Json::Value parse(const std::string& text)
-{
-    Json::Value value;
-    Json::Reader().parse(text, value);
-    return value;
-}
 
 TEST_F(ShipSaveSection, EveryMemberComesBackFromItsKey)
 {
@@ -42,7 +35,7 @@ TEST_F(ShipSaveSection, EveryMemberComesBackFromItsKey)
     ship.addMissionMarker("Beacon");
     ship.addMissionMarker("Wreck");
 
-    const Json::Value section = parse(Json::FastWriter().write(ship.toJson()));
+    const Json::Value section = parseJsonText(Json::FastWriter().write(ship.toJson()));
     auto loaded = playerShip();
     ASSERT_TRUE(loaded->fromJson(section));
 
@@ -90,7 +83,7 @@ TEST_F(ShipSaveSection, AbsentKeysReadAsTheirDefaults)
     ship.unseenUpgrades = true;
     ship.baseEngineSpeed = 0.08f;
     ship.baseSensors = 3.0f;
-    ASSERT_TRUE(ship.fromJson(parse(R"({"Position":[50,60]})")));
+    ASSERT_TRUE(ship.fromJson(parseJsonText(R"({"Position":[50,60]})")));
     EXPECT_EQ(ship.jumpCount, 3u) << "13 % 5";
     EXPECT_FLOAT_EQ(ship.jumpDays, 4.5f) << "the clock is kept";
     EXPECT_FALSE(ship.unseenUpgrades);
@@ -111,7 +104,7 @@ TEST_F(ShipSaveSection, WithoutTheStarvingKeyTheMealRuleDecides)
     };
     for (const Case& c : {Case{0, true}, Case{5, true}, Case{10, true}, Case{20, true}, Case{40, true},
                           Case{80, true}, Case{15, false}, Case{30, false}, Case{45, false}, Case{-1, false}}) {
-        Json::Value section = parse(R"({"Position":[50,60]})");
+        Json::Value section = parseJsonText(R"({"Position":[50,60]})");
         section["daysWithoutFood"] = c.days;
         ASSERT_TRUE(ship.fromJson(section));
         EXPECT_EQ(ship.starving, c.starving) << c.days << " days";
@@ -120,7 +113,7 @@ TEST_F(ShipSaveSection, WithoutTheStarvingKeyTheMealRuleDecides)
 
 TEST_F(ShipSaveSection, LoadedValuesAreHeldWithinTheirRanges)
 {
-    ASSERT_TRUE(ship.fromJson(parse(R"({"Position":[50,60],"EngineSpeed":1.0,"Sensor":100,
+    ASSERT_TRUE(ship.fromJson(parseJsonText(R"({"Position":[50,60],"EngineSpeed":1.0,"Sensor":100,
         "FuelUpdate":2147483647,"FoodUpdate":-5,"daysWithoutFood":-40,"JumpDays":-3,
         "BaseEngineSpeed":0,"BaseSensor":0})")));
     EXPECT_FLOAT_EQ(ship.engineSpeed, 0.1f);
@@ -139,17 +132,17 @@ TEST_F(ShipSaveSection, UnreadableSectionsAnswerFalse)
         const char* why;
         Json::Value section;
     };
-    Json::Value infinite = parse(R"({"Position":[1,2]})");
+    Json::Value infinite = parseJsonText(R"({"Position":[1,2]})");
     infinite["Position"][0] = std::numeric_limits<double>::infinity();
     const std::vector<Case> cases{
-        {"not an object", parse("[1,2]")},
-        {"no position", parse(R"({"Health":3})")},
-        {"position not a pair", parse(R"({"Position":{"x":1}})")},
+        {"not an object", parseJsonText("[1,2]")},
+        {"no position", parseJsonText(R"({"Health":3})")},
+        {"position not a pair", parseJsonText(R"({"Position":{"x":1}})")},
         {"position not finite", infinite},
-        {"log entry an object", parse(R"({"Position":[1,2],"UpgradeLog":[{"a":1}]})")},
-        {"marker not an object", parse(R"({"Position":[1,2],"MissionMarkers":[3]})")},
-        {"negative jump count", parse(R"({"Position":[1,2],"JumpCount":-1})")},
-        {"health beyond int", parse(R"({"Position":[1,2],"Health":1e40})")},
+        {"log entry an object", parseJsonText(R"({"Position":[1,2],"UpgradeLog":[{"a":1}]})")},
+        {"marker not an object", parseJsonText(R"({"Position":[1,2],"MissionMarkers":[3]})")},
+        {"negative jump count", parseJsonText(R"({"Position":[1,2],"JumpCount":-1})")},
+        {"health beyond int", parseJsonText(R"({"Position":[1,2],"Health":1e40})")},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(ship.fromJson(c.section)) << c.why;
@@ -160,7 +153,7 @@ TEST_F(ShipSaveSection, AHealthGivenAsTextStopsTheLoadAfterPositionAndRotation)
 {
     ship.daysWithoutFood = 7;
     ship.starving = false;
-    EXPECT_FALSE(ship.fromJson(parse(R"({"Position":[40,50],"Rotation":90,"Health":"lots","daysWithoutFood":0})")));
+    EXPECT_FALSE(ship.fromJson(parseJsonText(R"({"Position":[40,50],"Rotation":90,"Health":"lots","daysWithoutFood":0})")));
     EXPECT_EQ(ship.position, sf::Vector2f(40, 50));
     EXPECT_FLOAT_EQ(ship.getRotation(), 90);
     EXPECT_FALSE(ship.starving) << "not derived after a failed read";

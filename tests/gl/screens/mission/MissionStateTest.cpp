@@ -223,13 +223,14 @@ protected:
 
 TEST_F(GameMissionTest, AMissionRunsFromItsFirstLineToLeavingAndItsSaveKeepsMissionsAndCrew)
 {
-    // A save with a section this screen does not own: it must survive the mission's save.
+    // A save with a section the game does not write here: it must survive the mission's save.
     std::filesystem::create_directories(Qor::getSaveFolder());
-    std::ofstream(Qor::getSaveFolder() + "sessionSave.json") << R"({"Ship":{"Food":12}})";
-    // A profile with statistics the missions do not keep: they must survive too.
+    std::ofstream(Qor::getSaveFolder() + "sessionSave.json") << R"({"Sector":{"Seed":12}})";
+    // A stored profile, read at start as the game does: its statistics must survive too.
     std::ofstream(Qor::getSaveFolder() + "playerSave.json")
         << R"({"TotalJumpsMade":3,"TotalVisitedPlanets":["Drake 77"],"unlockedAchievements":["a"]})";
-    game->gameInProgress = true;
+    game->getRunningGameSave().loadProfile();
+    game->beginVoyage();
 
     enterMission("story_walk.lua");
     ASSERT_EQ(StateManager::getInstance()->getGameState(), Qor::MISSION);
@@ -279,7 +280,8 @@ TEST_F(GameMissionTest, AMissionRunsFromItsFirstLineToLeavingAndItsSaveKeepsMiss
     EXPECT_EQ(compact.write(profile["TotalVisitedPlanets"]), "[\"Drake 77\",\"Beacon\"]\n");
 
     const Json::Value saved = readSave();
-    EXPECT_EQ(saved["Ship"]["Food"].asInt(), 12);
+    EXPECT_EQ(saved["Sector"]["Seed"].asInt(), 12);
+    EXPECT_EQ(compact.write(saved["Ship"]), compact.write(missions().getShip().toJson()));
     EXPECT_EQ(compact.write(saved["Missions"]), compact.write(manager().toJson()));
     EXPECT_EQ(compact.write(saved["Characters"]), compact.write(CharacterManager::getInstance()->toJson()));
     CharacterManager reread;

@@ -1,0 +1,236 @@
+#include "voyage/Player.h"
+
+#include "achievements/AchievementManager.h"
+#include "platform/CommandLine.h"
+#include "voyage/ShipRules.h"
+
+#include <algorithm>
+#include <exception>
+#include <iostream>
+
+namespace {
+Player* instance = nullptr;
+
+// Appends name unless the list holds it; answers whether it was added.
+bool addOnce(std::vector<std::string>& list, const std::string& name)
+{
+    if (std::find(list.begin(), list.end(), name) != list.end()) {
+        return false;
+    }
+    list.push_back(name);
+    return true;
+}
+
+void writeList(Json::Value& object, const char* key, const std::vector<std::string>& list)
+{
+    // An array comes into being with its first entry: an empty list leaves its key out.
+    for (const std::string& entry : list) {
+        object[key].append(entry);
+    }
+}
+
+void readList(const Json::Value& object, const char* key, std::vector<std::string>& list)
+{
+    for (const Json::Value& entry : object[key]) {
+        list.push_back(entry.asString());
+    }
+}
+
+// Appends prefix + i for i from the list's size up to and including the target.
+void fillUpTo(std::vector<std::string>& list, const std::string& prefix, AchievementManager& backend,
+              const std::string& id)
+{
+    for (int i = static_cast<int>(list.size()); i <= backend.GetStatTarget(id); ++i) {
+        list.push_back(prefix + std::to_string(i));
+    }
+}
+} // namespace
+
+Player* Player::getInstance()
+{
+    if (!instance) {
+        instance = new Player();
+    }
+    return instance;
+}
+
+void Player::deleteInstance()
+{
+    delete instance;
+    instance = nullptr;
+}
+
+Player::Player()
+    : ship("mapscreen/ship_idle0.png",
+           {"mapscreen/ship_moving0.png", "mapscreen/ship_moving1.png", "mapscreen/ship_moving2.png"},
+           {"mapscreen/ship_idle0.png", "mapscreen/ship_idle1.png", "mapscreen/ship_idle2.png"}, 100, 100, 0.05f,
+           10, 4.0f, 10)
+{
+    ship.setStatistics(this);
+    ship.setPosition({15.0f, 37.0f});
+    ship.rotateShip(-160.712f);
+}
+
+Player::~Player()
+{
+    if (&Crew::reports() == this) {
+        Crew::setReports(nullptr);
+    }
+}
+
+void Player::setAchievementManager(AchievementManager* manager) { achievementManager = manager; }
+
+void Player::addDistance(float distance)
+{
+    totalDistanceTravelled += distance;
+    if (achievementManager) {
+        achievementManager->checkDistance(totalDistanceTravelled);
+    }
+}
+
+void Player::addFoodUsed(int units)
+{
+    totalFoodUsed = ShipRules::saturatingAdd(totalFoodUsed, units);
+    if (achievementManager) {
+        achievementManager->checkFood(totalFoodUsed);
+    }
+}
+
+void Player::addFuelUsed(int units) { totalFuelUsed = ShipRules::saturatingAdd(totalFuelUsed, units); }
+
+void Player::addJumps(int jumps)
+{
+    totalJumpsMade = ShipRules::saturatingAdd(totalJumpsMade, jumps);
+    ship.jumpDays = 0.0f;
+    clockSpeedUp = 0;
+    if (achievementManager) {
+        achievementManager->checkJumps(totalJumpsMade);
+    }
+}
+
+void Player::raiseClockSpeedUp() { clockSpeedUp = std::min(clockSpeedUp + 1, clockPeriod - 1); }
+
+void Player::addMemento(const std::string& name)
+{
+    if (addOnce(collectedMementos, name) && achievementManager) {
+        achievementManager->checkUnlockedMementos(static_cast<int>(collectedMementos.size()));
+    }
+}
+
+void Player::addPlanet(const std::string& name)
+{
+    if (name != "null" && addOnce(visitedPlanets, name) && achievementManager) {
+        achievementManager->checkPlanets(static_cast<int>(visitedPlanets.size()));
+    }
+}
+
+void Player::addSurvivingCrew(const std::string& name)
+{
+    if (addOnce(aliveEndingMembers, name) && achievementManager) {
+        achievementManager->checkAliveCharacters(aliveEndingMembers);
+    }
+}
+
+void Player::addDeadCrew(const std::string& name)
+{
+    if (addOnce(killedCrew, name) && achievementManager) {
+        achievementManager->checkKilledCharacters(killedCrew);
+    }
+}
+
+void Player::addResearch(const std::string& name)
+{
+    if (addOnce(research, name) && achievementManager) {
+        achievementManager->checkUnlockedResearch(research);
+    }
+}
+
+int Player::jumpCount() const { return static_cast<int>(ship.jumpCount); }
+
+std::vector<std::string>& Player::unlockedAchievements() { return unlockedAchievementIds; }
+
+void Player::checkAllStats()
+{
+    if (!achievementManager) {
+        return;
+    }
+    achievementManager->checkDistance(totalDistanceTravelled);
+    achievementManager->checkFood(totalFoodUsed);
+    achievementManager->checkJumps(totalJumpsMade);
+    achievementManager->checkUnlockedMementos(static_cast<int>(collectedMementos.size()));
+    achievementManager->checkPlanets(static_cast<int>(visitedPlanets.size()));
+    achievementManager->checkAliveCharacters(aliveEndingMembers);
+    achievementManager->checkKilledCharacters(killedCrew);
+    achievementManager->checkUnlockedResearch(research);
+}
+
+Json::Value Player::toJson()
+{
+    std::cout << "Saving player data" << std::endl;
+    Json::Value profile(Json::objectValue);
+    profile["TotalFoodUsed"] = totalFoodUsed;
+    profile["TotalFuelUsed"] = totalFuelUsed;
+    profile["TotalDistanceTravelled"] = static_cast<double>(totalDistanceTravelled);
+    profile["TotalJumpsMade"] = totalJumpsMade;
+    writeList(profile, "TotalCollectedMementos", collectedMementos);
+    writeList(profile, "TotalVisitedPlanets", visitedPlanets);
+    writeList(profile, "AllAliveEndingMembers", aliveEndingMembers);
+    writeList(profile, "AllKilledCrew", killedCrew);
+    writeList(profile, "AllResearch", research);
+    writeList(profile, "unlockedAchievements", unlockedAchievementIds);
+    checkAllStats();
+    return profile;
+}
+
+bool Player::fromJson(const Json::Value& value)
+{
+    try {
+        if (!Qor::containsArgFlag("--achievements-clear")) {
+            readFigures(value);
+            if (Qor::containsArgFlag("--achievements-unlock")) {
+                raiseToTargets();
+            } else {
+                readList(value, "unlockedAchievements", unlockedAchievementIds);
+            }
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    checkAllStats();
+    return true;
+}
+
+void Player::readFigures(const Json::Value& value)
+{
+    totalFoodUsed = value["TotalFoodUsed"].asInt();
+    totalFuelUsed = value["TotalFuelUsed"].asInt();
+    totalDistanceTravelled = static_cast<float>(value["TotalDistanceTravelled"].asDouble());
+    totalJumpsMade = value["TotalJumpsMade"].asInt();
+    readList(value, "TotalCollectedMementos", collectedMementos);
+    readList(value, "TotalVisitedPlanets", visitedPlanets);
+    readList(value, "AllAliveEndingMembers", aliveEndingMembers);
+    readList(value, "AllKilledCrew", killedCrew);
+    readList(value, "AllResearch", research);
+}
+
+void Player::raiseToTargets()
+{
+    if (!achievementManager) {
+        return;
+    }
+    AchievementManager& backend = *achievementManager;
+    totalFoodUsed = std::max(totalFoodUsed, backend.GetStatTarget("food_glutton"));
+    totalFuelUsed = std::max(totalFuelUsed, 999);
+    totalDistanceTravelled =
+        std::max(totalDistanceTravelled, static_cast<float>(backend.GetStatTarget("space_traveller")));
+    totalJumpsMade = std::max(totalJumpsMade, backend.GetStatTarget("space_jumper"));
+    fillUpTo(collectedMementos, "memento", backend, "memento_collector2");
+    fillUpTo(visitedPlanets, "planet", backend, "space_explorer");
+    for (const std::string& name : backend.characterNames) {
+        addOnce(aliveEndingMembers, name);
+        addOnce(killedCrew, name);
+    }
+    for (const std::string& id : backend.researchIds) {
+        addOnce(research, id);
+    }
+}
