@@ -33,10 +33,10 @@ MissionState::MissionState(AchievementManager& achievements, CharacterManager& c
                            ScreenHost& host, MainThreadQueue& mainThread, WorldMutex& worldMutex)
     : crew(crew), settings(settings), host(host), mainThread(mainThread), reporter(achievements, mainThread),
       missionAchievements(reporter), crewAdapter(crew),
-      missions(missionAchievements, crewAdapter, profile, ship, &worldMutex),
+      campaign(profile), missions(campaign, missionAchievements, crewAdapter, profile, ship, &worldMutex),
       lua(missions, missionAchievements, crewAdapter, ship, mainThread, &worldMutex), screen(missions, settings, ship)
 {
-    missions.loadCatalogue(Qor::getAssetFolder());
+    campaign.loadCatalogue(Qor::getAssetFolder());
     lua.openErrorPopup = [](const std::string& text) {
         WindowScreenManager::getInstance()->setWindowScreen<ErrorMessageWindowScreen>(text);
     };

@@ -3,6 +3,7 @@
 #include "achievements/AchievementReporter.h"
 #include "missions/CrewForMissions.h"
 #include "missions/LuaManager.h"
+#include "missions/MissionCampaign.h"
 #include "missions/MissionManager.h"
 #include "missions/ReportedMissionAchievements.h"
 #include "screens/StateScreen.h"
@@ -83,6 +84,8 @@ private:
     CrewForMissions crewAdapter;
     VoyageShipValues ship;
     VoyageProfileValues profile;
+    // Until the voyage owns the campaign, the mission screen keeps it.
+    MissionCampaign campaign;
     MissionManager missions;
     LuaManager lua;
     MissionScreen screen;

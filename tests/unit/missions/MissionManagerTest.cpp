@@ -1,3 +1,4 @@
+#include "missions/MissionCampaign.h"
 #include "missions/MissionManager.h"
 
 #include "support/LogCapture.h"
@@ -48,7 +49,8 @@ protected:
     FakeProfile profile;
     FakeAchievements achievements;
     Mission mission;
-    MissionManager manager{achievements, crew, profile, ship};
+    MissionCampaign campaign{profile};
+    MissionManager manager{campaign, achievements, crew, profile, ship};
 };
 
 TEST_F(MissionManagerTest, LinesAreRevealedAtTheReadingPace)
@@ -240,7 +242,7 @@ TEST_F(MissionManagerTest, LostGameKillsTheLandingPartyAndWonGameNamesSurvivors)
 
 TEST_F(MissionManagerTest, FullTeamCheckCountsExactly)
 {
-    manager.difficulty = 4;
+    campaign.difficulty = 4;
     crew = FakeCrew::withParty({"A", "B", "C", "Darud Zorud"});
     crew.rosterExtra = {"D"};
     manager.checkFullTeamAchievement();

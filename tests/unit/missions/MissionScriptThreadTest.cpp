@@ -2,6 +2,7 @@
 
 #include "core/MainThreadQueue.h"
 #include "core/WorldMutex.h"
+#include "missions/MissionCampaign.h"
 #include "missions/MissionManager.h"
 #include "missions/scripting/ScriptState.h"
 #include "support/LogCapture.h"
@@ -98,7 +99,8 @@ protected:
     FakeProfile profile;
     FakeAchievements achievements;
     Mission mission;
-    MissionManager manager{achievements, crew, profile, ship, &world};
+    MissionCampaign campaign{profile};
+    MissionManager manager{campaign, achievements, crew, profile, ship, &world};
     LuaManager host{manager, achievements, crew, ship, mainThread, &world};
     std::vector<std::string> popups;
     std::vector<std::thread::id> popupThreads;
@@ -343,7 +345,8 @@ TEST(MissionScriptAbandon, AScriptStuckInOneCallIsGivenUpAndTouchesNothingAfterw
     FakeProfile profile;
     FakeAchievements achievements;
     Mission mission;
-    MissionManager manager(achievements, crew, profile, ship);
+    MissionCampaign campaign(profile);
+    MissionManager manager(campaign, achievements, crew, profile, ship);
     auto host = std::make_unique<LuaManager>(manager, achievements, crew, ship, mainThread);
     host->libraryPath = gameLibrary;
     host->extendState = [](Scripting::ScriptState& state) { state.addFunction("blockingCall", blockingCall); };

@@ -8,6 +8,7 @@
 #include "support/SettingsFakes.h"
 #include "support/TempFolder.h"
 
+#include "missions/MissionCampaign.h"
 #include "missions/MissionManager.h"
 #include "presentation/resources/TextureManager.h"
 #include "screens/mission/MissionPalette.h"
@@ -110,7 +111,8 @@ protected:
     FakeProfile profile;
     FakeAchievements achievements;
     Mission mission;
-    MissionManager manager{achievements, crew, profile, ship};
+    MissionCampaign campaign{profile};
+    MissionManager manager{campaign, achievements, crew, profile, ship};
     MissionScreen screen{manager, settings, ship};
 };
 
