@@ -8,6 +8,7 @@
 #include "crew/CharacterManager.h"
 #include "missions/Mission.h"
 #include "missions/scripting/ScriptStopControl.h"
+#include "missions/scripting/ScriptThread.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "presentation/popups/ErrorMessageWindowScreen.h"
@@ -327,17 +328,13 @@ TEST_F(GameMissionTest, AScriptErrorOpensOnePopupOnTheMainThreadAndSavingIsPossi
     EXPECT_TRUE(readSave().isMember("Missions"));
 }
 
-// The runaway script swallows every error; the stop must come by force within the grace period
-// on the real clock, both ways out of a mission.
+// The runaway script swallows every error; the stop must come by force once the grace period
+// is over on the game's clock, and before the script would be given up, both ways out of a
+// mission.
 class GameMissionRunawayTest : public GameMissionTest {
 protected:
-    void SetUp() override
-    {
-        GameMissionTest::SetUp();
-        Qor::setTimeSource(nullptr);
-    }
-    static constexpr auto patience = std::chrono::microseconds(Scripting::ScriptStopControl::graceMicroseconds) +
-                                     std::chrono::seconds(1);
+    static constexpr std::int64_t grace = Scripting::ScriptStopControl::graceMicroseconds;
+    static constexpr std::int64_t abandonment = grace + Scripting::ScriptThread::abandonAfterGraceMicroseconds;
 };
 
 TEST_F(GameMissionRunawayTest, LeavingToTheTitleThroughThePauseMenuStopsIt)
@@ -346,11 +343,12 @@ TEST_F(GameMissionRunawayTest, LeavingToTheTitleThroughThePauseMenuStopsIt)
     ASSERT_TRUE(pumpUntil([&] { return !shownTexts(manager()).empty(); }));
     ASSERT_FALSE(missions().getLuaManager().scriptEnded());
     openPauseMenu();
-    const auto before = std::chrono::steady_clock::now();
+    const std::int64_t before = clock.nowMicroseconds();
     clickAt(centreOf(PopupMenu::getInstance()->mainMenuButton));
-    const auto took = std::chrono::steady_clock::now() - before;
+    const std::int64_t took = clock.nowMicroseconds() - before;
     EXPECT_TRUE(missions().getLuaManager().scriptEnded());
-    EXPECT_LT(took, patience);
+    EXPECT_GE(took, grace);
+    EXPECT_LT(took, abandonment);
     EXPECT_FALSE(game->isMissionDeployed());
     frame();
     EXPECT_EQ(StateManager::getInstance()->getGameState(), Qor::MAIN_MENU);
@@ -361,11 +359,12 @@ TEST_F(GameMissionRunawayTest, QuittingStopsIt)
     enterMission("runaway.lua");
     ASSERT_TRUE(pumpUntil([&] { return !shownTexts(manager()).empty(); }));
     StateManager::getInstance()->setGameState(Qor::QUIT, false, false);
-    const auto before = std::chrono::steady_clock::now();
+    const std::int64_t before = clock.nowMicroseconds();
     missions().shutdown(); // the first step of the game's teardown
-    const auto took = std::chrono::steady_clock::now() - before;
+    const std::int64_t took = clock.nowMicroseconds() - before;
     EXPECT_TRUE(missions().getLuaManager().scriptEnded());
-    EXPECT_LT(took, patience);
+    EXPECT_GE(took, grace);
+    EXPECT_LT(took, abandonment);
 }
 
 TEST_F(GameMissionTest, TheMenuButtonOpensThePauseMenuWithItsResumeButtonUpAndSaveDimmedWhileDeployed)
