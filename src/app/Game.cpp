@@ -347,5 +347,9 @@ void Game::draw()
         window.draw(Qor::cursor);
     }
     writePendingScreenshot();
+}
+
+void Game::display()
+{
     window.display();
 }
