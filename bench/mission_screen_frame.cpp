@@ -65,7 +65,7 @@ void missionScreenFrames(benchmark::State& state, int lineCount)
     manager.settings.missionPrint = false;
     manager.startMission(&mission);
     manager.deploy();
-    manager.paused = true;
+    manager.setPaused(true);
     for (int i = 0; i < lineCount; ++i) {
         manager.addHeader("Line " + std::to_string(i) + " of the report: <c=255,200,40>Ann</c> reads the scanners again.");
     }

@@ -92,6 +92,16 @@ public:
     bool answerByDigit(int digit);
     // Main thread: a click in the text or Space: the next line comes even while paused.
     void requestAdvance();
+    // Main thread: the time controls. Fast forward hurries the reveal; paused text waits for
+    // an advance request.
+    void setFastForward(bool on) { fastForward = on; }
+    void setPaused(bool on) { paused = on; }
+    bool isFastForward() const { return fastForward; }
+    bool isPaused() const { return paused; }
+    // Whether an advance was requested and not yet used by a reveal.
+    bool isAdvanceRequested() const { return advanceRequested; }
+    // Whether the leave button may be used (from the closing line on).
+    bool isLeaveEnabled() const { return leaveEnabled; }
     // Main thread: the player leaves; refused (false) while the mission is deployed.
     bool leave();
     // Main thread: the pause menu's return to the title stops the script.
@@ -116,16 +126,18 @@ public:
     bool gameLost = false;
     bool hasEndScreen = false;
     std::string endScreen;
-    bool fastForward = false;
-    bool paused = false;
-    bool leaveEnabled = false;
-    bool advanceRequested = false;
     std::string locationLabel;
     // -1, or the sequence number of the closing line: once a shown line reaches it, the
     // mission closes.
     std::atomic<std::int64_t> endMarker{-1};
 
 private:
+    // The time controls and the leave button's state (main thread).
+    bool fastForward = false;
+    bool paused = false;
+    bool leaveEnabled = false;
+    bool advanceRequested = false;
+
     bool scriptMayAct() const;
     void requireRoomForLine() const;
     std::size_t linesWaiting() const;

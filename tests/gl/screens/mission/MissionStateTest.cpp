@@ -254,7 +254,7 @@ TEST_F(GameMissionTest, AMissionRunsFromItsFirstLineToLeavingAndItsSaveKeepsMiss
     press(sf::Keyboard::Num1);
 
     ASSERT_TRUE(pumpUntil([&] { return setShown(2); }));
-    EXPECT_FALSE(manager().leaveEnabled);
+    EXPECT_FALSE(manager().isLeaveEnabled());
     press(sf::Keyboard::Numpad1);
     ASSERT_TRUE(pumpUntil([&] { return !manager().deployed.load() && missions().getLuaManager().scriptEnded(); }));
     const Character* fallen = nullptr;
@@ -268,7 +268,7 @@ TEST_F(GameMissionTest, AMissionRunsFromItsFirstLineToLeavingAndItsSaveKeepsMiss
               (std::vector<std::string>{"First line.", "Second line.", "You chose 3.", "Then 1.", fallen->name() + " stumbles.",
                                         "After the fall.", "", "Press LEAVE to exit the terminal - Your game has been saved."}))
         << "in order";
-    EXPECT_TRUE(manager().leaveEnabled);
+    EXPECT_TRUE(manager().isLeaveEnabled());
     frame(); // the save waits for the script's end and then runs in the fixed step
     EXPECT_FALSE(manager().saveRequested.load());
     // Compared as written: a number read back may change its integer kind, not its value.
@@ -437,7 +437,7 @@ TEST_F(GameMissionTest, LeavingHoldsTheButtonDownAQuarterSecondIgnoringInputThen
     OptionsMenu& settings = *OptionsMenu::getInstance();
     enterMission("short_walk.lua");
     EXPECT_FALSE(settings.fontDropdown->enabled) << "no font change while the mission's lines are on screen";
-    ASSERT_TRUE(pumpUntil([&] { return manager().leaveEnabled && missions().getLuaManager().scriptEnded(); }));
+    ASSERT_TRUE(pumpUntil([&] { return manager().isLeaveEnabled() && missions().getLuaManager().scriptEnded(); }));
     frame();
     const Button& leave = missions().getScreen().hud().leaveButton;
     EXPECT_EQ(leave.getSprite().getTexture(), TextureManager::getInstance()->getTexture("general/button_leave.png_Up"));
@@ -458,7 +458,7 @@ TEST_F(GameMissionTest, LeavingHoldsTheButtonDownAQuarterSecondIgnoringInputThen
     press(sf::Keyboard::Escape);
     clickAt(centreOf(missions().getScreen().hud().pauseButton));
     EXPECT_FALSE(StateManager::getInstance()->shouldShowPopup()) << "Escape waits too";
-    EXPECT_FALSE(manager().paused) << "input is ignored while the button is down";
+    EXPECT_FALSE(manager().isPaused()) << "input is ignored while the button is down";
 
     step(60); // 300 ms: the step before the drawing still sees the mission
     EXPECT_TRUE(manager().leaveRequested.load());
@@ -525,7 +525,7 @@ TEST_F(GameMissionTest, AGameEndingMissionIsLeftForTheGameOverCrewScreenWithItsM
         game->gameInProgress = true;
         AudioManager::getInstance()->playMissionMusic();
         enterMission(ending.script);
-        ASSERT_TRUE(pumpUntil([&] { return manager().leaveEnabled && missions().getLuaManager().scriptEnded(); }));
+        ASSERT_TRUE(pumpUntil([&] { return manager().isLeaveEnabled() && missions().getLuaManager().scriptEnded(); }));
         EXPECT_TRUE(manager().gameOver.load());
         clickAt(centreOf(missions().getScreen().hud().leaveButton));
         for (int i = 0; i < 4; ++i) {
