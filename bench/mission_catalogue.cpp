@@ -2,7 +2,7 @@
 // story missions, a tenth food or fuel), read, parsed and filed. Target: 500 files in under
 // 50 ms, growing linearly with the number of files.
 #include "core/WorldMutex.h"
-#include "missions/MissionManager.h"
+#include "missions/MissionCampaign.h"
 #include "../tests/support/MissionFakes.h"
 
 #include <benchmark/benchmark.h>
@@ -46,7 +46,7 @@ void BM_LoadCatalogue(benchmark::State& state)
     FakeProfile profile;
     FakeAchievements achievements;
     for (auto _ : state) {
-        MissionManager manager(achievements, crew, profile, ship);
+        MissionCampaign manager(profile);
         manager.loadCatalogue(root.string() + "/");
         if (manager.allSideMissions.size() + manager.allStoryMissions.size() + manager.allEventMissions.size() !=
             static_cast<std::size_t>(files)) {

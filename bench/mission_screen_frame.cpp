@@ -2,6 +2,7 @@
 // reveal of the frame, the layout, and the drawing of the lines in view (lines scrolled out of
 // the view are not drawn). Needs a display: run under Xvfb. Target: under 2 ms of main-thread
 // CPU per frame.
+#include "missions/MissionCampaign.h"
 #include "missions/MissionManager.h"
 #include "presentation/text/TextManager.h"
 #include "presentation/views/Letterbox.h"
@@ -57,13 +58,14 @@ void missionScreenFrames(benchmark::State& state, int lineCount)
     FakeProfile profile;
     FakeAchievements achievements;
     Mission mission;
-    MissionManager manager(achievements, crew, profile, ship);
+    MissionCampaign campaign(profile);
+    MissionManager manager(campaign, achievements, crew, profile, ship);
     MissionScreen screen(manager, settings, ship);
     screen.enter();
     manager.settings.missionPrint = false;
     manager.startMission(&mission);
     manager.deploy();
-    manager.paused = true;
+    manager.setPaused(true);
     for (int i = 0; i < lineCount; ++i) {
         manager.addHeader("Line " + std::to_string(i) + " of the report: <c=255,200,40>Ann</c> reads the scanners again.");
     }

@@ -5,6 +5,7 @@
 #include "core/MainThreadQueue.h"
 #include "core/WorldMutex.h"
 #include "missions/LuaManager.h"
+#include "missions/MissionCampaign.h"
 #include "missions/MissionManager.h"
 #include "platform/Folders.h"
 #include "../tests/support/MissionFakes.h"
@@ -41,7 +42,8 @@ void BM_ScriptWaitingForAChoice(benchmark::State& state)
         FakeShip ship;
         FakeProfile profile;
         FakeAchievements achievements;
-        MissionManager manager(achievements, crew, profile, ship, &world);
+        MissionCampaign campaign(profile);
+        MissionManager manager(campaign, achievements, crew, profile, ship, &world);
         LuaManager host(manager, achievements, crew, ship, mainThread, &world);
         Mission mission;
         mission.details["Name"] = "Wait";

@@ -2,6 +2,7 @@
 // one fixed step of the map (ship, fog, tiles, events) in under 0.1 ms in each fog mode; the
 // "Sector" section with its fog file of 21,600 explored vertices saved and loaded in under
 // 10 ms each (the fog file's write, with its flush to the disk, is measured apart).
+#include "missions/MissionCampaign.h"
 #include "support/SectorWorld.h"
 
 #include <benchmark/benchmark.h>
@@ -27,19 +28,19 @@ struct BenchFolder {
 // A catalogue the size of the shipped one: a story line of 13, 30 side and 6 event missions.
 void fillCatalogue(MissionManager& manager)
 {
-    manager.storyMissions.clear();
-    manager.allSideMissions.clear();
-    manager.eventMissions.clear();
+    manager.getCampaign().storyMissions.clear();
+    manager.getCampaign().allSideMissions.clear();
+    manager.getCampaign().eventMissions.clear();
     for (std::uint32_t i = 1; i <= 13; ++i) {
-        manager.storyMissions.push_back(makeMission("missions/json/story" + std::to_string(i) + ".json", "Story", i));
+        manager.getCampaign().storyMissions.push_back(makeMission("missions/json/story" + std::to_string(i) + ".json", "Story", i));
     }
     for (int i = 0; i < 30; ++i) {
-        manager.allSideMissions.push_back(makeMission("missions/json/side" + std::to_string(i) + ".json", "Side"));
+        manager.getCampaign().allSideMissions.push_back(makeMission("missions/json/side" + std::to_string(i) + ".json", "Side"));
     }
     for (int i = 0; i < 6; ++i) {
-        manager.eventMissions.push_back(makeMission("missions/json/event" + std::to_string(i) + ".json", "Event"));
+        manager.getCampaign().eventMissions.push_back(makeMission("missions/json/event" + std::to_string(i) + ".json", "Event"));
     }
-    manager.sideMissions = manager.allSideMissions;
+    manager.getCampaign().sideMissions = manager.getCampaign().allSideMissions;
 }
 
 void BM_GenerateSector(benchmark::State& state)

@@ -17,9 +17,9 @@ void BM_SectorMapFrame(benchmark::State& state)
     sf::RenderWindow window(sf::VideoMode(1280, 720), "sector frame", sf::Style::None);
     window.setView(sf::View(sf::FloatRect(0, 0, 640, 360)));
     SectorWorld world;
-    for (Mission& mission : world.manager.sideMissions) mission.details["Image file"] = "gas_giant.png";
-    for (Mission& mission : world.manager.storyMissions) mission.details["Image file"] = "ice_moon.png";
-    for (Mission& mission : world.manager.eventMissions) mission.details["Image file"] = "spacestation.png";
+    for (Mission& mission : world.campaign.sideMissions) mission.details["Image file"] = "gas_giant.png";
+    for (Mission& mission : world.campaign.storyMissions) mission.details["Image file"] = "ice_moon.png";
+    for (Mission& mission : world.campaign.eventMissions) mission.details["Image file"] = "spacestation.png";
     SectorView view(world.sector, shader);
     if (world.sector.fog.shaderMode() != shader) {
         state.SkipWithError("the fog shader is not available here");

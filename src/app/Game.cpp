@@ -386,5 +386,9 @@ void Game::draw()
         window.draw(Qor::cursor);
     }
     writePendingScreenshot();
+}
+
+void Game::display()
+{
     window.display();
 }

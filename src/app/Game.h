@@ -73,6 +73,7 @@ public:
     void fixedUpdate() override;
     void handleInput() override;
     void draw() override;
+    void display() override;
 
     // ScreenHost
     sf::RenderWindow& getWindow() override { return window; }

@@ -14,6 +14,8 @@ public:
     virtual void fixedUpdate() = 0;
     // Handles every pending window event.
     virtual void handleInput() = 0;
-    // Draws the current screen and shows it.
+    // Draws the current screen into the window's back buffer.
     virtual void draw() = 0;
+    // Shows what draw() drew; the window's frame limiter sleeps here.
+    virtual void display() = 0;
 };

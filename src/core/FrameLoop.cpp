@@ -43,7 +43,7 @@ void FrameLoop::holdOldScreen()
 {
     GameClock hold;
     do {
-        locked([this] { host.draw(); });
+        drawAndShow();
         Qor::timeSource().sleepMicroseconds(frameEndSleepMicros);
     } while (hold.elapsedMicroseconds() < holdMicros);
 }
@@ -80,11 +80,17 @@ void FrameLoop::runFrame()
 
     phaseClock.restart();
     if (!states.isSwitchingStates()) {
-        locked([this] { host.draw(); });
+        drawAndShow();
         logIfSlow("draw took: ", phaseClock);
     }
 
     Qor::timeSource().sleepMicroseconds(frameEndSleepMicros);
+}
+
+void FrameLoop::drawAndShow()
+{
+    locked([this] { host.draw(); });
+    host.display();
 }
 
 void FrameLoop::runFixedSteps()

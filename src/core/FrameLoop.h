@@ -17,7 +17,8 @@ class WorldMutex;
 //
 // Threads: the world mutex is held around the setup, each fixed step, the input pass and the
 // drawing, and the main-thread queue is drained before every fixed step; the lock is released
-// between phases, so another thread waiting for it gets its turn at least once a phase.
+// between phases, so another thread waiting for it gets its turn at least once a phase, and
+// while the drawn frame is shown, where the frame limiter sleeps for most of the frame.
 class FrameLoop {
 public:
     static constexpr std::int64_t fixedStepMicros = 50000;
@@ -46,6 +47,7 @@ public:
 private:
     void holdOldScreen();
     void runFixedSteps();
+    void drawAndShow();
     void advanceSaveIcon(std::int64_t elapsed);
     template <typename Phase>
     void locked(Phase&& phase);

@@ -7,24 +7,21 @@
 
 #include <atomic>
 #include <cstdint>
-#include <random>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-class MissionProfile;
+class MissionCampaign;
 
-// The mission side's state that outlives a single mission: the catalogue of mission files (a
-// working list and a master list per kind, and the event missions by file name), the
-// difficulty, the quest items, the random source and the flags that tell whether a mission
-// runs. The script API, the app and the sector map reach the mission manager through it.
+// The mission manager's interface in its fixed slot order, and the flags that tell whether a
+// mission runs. The script API and the app reach the mission manager through it; what outlives
+// one mission (catalogue, quest items, difficulty, random source) is the campaign's, which the
+// definitions here and the overrides consult.
 //
-// Threads: the catalogue is built and the working lists changed on the main thread. A mission
-// script reaches the quest items, the difficulty and the random source on its own thread with
-// the world mutex held; the main thread touches them under the same mutex.
+// Threads: a mission script reaches the campaign's quest items, difficulty and random source on
+// its own thread with the world mutex held; the main thread touches them under the same mutex.
 class BaseMissionManager {
 public:
-    BaseMissionManager();
+    explicit BaseMissionManager(MissionCampaign& campaign);
     virtual ~BaseMissionManager() = default;
     BaseMissionManager(const BaseMissionManager&) = delete;
     BaseMissionManager& operator=(const BaseMissionManager&) = delete;
@@ -56,39 +53,17 @@ public:
     virtual Json::Value toJson() = 0;
     virtual bool fromJson(const Json::Value& value) = 0;
 
-    // Reads the three mission folders below the asset folder into the lists: "missions/json/"
-    // (story, event or side), "missions/random/json/" (random) and "missions/events/json/"
-    // (by file name). A file that cannot be read or parsed is logged and left out.
-    void loadCatalogue(const std::string& assetFolder);
-
-    // A new game: every working list becomes a copy of its master list, no quest items, the
-    // difficulty is the new game's number of crew seats, and the game is not over.
-    void startNewGame(std::uint32_t seats);
-
-    // The event mission of a file name in "missions/events/json/", or null (logged once per
-    // name) when there is none.
-    Mission* eventByFile(const std::string& fileName);
+    // The missions of the voyage this manager plays.
+    MissionCampaign& getCampaign() { return campaign; }
 
     // Options built since the last finalised choice (script thread while a script runs).
     std::vector<ChoiceOption> choiceBuilder;
-    std::vector<std::string> questItems;
-    std::mt19937 rng;
     bool missionStarted = false;
-    std::uint32_t difficulty = 6;
     // True while a mission script may act; cleared to stop the script.
     std::atomic<bool> deployed{false};
     std::atomic<bool> gameOver{false};
-    std::vector<Mission> sideMissions;
-    std::vector<Mission> allSideMissions;
-    std::vector<Mission> storyMissions;
-    std::vector<Mission> allStoryMissions;
-    std::vector<Mission> allEventMissions;
-    std::vector<Mission> eventMissions;
-    std::vector<Mission> randomMissions;
-    std::vector<Mission> allRandomMissions;
-    std::unordered_map<std::string, Mission> eventsByFile;
     Mission* currentMission = nullptr;
 
-private:
-    std::vector<std::string> missingEventsLogged;
+protected:
+    MissionCampaign& campaign;
 };

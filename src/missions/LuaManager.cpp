@@ -10,13 +10,13 @@
 #include "missions/MissionScriptPath.h"
 #include "missions/ShipForScripts.h"
 #include "missions/scripting/ScriptState.h"
+#include "missions/scripting/ScriptThread.h"
 #include "missions/scripting/TextLimits.h"
 #include "platform/Folders.h"
 #include "platform/LogText.h"
 #include "platform/LoggerManager.h"
 
 #include <algorithm>
-#include <chrono>
 #include <exception>
 #include <optional>
 #include <sstream>
@@ -56,26 +56,10 @@ void LuaManager::doThreadedFile(const std::string& path)
     }
     missionManager.deployed = true;
     missionManager.deploy();
-
-    run = std::make_shared<ScriptRun>();
-    run->state = luaState;
-    scriptDone = run->done.get_future();
-    scriptThread = std::thread([this, script = run, path] {
-        {
-            std::lock_guard<std::mutex> reporting(script->reporting);
-            if (!script->abandoned) {
-                beginRun();
-            }
-        }
-        const Scripting::ScriptRunResult result = script->state->runFile(path);
-        {
-            std::lock_guard<std::mutex> reporting(script->reporting);
-            if (!script->abandoned) {
-                finishRun(result);
-            }
-        }
-        script->done.set_value();
-    });
+    beginRun();
+    // The end is reported from the script thread, and not at all once the script was given up.
+    scriptThread = std::make_unique<Scripting::ScriptThread>(
+        luaState, path, [this](const Scripting::ScriptRunResult& result) { finishRun(result); });
 }
 
 void LuaManager::startMissionScript(const std::string& assetFolder, const std::string& luaFile)
@@ -254,42 +238,21 @@ void LuaManager::postErrorPopup()
 
 void LuaManager::stopScript()
 {
-    if (!scriptThread.joinable()) {
+    if (!scriptThread) {
         return;
     }
     missionManager.deployed = false;
-    run->state->requestStop();
-    bool finished = false;
-    {
-        // Never wait for the script while holding the world mutex: it may need it to return.
-        std::optional<WorldMutexRelease> release;
-        if (worldMutex) {
-            release.emplace(*worldMutex);
-        }
-        const auto patience = std::chrono::microseconds(Scripting::ScriptStopControl::graceMicroseconds) +
-                              std::chrono::seconds(1);
-        finished = scriptDone.wait_for(patience) == std::future_status::ready;
-        if (!finished) {
-            std::lock_guard<std::mutex> reporting(run->reporting);
-            run->abandoned = true;
-            run->state->abandon();
-        }
+    // Releases the world mutex while it waits (the script may need it to return).
+    if (scriptThread->stop() == Scripting::ScriptThread::StopOutcome::Abandoned) {
+        // Its thread still runs inside the state: nothing here may run a file in it again.
+        luaState.reset();
     }
-    if (finished) {
-        scriptThread.join();
-    } else {
-        getStarlog() << "Script abandoned: still inside one call "
-                     << Scripting::ScriptStopControl::graceMicroseconds / 1'000'000 + 1
-                     << " s after the stop request; the game goes on without it" << std::endl;
-        scriptThread.detach();
-    }
-    scriptDone = {};
-    run.reset();
+    scriptThread.reset();
 }
 
 bool LuaManager::scriptEnded() const
 {
-    return !scriptDone.valid() || scriptDone.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return !scriptThread || scriptThread->finished();
 }
 
 void LuaManager::destroyLuaState()

@@ -3,11 +3,8 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 class CrewForScripts;
@@ -19,12 +16,14 @@ class WorldMutex;
 
 namespace Scripting {
 class ScriptState;
+class ScriptThread;
 struct ScriptRunResult;
 }
 
 // The script host: for each mission a fresh Lua state with the library script run first, then
 // the script API ("MissionManager", "Ship", "CharacterManager", "LuaManager" and the globals
-// "msnMgr", "charMgr", "luaMgr", "ship"), and the mission's script on a thread of its own.
+// "msnMgr", "charMgr", "luaMgr", "ship"), and the mission's script on a thread of its own
+// (Scripting::ScriptThread, which bounds every wait for it on the game's clock).
 //
 // A script is stopped by clearing the mission manager's deployed flag; one that goes on
 // running past the grace period is stopped by force. The previous script is always stopped and
@@ -80,16 +79,6 @@ public:
     std::function<void(Scripting::ScriptState&)> extendState;
 
 private:
-    // One mission script on its thread, shared by the host and the thread.
-    struct ScriptRun {
-        std::shared_ptr<Scripting::ScriptState> state;
-        // Held by the thread while it reports its end to the host; the host takes it to give
-        // the thread up, after which the thread reports nothing.
-        std::mutex reporting;
-        bool abandoned = false;
-        std::promise<void> done;
-    };
-
     bool runScript(Scripting::ScriptState& state, const std::string& path);
     void beginRun();
     bool finishRun(const Scripting::ScriptRunResult& result);
@@ -104,9 +93,8 @@ private:
     WorldMutex* worldMutex;
 
     std::shared_ptr<Scripting::ScriptState> luaState;
-    std::shared_ptr<ScriptRun> run;
-    std::thread scriptThread;
-    std::future<void> scriptDone;
+    // The running (or ended, not yet joined) mission script.
+    std::unique_ptr<Scripting::ScriptThread> scriptThread;
     // Counts the missions started, so a late error report cannot touch a newer mission.
     std::atomic<std::uint64_t> generation{0};
 };

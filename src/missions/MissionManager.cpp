@@ -2,6 +2,7 @@
 
 #include "core/WorldMutex.h"
 #include "missions/WorldLock.h"
+#include "missions/MissionCampaign.h"
 #include "missions/MissionAchievements.h"
 #include "missions/MissionCrew.h"
 #include "missions/MissionProfile.h"
@@ -24,136 +25,60 @@ constexpr int pollPauseMicroseconds = 10000;
 
 } // namespace
 
-MissionManager::MissionManager(MissionAchievements& achievements, MissionCrew& crew, MissionProfile& profile,
-                               ShipForScripts& ship, WorldMutex* worldMutex, HandOverLock* handOverLock)
-    : achievements(achievements), crew(crew), profile(profile), ship(ship), worldMutex(worldMutex),
+MissionManager::MissionManager(MissionCampaign& campaign, MissionAchievements& achievements, MissionCrew& crew,
+                               MissionProfile& profile, ShipForScripts& ship, WorldMutex* worldMutex,
+                               HandOverLock* handOverLock)
+    : BaseMissionManager(campaign), achievements(achievements), crew(crew), profile(profile), ship(ship), worldMutex(worldMutex),
       handOver(handOverLock)
 {
     const auto seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    rng.seed(static_cast<std::uint32_t>(seed));
+    campaign.rng.seed(static_cast<std::uint32_t>(seed));
     getStarlog() << "Scanning spatial regions [" << seed << "]" << std::endl;
 }
 
-// ---- quest items, catalogue queries, save section -------------------------------------------
+// ---- the campaign's slots -------------------------------------------------------------------
 
 void MissionManager::addQuestItem(const std::string& name)
 {
-    if (hasQuestItem(name)) {
-        getStarlog() << "We already had the quest item: " << Qor::logSafe(name) << std::endl;
-        return;
-    }
-    questItems.push_back(name);
-    if (name.find("_research") != std::string::npos) {
-        profile.addResearch(name);
-    }
+    campaign.addQuestItem(name);
 }
 
 void MissionManager::addScriptQuestItem(const std::string& name)
 {
     if (!hasQuestItem(name)) {
-        ScriptListLimits::requireRoom(questItems.size(), ScriptListLimits::questItems, "quest items");
+        ScriptListLimits::requireRoom(campaign.questItems.size(), ScriptListLimits::questItems, "quest items");
     }
     addQuestItem(name);
 }
 
 void MissionManager::removeQuestItem(const std::string& name)
 {
-    questItems.erase(std::remove(questItems.begin(), questItems.end(), name), questItems.end());
+    campaign.removeQuestItem(name);
 }
 
 bool MissionManager::hasQuestItem(const std::string& name)
 {
-    return std::find(questItems.begin(), questItems.end(), name) != questItems.end();
+    return campaign.hasQuestItem(name);
 }
 
 int MissionManager::getRandomMission()
 {
-    std::vector<int> candidates;
-    for (std::size_t i = 0; i < randomMissions.size(); ++i) {
-        if (!randomMissions[i].isCompleted) {
-            candidates.push_back(static_cast<int>(i));
-        }
-    }
-    if (candidates.empty()) {
-        return -1;
-    }
-    const auto draw = static_cast<std::uint64_t>(static_cast<std::int64_t>(random()));
-    return candidates[draw % candidates.size()];
+    return campaign.getRandomMission();
 }
 
 std::uint32_t MissionManager::getNextStoryOrder()
 {
-    std::uint32_t highest = 0;
-    for (const Mission& mission : storyMissions) {
-        if (mission.isCompleted) {
-            highest = std::max(highest, mission.storyOrder);
-        }
-    }
-    return highest + 1;
+    return campaign.getNextStoryOrder();
 }
 
 Json::Value MissionManager::toJson()
 {
-    Json::Value section;
-    const auto writeList = [&](const char* key, const std::vector<Mission>& list) {
-        for (const Mission& mission : list) {
-            section[key].append(mission.toJson());
-        }
-    };
-    writeList("StoryMissions", storyMissions);
-    writeList("SideMissions", sideMissions);
-    writeList("EventMissions", eventMissions);
-    writeList("RandomMissions", randomMissions);
-    for (const std::string& item : questItems) {
-        section["QuestItems"].append(item);
-    }
-    section["Difficulty"] = static_cast<Json::UInt>(difficulty);
-    return section;
+    return campaign.toJson();
 }
 
 bool MissionManager::fromJson(const Json::Value& value)
 {
-    storyMissions.clear();
-    sideMissions.clear();
-    eventMissions.clear();
-    randomMissions.clear();
-    questItems.clear();
-    try {
-        const struct {
-            const char* key;
-            const std::vector<Mission>& master;
-            std::vector<Mission>& working;
-        } lists[] = {{"StoryMissions", allStoryMissions, storyMissions},
-                     {"SideMissions", allSideMissions, sideMissions},
-                     {"EventMissions", allEventMissions, eventMissions},
-                     {"RandomMissions", allRandomMissions, randomMissions}};
-        for (const auto& list : lists) {
-            const Json::Value& entries = value[list.key];
-            if (!entries.isArray()) {
-                continue;
-            }
-            for (const Json::Value& entry : entries) {
-                const std::string name = entry["LoadedFilename"].asString();
-                const auto found = std::find_if(list.master.begin(), list.master.end(),
-                                                [&](const Mission& m) { return m.loadedFilename == name; });
-                if (found != list.master.end()) {
-                    Mission copy = *found;
-                    copy.fromJson(entry);
-                    list.working.push_back(std::move(copy));
-                }
-            }
-        }
-        const Json::Value& items = value["QuestItems"];
-        if (items.isArray()) {
-            for (const Json::Value& item : items) {
-                addQuestItem(item.asString());
-            }
-        }
-        difficulty = value["Difficulty"].asUInt();
-    } catch (const std::exception&) {
-        return false;
-    }
-    return true;
+    return campaign.fromJson(value);
 }
 
 // ---- start and end of a mission -------------------------------------------------------------
@@ -178,7 +103,8 @@ bool MissionManager::getDeployStatus()
 
 void MissionManager::startNewGame(std::uint32_t seats)
 {
-    BaseMissionManager::startNewGame(seats);
+    campaign.startNewGame(seats);
+    gameOver = false;
     gameLost = false;
 }
 

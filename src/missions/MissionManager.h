@@ -18,9 +18,10 @@ class MissionProfile;
 class ShipForScripts;
 class WorldMutex;
 
-// The mission manager: the catalogue of its base, the start and end of missions, the script
-// API's mission calls, and the main thread's half of the mission text (take-over, paced reveal,
-// choices shown and answered, deaths carried out at their line, closing the mission).
+// The mission manager: the start and end of missions, the script API's mission calls (those
+// about the voyage's missions as a whole answered by its campaign), and the main thread's half
+// of the mission text (take-over, paced reveal, choices shown and answered, deaths carried out
+// at their line, closing the mission).
 //
 // Threads: the script-facing members run on the script thread inside a bound call (world mutex
 // held). Lines and choice sets go to the main thread as plain records through the hand-over;
@@ -33,8 +34,10 @@ public:
     static constexpr const char* lostGameDeath =
         "Their remains may be found in the future, but your memory of <charName> ends along with the mission.";
 
-    MissionManager(MissionAchievements& achievements, MissionCrew& crew, MissionProfile& profile,
-                   ShipForScripts& ship, WorldMutex* worldMutex = nullptr, HandOverLock* handOverLock = nullptr);
+    // The campaign is the voyage's; the manager plays its missions one at a time.
+    MissionManager(MissionCampaign& campaign, MissionAchievements& achievements, MissionCrew& crew,
+                   MissionProfile& profile, ShipForScripts& ship, WorldMutex* worldMutex = nullptr,
+                   HandOverLock* handOverLock = nullptr);
 
     // The interface's slots (script thread unless noted).
     void addQuestItem(const std::string& name) override;
@@ -73,7 +76,7 @@ public:
 
     bool shouldShowRoleNames();
 
-    // Main thread: a new game (see BaseMissionManager::startNewGame); a lost game is forgotten.
+    // Main thread: a new game (see MissionCampaign::startNewGame); a lost or won game is forgotten.
     void startNewGame(std::uint32_t seats);
     // Main thread: a mission is set up (before deploy and the script).
     void startMission(Mission* mission);
@@ -89,6 +92,16 @@ public:
     bool answerByDigit(int digit);
     // Main thread: a click in the text or Space: the next line comes even while paused.
     void requestAdvance();
+    // Main thread: the time controls. Fast forward hurries the reveal; paused text waits for
+    // an advance request.
+    void setFastForward(bool on) { fastForward = on; }
+    void setPaused(bool on) { paused = on; }
+    bool isFastForward() const { return fastForward; }
+    bool isPaused() const { return paused; }
+    // Whether an advance was requested and not yet used by a reveal.
+    bool isAdvanceRequested() const { return advanceRequested; }
+    // Whether the leave button may be used (from the closing line on).
+    bool isLeaveEnabled() const { return leaveEnabled; }
     // Main thread: the player leaves; refused (false) while the mission is deployed.
     bool leave();
     // Main thread: the pause menu's return to the title stops the script.
@@ -113,16 +126,18 @@ public:
     bool gameLost = false;
     bool hasEndScreen = false;
     std::string endScreen;
-    bool fastForward = false;
-    bool paused = false;
-    bool leaveEnabled = false;
-    bool advanceRequested = false;
     std::string locationLabel;
     // -1, or the sequence number of the closing line: once a shown line reaches it, the
     // mission closes.
     std::atomic<std::int64_t> endMarker{-1};
 
 private:
+    // The time controls and the leave button's state (main thread).
+    bool fastForward = false;
+    bool paused = false;
+    bool leaveEnabled = false;
+    bool advanceRequested = false;
+
     bool scriptMayAct() const;
     void requireRoomForLine() const;
     std::size_t linesWaiting() const;

@@ -1,3 +1,4 @@
+#include "missions/MissionCampaign.h"
 #include "voyage/Sector.h"
 
 #include "missions/BaseMissionManager.h"
@@ -39,7 +40,7 @@ bool Sector::showsCompletedMarker(const Tile& tile) { return tile.mission != nul
 
 void Sector::updateSectorMessage(bool newJump)
 {
-    recapText = SectorRecap::recap(missionManager.storyMissions, missionManager.getNextStoryOrder());
+    recapText = SectorRecap::recap(missionManager.getCampaign().storyMissions, missionManager.getNextStoryOrder());
 
     int planets = 0;
     int visited = 0;

@@ -1,3 +1,4 @@
+#include "missions/MissionCampaign.h"
 #include "voyage/Sector.h"
 
 #include "missions/BaseMissionManager.h"
@@ -114,18 +115,18 @@ void Sector::generateMissions()
 
     const std::uint32_t next = missionManager.getNextStoryOrder();
     std::vector<Mission*> story;
-    for (Mission& mission : missionManager.storyMissions) {
+    for (Mission& mission : missionManager.getCampaign().storyMissions) {
         if (!mission.isCompleted && mission.storyOrder == next) story.push_back(&mission);
     }
-    if (missionManager.sideMissions.empty()) {
-        missionManager.sideMissions = missionManager.allSideMissions;
+    if (missionManager.getCampaign().sideMissions.empty()) {
+        missionManager.getCampaign().sideMissions = missionManager.getCampaign().allSideMissions;
     }
     std::vector<Mission*> side;
-    for (Mission& mission : missionManager.sideMissions) {
+    for (Mission& mission : missionManager.getCampaign().sideMissions) {
         if (!mission.isCompleted) side.push_back(&mission);
     }
     std::vector<Mission*> events;
-    for (Mission& mission : missionManager.eventMissions) {
+    for (Mission& mission : missionManager.getCampaign().eventMissions) {
         mission.isCompleted = false;
         events.push_back(&mission);
     }

@@ -1,3 +1,4 @@
+#include "missions/MissionCampaign.h"
 #include "voyage/Sector.h"
 
 #include "missions/BaseMissionManager.h"
@@ -43,7 +44,7 @@ Mission* Sector::savedMission(const std::string& loadedFilename) const
     // A mission found in a later list takes the place of one found in an earlier list.
     Mission* found = nullptr;
     for (std::vector<Mission>* list :
-         {&missionManager.storyMissions, &missionManager.sideMissions, &missionManager.eventMissions}) {
+         {&missionManager.getCampaign().storyMissions, &missionManager.getCampaign().sideMissions, &missionManager.getCampaign().eventMissions}) {
         for (Mission& mission : *list) {
             if (mission.loadedFilename == loadedFilename) {
                 found = &mission;

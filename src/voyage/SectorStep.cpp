@@ -1,3 +1,4 @@
+#include "missions/MissionCampaign.h"
 #include "voyage/Sector.h"
 
 #include "missions/BaseMissionManager.h"
@@ -65,14 +66,14 @@ void Sector::startEventMission()
 {
     if (ship.randomEventDue()) {
         ship.clearRandomEventDue();
-        if (missionManager.randomMissions.empty()) {
+        if (missionManager.getCampaign().randomMissions.empty()) {
             getStarlog() << "No random missions present in assets folder." << std::endl;
             return;
         }
         ship.stop();
         const int index = missionManager.getRandomMission();
-        if (index >= 0 && index < static_cast<int>(missionManager.randomMissions.size())) {
-            Mission& mission = missionManager.randomMissions[static_cast<std::size_t>(index)];
+        if (index >= 0 && index < static_cast<int>(missionManager.getCampaign().randomMissions.size())) {
+            Mission& mission = missionManager.getCampaign().randomMissions[static_cast<std::size_t>(index)];
             handOver(mission, mission.getDetails("imageFile"), true);
         } else {
             getStarlog() << "A random mission would have occurred here if there were any available." << std::endl;
@@ -82,7 +83,7 @@ void Sector::startEventMission()
     if (ship.starving()) {
         ship.clearStarving();
         // Without the starvation mission there is nothing to brief: the crew goes on hungry.
-        if (Mission* starvation = missionManager.eventByFile("starvation.json")) {
+        if (Mission* starvation = missionManager.getCampaign().eventByFile("starvation.json")) {
             ship.stop();
             starvation->isCompleted = false;
             handOver(*starvation, "mapscreen/spaceship_big.png", true);
@@ -90,7 +91,7 @@ void Sector::startEventMission()
         return;
     }
     if (ship.getFuel() <= 0) {
-        if (Mission* outOfFuel = missionManager.eventByFile("outofgas.json")) {
+        if (Mission* outOfFuel = missionManager.getCampaign().eventByFile("outofgas.json")) {
             ship.stop();
             outOfFuel->isCompleted = false;
             handOver(*outOfFuel, "mapscreen/spaceship_big_dim.png", true);

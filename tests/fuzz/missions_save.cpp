@@ -3,7 +3,7 @@
 // and a section read back is written again without losing anything.
 #include "FuzzSetup.h"
 
-#include "missions/MissionManager.h"
+#include "missions/MissionCampaign.h"
 #include "support/MissionFakes.h"
 
 #include <json/reader.h>
@@ -41,21 +41,18 @@ bool allFrom(const std::vector<Mission>& working, const std::vector<Mission>& ma
 // One catalogue for the whole run: two story, one side, one event and one random mission.
 static FakeProfile profile;
 
-static MissionManager& catalogue()
+static MissionCampaign& catalogue()
 {
-    static FakeCrew crew;
-    static FakeShip ship;
-    static FakeAchievements achievements;
-    static MissionManager manager(achievements, crew, profile, ship);
+    static MissionCampaign campaign(profile);
     static const bool filled = [] {
-        manager.allStoryMissions = {catalogueEntry("missions/json/s1.json", 1), catalogueEntry("missions/json/s2.json", 2)};
-        manager.allSideMissions = {catalogueEntry("missions/json/side.json", 0)};
-        manager.allEventMissions = {catalogueEntry("missions/json/food.json", 0)};
-        manager.allRandomMissions = {catalogueEntry("missions/random/json/r.json", 0)};
+        campaign.allStoryMissions = {catalogueEntry("missions/json/s1.json", 1), catalogueEntry("missions/json/s2.json", 2)};
+        campaign.allSideMissions = {catalogueEntry("missions/json/side.json", 0)};
+        campaign.allEventMissions = {catalogueEntry("missions/json/food.json", 0)};
+        campaign.allRandomMissions = {catalogueEntry("missions/random/json/r.json", 0)};
         return true;
     }();
     (void)filled;
-    return manager;
+    return campaign;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -74,18 +71,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception&) {
         return 0; // nested too deeply: the save file's reader refuses it before this section
     }
-    MissionManager& manager = catalogue();
+    MissionCampaign& campaign = catalogue();
     profile.research.clear(); // the profile would otherwise grow with every run
-    const bool read = manager.fromJson(section);
-    if (!allFrom(manager.storyMissions, manager.allStoryMissions) ||
-        !allFrom(manager.sideMissions, manager.allSideMissions) ||
-        !allFrom(manager.eventMissions, manager.allEventMissions) ||
-        !allFrom(manager.randomMissions, manager.allRandomMissions)) {
+    const bool read = campaign.fromJson(section);
+    if (!allFrom(campaign.storyMissions, campaign.allStoryMissions) ||
+        !allFrom(campaign.sideMissions, campaign.allSideMissions) ||
+        !allFrom(campaign.eventMissions, campaign.allEventMissions) ||
+        !allFrom(campaign.randomMissions, campaign.allRandomMissions)) {
         FuzzSetup::fail();
     }
     if (read) {
-        const Json::Value written = manager.toJson();
-        if (!manager.fromJson(written) || manager.toJson() != written) {
+        const Json::Value written = campaign.toJson();
+        if (!campaign.fromJson(written) || campaign.toJson() != written) {
             FuzzSetup::fail();
         }
     }

@@ -3,6 +3,7 @@
 // A sector map with everything around it stood in for: a scripted ship, surroundings that
 // record what the map asked of them, and a mission manager whose lists the test fills.
 
+#include "missions/MissionCampaign.h"
 #include "missions/MissionManager.h"
 #include "platform/Clock.h"
 #include "support/MissionFakes.h"
@@ -91,18 +92,18 @@ class SectorWorld {
 public:
     SectorWorld()
     {
-        manager.storyMissions = {makeMission("missions/json/story1.json", "First Light", 1),
+        manager.getCampaign().storyMissions = {makeMission("missions/json/story1.json", "First Light", 1),
                                  makeMission("missions/json/story2.json", "Second Wind", 2)};
-        manager.storyMissions[0].details["Recap"] = "Find the beacon.";
-        manager.allSideMissions = {makeMission("missions/json/side1.json", "Drifting Hulk"),
+        manager.getCampaign().storyMissions[0].details["Recap"] = "Find the beacon.";
+        manager.getCampaign().allSideMissions = {makeMission("missions/json/side1.json", "Drifting Hulk"),
                                    makeMission("missions/json/side2.json", "Ice Moon", 0, "barren_moon.png"),
                                    makeMission("missions/json/side3.json", "Old Station", 0, "spacestation.png")};
-        manager.sideMissions = manager.allSideMissions;
-        manager.eventMissions = {makeMission("missions/json/food.json", "Food Cache"),
+        manager.getCampaign().sideMissions = manager.getCampaign().allSideMissions;
+        manager.getCampaign().eventMissions = {makeMission("missions/json/food.json", "Food Cache"),
                                  makeMission("missions/json/fuel.json", "Fuel Depot")};
-        manager.randomMissions = {makeMission("missions/random/json/r1.json", "Signal")};
-        manager.eventsByFile["starvation.json"] = makeMission("missions/events/json/starvation.json", "Hunger");
-        manager.eventsByFile["outofgas.json"] = makeMission("missions/events/json/outofgas.json", "Adrift");
+        manager.getCampaign().randomMissions = {makeMission("missions/random/json/r1.json", "Signal")};
+        manager.getCampaign().eventsByFile["starvation.json"] = makeMission("missions/events/json/starvation.json", "Hunger");
+        manager.getCampaign().eventsByFile["outofgas.json"] = makeMission("missions/events/json/outofgas.json", "Adrift");
         sector.setAsteroidPictureCounts(3, 2);
     }
     ~SectorWorld() { Qor::setTimeSource(nullptr); }
@@ -129,7 +130,8 @@ public:
     FakeShip scriptShip;
     FakeProfile profile;
     FakeAchievements achievements;
-    MissionManager manager{achievements, crew, profile, scriptShip};
+    MissionCampaign campaign{profile};
+    MissionManager manager{campaign, achievements, crew, profile, scriptShip};
     ScriptedShip ship;
     RecordingSurroundings surroundings;
     Sector sector{manager, ship, surroundings};

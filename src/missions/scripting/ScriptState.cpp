@@ -161,6 +161,17 @@ ScriptRunResult ScriptState::runFile(const std::string& path)
 {
     ScriptRunResult result;
     std::string unusableResult; // the text of a first result that could not count
+    if (memory.garbageAtLimit) {
+        // Lua 5.1 does not collect before it gives up on an allocation: what the run that
+        // reached the limit left is garbage, collected here so that this run has room. Not at
+        // the end of that run: its state is usually dropped next (a mission's script is its
+        // state's last run), and a full collection of a state at its limit can take longer than
+        // the host waits for a stopped script. Outside the protected call, whose own entry
+        // needs memory: a collection allocates nothing, and no object in a script state has a
+        // finaliser of the script's (scripts cannot give one to an object).
+        memory.garbageAtLimit = false;
+        lua_gc(L, LUA_GCCOLLECT, 0);
+    }
     try {
         protect(L, [&](lua_State* state) {
             const int base = lua_gettop(state);
@@ -200,11 +211,6 @@ ScriptRunResult ScriptState::runFile(const std::string& path)
                 }
             }
             lua_settop(state, base);
-            if (memory.limitReached) {
-                // Lua 5.1 does not collect before it gives up on an allocation; what the failed
-                // run left is garbage now, so the state is usable again at once.
-                lua_gc(state, LUA_GCCOLLECT, 0);
-            }
         });
     } catch (const std::exception& error) {
         result = ScriptRunResult{};
@@ -217,6 +223,7 @@ ScriptRunResult ScriptState::runFile(const std::string& path)
         result.errorMessage += " (the script reached its memory limit of " + std::to_string(memory.limit / (1024 * 1024))
                                + " MB)";
     }
+    memory.garbageAtLimit = memory.garbageAtLimit || memory.limitReached;
     memory.limitReached = false;
 
     if (abandoned()) {

@@ -133,6 +133,8 @@ private:
         std::size_t inUse = 0;
         std::size_t limit = 0;
         bool limitReached = false;
+        // A run reached the limit and its garbage has not been collected yet.
+        bool garbageAtLimit = false;
     };
     static void* allocate(void* owner, void* block, std::size_t oldSize, std::size_t newSize);
 

@@ -5,6 +5,7 @@
 #include "platform/LoggerManager.h"
 
 #include <chrono>
+#include <exception>
 #include <optional>
 
 namespace Scripting {
@@ -14,15 +15,36 @@ namespace {
 // How often stop() looks at the game's clock while it waits.
 constexpr std::int64_t pollMicroseconds = 5'000;
 
+// Reports the end of a run unless the state was given up meanwhile: the gate makes the report
+// and abandon() exclude each other, so a report never starts once the game has gone on.
+void reportUnlessAbandoned(ScriptState& state, const ScriptThread::EndReport& reportEnd, const ScriptRunResult& result)
+{
+    if (!reportEnd || !state.enterBoundCall()) {
+        return;
+    }
+    struct Leave {
+        ScriptState& state;
+        ~Leave() { state.leaveBoundCall(); }
+    } leave{state};
+    try {
+        reportEnd(result);
+    } catch (const std::exception& error) {
+        // An exception leaving the thread would end the game.
+        getStarlog() << "Could not report the end of a script: " << error.what() << std::endl;
+    }
+}
+
 } // namespace
 
-ScriptThread::ScriptThread(std::shared_ptr<ScriptState> scriptState, std::string scriptPath)
+ScriptThread::ScriptThread(std::shared_ptr<ScriptState> scriptState, std::string scriptPath, EndReport reportEnd)
     : state(std::move(scriptState)), path(std::move(scriptPath)), outcome(std::make_shared<Outcome>())
 {
     // The thread keeps its own references: an abandoned thread outlives this object, and the
     // last reference it drops frees the state on that thread.
-    thread = std::thread([runState = state, runPath = path, runOutcome = outcome]() mutable {
+    thread = std::thread([runState = state, runPath = path, runOutcome = outcome,
+                          report = std::move(reportEnd)]() mutable {
         ScriptRunResult result = runState->runFile(runPath);
+        reportUnlessAbandoned(*runState, report, result);
         runState.reset();
         {
             std::lock_guard<std::mutex> lock(runOutcome->mutex);

@@ -4,6 +4,7 @@
 #include "missions/scripting/ScriptState.h"
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,8 +25,14 @@ public:
     // How long stop() waits for a script past its grace period before abandoning it.
     static constexpr std::int64_t abandonAfterGraceMicroseconds = 1'000'000;
 
+    // Called on the script thread when the run has ended, before finished() answers true, so
+    // that whoever waits for the end also finds its report. Never called for an abandoned run:
+    // it runs inside the state's bound-call gate, as the script's own calls do, and may take the
+    // world mutex.
+    using EndReport = std::function<void(const ScriptRunResult&)>;
+
     // Runs `path` on `state` on a new thread, which shares ownership of the state.
-    ScriptThread(std::shared_ptr<ScriptState> state, std::string path);
+    ScriptThread(std::shared_ptr<ScriptState> state, std::string path, EndReport reportEnd = {});
     // Stops the script first if it is still running.
     ~ScriptThread();
     ScriptThread(const ScriptThread&) = delete;

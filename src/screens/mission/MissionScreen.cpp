@@ -149,11 +149,11 @@ void MissionScreen::draw(sf::RenderTarget& target)
 
     MissionHud::Looks looks;
     looks.textMode = textMode;
-    looks.paused = missions.paused;
-    looks.fastForward = missions.fastForward;
+    looks.paused = missions.isPaused();
+    looks.fastForward = missions.isFastForward();
     looks.pauseMenuShown = StateManager::getInstance()->shouldShowPopup();
     looks.deployed = missions.deployed.load();
-    looks.leaveEnabled = missions.leaveEnabled;
+    looks.leaveEnabled = missions.isLeaveEnabled();
     looks.leavePressed = leaving || missions.leaveRequested.load();
     furniture.applyLooks(looks);
 
@@ -325,15 +325,15 @@ void MissionScreen::clickAt(sf::Vector2f point)
         return;
     }
     if (furniture.fastForwardButton.isClicked(point.x, point.y)) {
-        setTimeControls(!missions.fastForward, missions.paused);
+        setTimeControls(!missions.isFastForward(), missions.isPaused());
         return;
     }
     if (furniture.pauseButton.isClicked(point.x, point.y)) {
-        setTimeControls(missions.fastForward, true);
+        setTimeControls(missions.isFastForward(), true);
         return;
     }
     if (furniture.playButton.isClicked(point.x, point.y)) {
-        setTimeControls(missions.fastForward, false);
+        setTimeControls(missions.isFastForward(), false);
         return;
     }
     if (!missions.deployed.load() && furniture.leaveButton.isClicked(point.x, point.y)) {
@@ -380,9 +380,9 @@ void MissionScreen::finishLeavingWhenDue()
     if (!missions.leave()) {
         return; // a mission deployed in the meantime is not left
     }
-    if (settings.fastForwardText != missions.fastForward || settings.pauseText != missions.paused) {
-        settings.fastForwardText = missions.fastForward;
-        settings.pauseText = missions.paused;
+    if (settings.fastForwardText != missions.isFastForward() || settings.pauseText != missions.isPaused()) {
+        settings.fastForwardText = missions.isFastForward();
+        settings.pauseText = missions.isPaused();
         settings.saveSettings();
     }
 }
@@ -390,6 +390,6 @@ void MissionScreen::finishLeavingWhenDue()
 void MissionScreen::setTimeControls(bool fastForward, bool paused)
 {
     AudioManager::getInstance()->playSound("button_click_time_controls.wav");
-    missions.fastForward = fastForward;
-    missions.paused = paused;
+    missions.setFastForward(fastForward);
+    missions.setPaused(paused);
 }

@@ -32,12 +32,12 @@ const char kExperiencePanel[] = "deploymanager/experience_panel_bg.png";
 MissionState::MissionState(AchievementManager& achievements, CharacterManager& crew, SettingsStore& settings,
                            ScreenHost& host, MainThreadQueue& mainThread, WorldMutex& worldMutex, Player& player)
     : crew(crew), settings(settings), host(host), mainThread(mainThread), reporter(achievements, mainThread),
-      missionAchievements(reporter), crewAdapter(crew), player(player),
-      missions(missionAchievements, crewAdapter, player, player.ship, &worldMutex),
+      missionAchievements(reporter), crewAdapter(crew), player(player), campaign(player),
+      missions(campaign, missionAchievements, crewAdapter, player, player.ship, &worldMutex),
       lua(missions, missionAchievements, crewAdapter, player.ship, mainThread, &worldMutex),
       screen(missions, settings, player.ship)
 {
-    missions.loadCatalogue(Qor::getAssetFolder());
+    campaign.loadCatalogue(Qor::getAssetFolder());
     lua.openErrorPopup = [](const std::string& text) {
         WindowScreenManager::getInstance()->setWindowScreen<ErrorMessageWindowScreen>(text);
     };

@@ -3,6 +3,7 @@
 #include "achievements/AchievementReporter.h"
 #include "missions/CrewForMissions.h"
 #include "missions/LuaManager.h"
+#include "missions/MissionCampaign.h"
 #include "missions/MissionManager.h"
 #include "missions/ReportedMissionAchievements.h"
 #include "screens/StateScreen.h"
@@ -82,6 +83,8 @@ private:
     ReportedMissionAchievements missionAchievements;
     CrewForMissions crewAdapter;
     Player& player;
+    // Until the voyage owns the campaign, the mission screen keeps it.
+    MissionCampaign campaign;
     MissionManager missions;
     LuaManager lua;
     MissionScreen screen;

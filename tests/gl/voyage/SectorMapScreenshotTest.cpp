@@ -25,8 +25,8 @@ protected:
         // Pictures the generated art has.
         const char* const pictures[] = {"gas_giant.png", "ice_moon.png", "spacestation.png", "lava_world.png"};
         std::size_t next = 0;
-        for (std::vector<Mission>* list : {&world.manager.storyMissions, &world.manager.allSideMissions,
-                                           &world.manager.sideMissions, &world.manager.eventMissions}) {
+        for (std::vector<Mission>* list : {&world.campaign.storyMissions, &world.campaign.allSideMissions,
+                                           &world.campaign.sideMissions, &world.campaign.eventMissions}) {
             for (Mission& mission : *list) mission.details["Image file"] = pictures[next++ % 4];
         }
         target.create(1280, 720);

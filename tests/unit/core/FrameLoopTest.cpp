@@ -42,7 +42,14 @@ public:
     void draw() override
     {
         phases.push_back("draw");
+        heldDuringDraw = heldDuringDraw && (!mutex || mutex->heldByThisThread());
         clock.advance(drawCost);
+    }
+    // Kept out of `phases`: each draw is followed by its display.
+    void display() override
+    {
+        ++displays;
+        freeDuringDisplay = freeDuringDisplay && (!mutex || !mutex->heldByThisThread());
     }
 
     int count(const std::string& phase) const
@@ -61,6 +68,9 @@ public:
     std::vector<float> audio;
     std::int64_t drawCost = 0;
     bool heldDuringStep = true;
+    bool heldDuringDraw = true;
+    bool freeDuringDisplay = true;
+    int displays = 0;
     std::function<void()> onStep;
     std::function<void()> onInput;
 };
@@ -166,6 +176,30 @@ TEST_F(FrameLoopTest, HoldShowsTheOldScreenForAQuarterSecondThenCatchesUp)
     // 10 ms + 8 × 34 ms of hold = 282 ms: five catch-up steps of the new state.
     EXPECT_EQ(host.count("step"), 5);
     EXPECT_EQ(loop->lagMicros(), 32000);
+}
+
+// The frame limiter sleeps in the display: the script thread must be able to take the world then.
+TEST_F(FrameLoopTest, EveryDrawnFrameIsShownWithTheWorldLockReleased)
+{
+    const struct {
+        const char* name;
+        bool holdOldScreen;
+        int draws;
+    } cases[] = {{"an ordinary frame", false, 1}, {"the old screen held for a quarter second", true, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.phases.clear();
+        host.displays = 0;
+        host.drawCost = 33000;
+        if (c.holdOldScreen) {
+            states.setGameState(Qor::CREDITS, true, true);
+        }
+        frameAfter(50);
+        EXPECT_EQ(host.count("draw"), c.draws);
+        EXPECT_EQ(host.displays, c.draws);
+    }
+    EXPECT_TRUE(host.heldDuringDraw);
+    EXPECT_TRUE(host.freeDuringDisplay);
 }
 
 TEST_F(FrameLoopTest, AHoldFlagDoesNotLingerIntoALaterRequest)

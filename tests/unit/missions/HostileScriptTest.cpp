@@ -4,6 +4,7 @@
 
 #include "core/MainThreadQueue.h"
 #include "core/WorldMutex.h"
+#include "missions/MissionCampaign.h"
 #include "missions/MissionManager.h"
 #include "missions/scripting/ScriptState.h"
 #include "platform/Clock.h"
@@ -89,7 +90,8 @@ protected:
     FakeProfile profile;
     FakeAchievements achievements;
     Mission mission;
-    MissionManager manager{achievements, crew, profile, ship, &world};
+    MissionCampaign campaign{profile};
+    MissionManager manager{campaign, achievements, crew, profile, ship, &world};
     LuaManager host{manager, achievements, crew, ship, mainThread, &world};
     TempFolder folder;
     LogCapture log;
@@ -223,8 +225,8 @@ TEST_F(HostileScriptTest, OldNameOfGmatchUsesTheBoundedMatcher)
                     "  msnMgr:addQuestItem(table.concat(seen, '+'))\n"
                     "end"))
         << failure();
-    if (!manager.questItems.empty()) {
-        EXPECT_EQ(manager.questItems, std::vector<std::string>{"one+two"});
+    if (!campaign.questItems.empty()) {
+        EXPECT_EQ(campaign.questItems, std::vector<std::string>{"one+two"});
     }
 }
 
@@ -257,7 +259,7 @@ msnMgr:addQuestItem('sorted')
 TEST_F(HostileScriptTest, SortNeedsAtMostNLogNComparisonsWhateverTheInput)
 {
     EXPECT_TRUE(run(adversarySort)) << failure();
-    EXPECT_EQ(manager.questItems, std::vector<std::string>{"sorted"});
+    EXPECT_EQ(campaign.questItems, std::vector<std::string>{"sorted"});
 }
 
 TEST_F(HostileScriptTest, StopReachesASortInsideOneCall)
@@ -332,7 +334,7 @@ TEST_F(HostileScriptTest, OverlongStringsAreRefusedBeforeTheyReachTheGame)
             EXPECT_THAT(failure(), HasSubstr(c.message));
         }
     }
-    EXPECT_EQ(manager.questItems, std::vector<std::string>{std::string(4096, 'q')});
+    EXPECT_EQ(campaign.questItems, std::vector<std::string>{std::string(4096, 'q')});
     EXPECT_TRUE(crew.party[0].mementos.empty());
     EXPECT_TRUE(achievements.unlocked.empty());
 }
@@ -355,7 +357,7 @@ TEST_F(HostileScriptTest, GrowingListsStopAtTheirLimitsKeepingWhatIsQueued)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        manager.questItems.clear();
+        campaign.questItems.clear();
         EXPECT_FALSE(run(c.script));
         EXPECT_THAT(failure(), HasSubstr(c.message));
     }
@@ -377,9 +379,9 @@ TEST_F(HostileScriptTest, AtALimitNothingQueuedIsDroppedOrReordered)
     for (std::size_t i = 0; i < lines.size(); ++i) {
         ASSERT_EQ(lines[i].text, "line " + std::to_string(i + 1));
     }
-    ASSERT_EQ(manager.questItems.size(), 1000u);
-    EXPECT_EQ(manager.questItems.front(), "item1");
-    EXPECT_EQ(manager.questItems.back(), "item1000");
+    ASSERT_EQ(campaign.questItems.size(), 1000u);
+    EXPECT_EQ(campaign.questItems.front(), "item1");
+    EXPECT_EQ(campaign.questItems.back(), "item1000");
 
     clock.advanceMilliseconds(1000);
     frame(); // the first line is shown
@@ -423,7 +425,7 @@ TEST_F(HostileScriptTest, MissionScriptOutsideTheMissionsFolderIsRefused)
                   1);
         EXPECT_TRUE(host.scriptEnded());
     }
-    EXPECT_TRUE(manager.questItems.empty());
+    EXPECT_TRUE(campaign.questItems.empty());
 
     {
         std::lock_guard<WorldMutex> lock(world);
@@ -435,7 +437,7 @@ TEST_F(HostileScriptTest, MissionScriptOutsideTheMissionsFolderIsRefused)
         frame();
     }
     host.stopScript();
-    EXPECT_EQ(manager.questItems, std::vector<std::string>{"ran"});
+    EXPECT_EQ(campaign.questItems, std::vector<std::string>{"ran"});
 }
 
 TEST_F(HostileScriptTest, OnlyAchievementsOfTheTableAreUnlocked)

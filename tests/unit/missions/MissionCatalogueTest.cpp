@@ -1,3 +1,4 @@
+#include "missions/MissionCampaign.h"
 #include "missions/MissionManager.h"
 
 #include "support/LogCapture.h"
@@ -52,7 +53,7 @@ protected:
         assets.write("missions/random/json/r1.json", missionJson("Random One", "story", 5));
         assets.write("missions/random/json/r2.json", missionJson("Random Two", "random", 0));
         assets.write("missions/events/json/starvation.json", missionJson("Starving", "starvation", 0));
-        manager.loadCatalogue(assets.path().string() + "/");
+        campaign.loadCatalogue(assets.path().string() + "/");
     }
 
     TempFolder assets;
@@ -60,29 +61,30 @@ protected:
     FakeShip ship;
     FakeProfile profile;
     FakeAchievements achievements;
-    MissionManager manager{achievements, crew, profile, ship};
+    MissionCampaign campaign{profile};
+    MissionManager manager{campaign, achievements, crew, profile, ship};
 };
 
 TEST_F(MissionCatalogueTest, FilesEachMissionIntoItsList)
 {
     // A story order decides before the type; an unparsable file is left out.
-    EXPECT_EQ(filenames(manager.storyMissions), std::vector<std::string>{"missions/json/a_story.json"});
-    EXPECT_EQ(filenames(manager.eventMissions),
+    EXPECT_EQ(filenames(campaign.storyMissions), std::vector<std::string>{"missions/json/a_story.json"});
+    EXPECT_EQ(filenames(campaign.eventMissions),
               (std::vector<std::string>{"missions/json/b_fuel.json", "missions/json/d_food.json"}));
-    EXPECT_EQ(filenames(manager.sideMissions), std::vector<std::string>{"missions/json/c_side.json"});
-    EXPECT_EQ(filenames(manager.randomMissions),
+    EXPECT_EQ(filenames(campaign.sideMissions), std::vector<std::string>{"missions/json/c_side.json"});
+    EXPECT_EQ(filenames(campaign.randomMissions),
               (std::vector<std::string>{"missions/random/json/r1.json", "missions/random/json/r2.json"}));
-    EXPECT_EQ(filenames(manager.allStoryMissions), filenames(manager.storyMissions));
-    EXPECT_EQ(filenames(manager.allEventMissions), filenames(manager.eventMissions));
-    EXPECT_EQ(filenames(manager.allSideMissions), filenames(manager.sideMissions));
-    EXPECT_EQ(filenames(manager.allRandomMissions), filenames(manager.randomMissions));
-    ASSERT_EQ(manager.eventsByFile.size(), 1u);
-    EXPECT_EQ(manager.eventsByFile.at("starvation.json").loadedFilename, "missions/events/json/starvation.json");
+    EXPECT_EQ(filenames(campaign.allStoryMissions), filenames(campaign.storyMissions));
+    EXPECT_EQ(filenames(campaign.allEventMissions), filenames(campaign.eventMissions));
+    EXPECT_EQ(filenames(campaign.allSideMissions), filenames(campaign.sideMissions));
+    EXPECT_EQ(filenames(campaign.allRandomMissions), filenames(campaign.randomMissions));
+    ASSERT_EQ(campaign.eventsByFile.size(), 1u);
+    EXPECT_EQ(campaign.eventsByFile.at("starvation.json").loadedFilename, "missions/events/json/starvation.json");
 }
 
 TEST_F(MissionCatalogueTest, UnparsableFileIsLoggedAndMissingEventLoggedOnce)
 {
-    MissionManager other{achievements, crew, profile, ship};
+    MissionCampaign other{profile};
     LogCapture log;
     other.loadCatalogue(assets.path().string() + "/");
     EXPECT_TRUE(log.contains("Could not parse mission file: " + assets.path().string() + "/missions/json/e_broken.json"));
@@ -101,29 +103,29 @@ TEST_F(MissionCatalogueTest, NextStoryOrderFollowsTheHighestCompleted)
         std::uint32_t next;
     } cases[] = {{{}, 1}, {{1, 2}, 3}, {{1, 2, 5}, 6}};
     for (const auto& c : cases) {
-        manager.storyMissions.clear();
+        campaign.storyMissions.clear();
         for (std::uint32_t order : c.completedOrders) {
             Mission m;
             m.storyOrder = order;
             m.isCompleted = true;
-            manager.storyMissions.push_back(m);
+            campaign.storyMissions.push_back(m);
         }
         Mission open;
         open.storyOrder = 9;
-        manager.storyMissions.push_back(open);
+        campaign.storyMissions.push_back(open);
         EXPECT_EQ(manager.getNextStoryOrder(), c.next);
     }
 }
 
 TEST_F(MissionCatalogueTest, RandomMissionSkipsCompletedOnes)
 {
-    manager.randomMissions[0].isCompleted = true;
+    campaign.randomMissions[0].isCompleted = true;
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(manager.getRandomMission(), 1);
     }
-    manager.randomMissions[1].isCompleted = true;
+    campaign.randomMissions[1].isCompleted = true;
     EXPECT_EQ(manager.getRandomMission(), -1);
-    manager.randomMissions.clear();
+    campaign.randomMissions.clear();
     EXPECT_EQ(manager.getRandomMission(), -1);
 }
 
@@ -136,7 +138,7 @@ TEST_F(MissionCatalogueTest, DifficultyTableAndWarnings)
         bool warns;
     } cases[] = {{8, "Easy", 10, false}, {6, "Medium", 5, false}, {4, "Hard", 2, false}, {0, "Easy", 10, true}};
     for (const auto& c : cases) {
-        manager.difficulty = c.difficulty;
+        campaign.difficulty = c.difficulty;
         LogCapture log;
         EXPECT_EQ(manager.getDifficulty(), c.name);
         EXPECT_EQ(manager.getDiffScale(10, 5, 2), c.scale);
@@ -151,38 +153,38 @@ TEST_F(MissionCatalogueTest, QuestItemsAreHeldOnceAndResearchIsReported)
     manager.addQuestItem("cannibal");
     manager.addQuestItem("cannibal");
     manager.addQuestItem("dovir_blackhole_research_0");
-    EXPECT_EQ(manager.questItems, (std::vector<std::string>{"cannibal", "dovir_blackhole_research_0"}));
+    EXPECT_EQ(campaign.questItems, (std::vector<std::string>{"cannibal", "dovir_blackhole_research_0"}));
     EXPECT_EQ(log.count("We already had the quest item: cannibal"), 1);
     EXPECT_EQ(profile.research, std::vector<std::string>{"dovir_blackhole_research_0"});
     EXPECT_FALSE(manager.hasQuestItem("Cannibal"));
     manager.removeQuestItem("absent");
     manager.removeQuestItem("cannibal");
-    EXPECT_EQ(manager.questItems, std::vector<std::string>{"dovir_blackhole_research_0"});
+    EXPECT_EQ(campaign.questItems, std::vector<std::string>{"dovir_blackhole_research_0"});
 }
 
 TEST_F(MissionCatalogueTest, NewGameRestoresTheMasterLists)
 {
-    manager.storyMissions.clear();
-    manager.sideMissions[0].isCompleted = true;
+    campaign.storyMissions.clear();
+    campaign.sideMissions[0].isCompleted = true;
     manager.addQuestItem("cannibal");
     manager.gameOver = true;
     manager.gameLost = true;
     manager.startNewGame(4);
     EXPECT_FALSE(manager.gameLost);
-    EXPECT_EQ(filenames(manager.storyMissions), filenames(manager.allStoryMissions));
-    EXPECT_FALSE(manager.sideMissions[0].isCompleted);
-    EXPECT_TRUE(manager.questItems.empty());
-    EXPECT_EQ(manager.difficulty, 4u);
+    EXPECT_EQ(filenames(campaign.storyMissions), filenames(campaign.allStoryMissions));
+    EXPECT_FALSE(campaign.sideMissions[0].isCompleted);
+    EXPECT_TRUE(campaign.questItems.empty());
+    EXPECT_EQ(campaign.difficulty, 4u);
     EXPECT_FALSE(manager.gameOver);
 }
 
 TEST_F(MissionCatalogueTest, SaveSectionRoundTrip)
 {
-    manager.storyMissions[0].isCompleted = true;
-    manager.sideMissions.clear();
-    manager.randomMissions.pop_back();
+    campaign.storyMissions[0].isCompleted = true;
+    campaign.sideMissions.clear();
+    campaign.randomMissions.pop_back();
     manager.addQuestItem("cannibal");
-    manager.difficulty = 4;
+    campaign.difficulty = 4;
 
     const Json::Value section = manager.toJson();
     EXPECT_EQ(section.getMemberNames(),
@@ -191,15 +193,15 @@ TEST_F(MissionCatalogueTest, SaveSectionRoundTrip)
     EXPECT_EQ(section["EventMissions"].size(), 2u);
     EXPECT_TRUE(section["StoryMissions"][0]["IsCompleted"].asBool());
 
-    MissionManager loaded{achievements, crew, profile, ship};
+    MissionCampaign loaded{profile};
     loaded.loadCatalogue(assets.path().string() + "/");
     loaded.addQuestItem("left_over_from_another_game");
     ASSERT_TRUE(loaded.fromJson(section));
-    EXPECT_EQ(filenames(loaded.storyMissions), filenames(manager.storyMissions));
+    EXPECT_EQ(filenames(loaded.storyMissions), filenames(campaign.storyMissions));
     EXPECT_TRUE(loaded.storyMissions[0].isCompleted);
     EXPECT_TRUE(loaded.sideMissions.empty());
-    EXPECT_EQ(filenames(loaded.eventMissions), filenames(manager.eventMissions));
-    EXPECT_EQ(filenames(loaded.randomMissions), filenames(manager.randomMissions));
+    EXPECT_EQ(filenames(loaded.eventMissions), filenames(campaign.eventMissions));
+    EXPECT_EQ(filenames(loaded.randomMissions), filenames(campaign.randomMissions));
     EXPECT_EQ(loaded.questItems, std::vector<std::string>{"cannibal"});
     EXPECT_EQ(loaded.difficulty, 4u);
     EXPECT_EQ(loaded.toJson(), section);
@@ -231,11 +233,11 @@ TEST_F(MissionCatalogueTest, SaveSectionReadingCases)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        manager.difficulty = 7;
+        campaign.difficulty = 7;
         EXPECT_EQ(manager.fromJson(parse(c.json)), c.answer);
-        EXPECT_EQ(filenames(manager.storyMissions), c.story);
-        EXPECT_EQ(filenames(manager.sideMissions), c.side);
-        EXPECT_EQ(manager.difficulty, c.difficulty);
+        EXPECT_EQ(filenames(campaign.storyMissions), c.story);
+        EXPECT_EQ(filenames(campaign.sideMissions), c.side);
+        EXPECT_EQ(campaign.difficulty, c.difficulty);
     }
 }
 

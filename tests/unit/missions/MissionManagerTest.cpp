@@ -1,3 +1,4 @@
+#include "missions/MissionCampaign.h"
 #include "missions/MissionManager.h"
 
 #include "support/LogCapture.h"
@@ -48,7 +49,8 @@ protected:
     FakeProfile profile;
     FakeAchievements achievements;
     Mission mission;
-    MissionManager manager{achievements, crew, profile, ship};
+    MissionCampaign campaign{profile};
+    MissionManager manager{campaign, achievements, crew, profile, ship};
 };
 
 TEST_F(MissionManagerTest, LinesAreRevealedAtTheReadingPace)
@@ -81,7 +83,7 @@ TEST_F(MissionManagerTest, LinesAreRevealedAtTheReadingPace)
 
 TEST_F(MissionManagerTest, PausedTextWaitsForARequestAndFastForwardHurries)
 {
-    manager.paused = true;
+    manager.setPaused(true);
     manager.addLuaMessage("a b c d e f g h i j k l m");
     manager.addHeader("header at once");
     manager.addLuaMessage("after");
@@ -92,10 +94,10 @@ TEST_F(MissionManagerTest, PausedTextWaitsForARequestAndFastForwardHurries)
     manager.requestAdvance();
     manager.frame();
     EXPECT_EQ(shownTexts().front(), "a b c d e f g h i j k l m");
-    EXPECT_FALSE(manager.advanceRequested);
+    EXPECT_FALSE(manager.isAdvanceRequested());
 
-    manager.paused = false;
-    manager.fastForward = true;
+    manager.setPaused(false);
+    manager.setFastForward(true);
     clock.advanceMilliseconds(101);
     manager.frame(); // passes the header, reveals "after" after 100 ms instead of 2 s
     EXPECT_EQ(shownTexts().size(), 3u);
@@ -165,7 +167,7 @@ TEST_F(MissionManagerTest, ClosingLineClosesTheMissionOnce)
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{"Done here.", "",
                                                        "Press LEAVE to exit the terminal - Your game has been saved."}));
     EXPECT_TRUE(manager.saveRequested.load());
-    EXPECT_TRUE(manager.leaveEnabled);
+    EXPECT_TRUE(manager.isLeaveEnabled());
     EXPECT_EQ(manager.endMarker.load(), -1);
     EXPECT_EQ(crew.kills.size(), 1u);
     EXPECT_TRUE(manager.leave());
@@ -240,7 +242,7 @@ TEST_F(MissionManagerTest, LostGameKillsTheLandingPartyAndWonGameNamesSurvivors)
 
 TEST_F(MissionManagerTest, FullTeamCheckCountsExactly)
 {
-    manager.difficulty = 4;
+    campaign.difficulty = 4;
     crew = FakeCrew::withParty({"A", "B", "C", "Darud Zorud"});
     crew.rosterExtra = {"D"};
     manager.checkFullTeamAchievement();
@@ -301,7 +303,7 @@ TEST_F(MissionManagerTest, ChoicesAreNumberedShownAnsweredAndOfferedAgain)
     EXPECT_FALSE(manager.answerByDigit(2)); // locked
     EXPECT_FALSE(manager.answerChoice(0, 1, true));
     EXPECT_TRUE(manager.answerByDigit(3));
-    EXPECT_TRUE(manager.advanceRequested);
+    EXPECT_TRUE(manager.isAdvanceRequested());
     EXPECT_EQ(manager.getChoiceResponse(0), 2);
     EXPECT_FALSE(manager.answerChoice(0, 0, true)); // answered sets take no more answers
 

@@ -2,8 +2,12 @@
 
 #include "core/MainThreadQueue.h"
 #include "core/WorldMutex.h"
+#include "missions/MissionCampaign.h"
 #include "missions/MissionManager.h"
 #include "missions/scripting/ScriptState.h"
+#include "missions/scripting/ScriptStopControl.h"
+#include "missions/scripting/ScriptThread.h"
+#include "support/FinalisedObject.h"
 #include "support/LogCapture.h"
 #include "support/MissionFakes.h"
 
@@ -98,7 +102,8 @@ protected:
     FakeProfile profile;
     FakeAchievements achievements;
     Mission mission;
-    MissionManager manager{achievements, crew, profile, ship, &world};
+    MissionCampaign campaign{profile};
+    MissionManager manager{campaign, achievements, crew, profile, ship, &world};
     LuaManager host{manager, achievements, crew, ship, mainThread, &world};
     std::vector<std::string> popups;
     std::vector<std::thread::id> popupThreads;
@@ -252,23 +257,22 @@ TEST_F(MissionScriptThreadTest, NextMissionStopsAndJoinsAPreviousScript)
 
 TEST_F(MissionScriptThreadTest, RunawayScriptIsStoppedWhenThePlayerLeaves)
 {
-    Qor::setTimeSource(nullptr); // the grace period runs on the real clock here
     LogCapture log;
     start(fixtures + "runaway.lua");
-    const auto began = std::chrono::steady_clock::now();
-    while (manager.visibleLines().empty() && std::chrono::steady_clock::now() - began < std::chrono::seconds(5)) {
-        frame();
-    }
+    ASSERT_TRUE(pumpUntil([&] { return !manager.visibleLines().empty(); }));
     ASSERT_FALSE(host.scriptEnded());
-    const auto stopping = std::chrono::steady_clock::now();
+    const std::int64_t stopping = clock.nowMicroseconds();
     {
         std::lock_guard<WorldMutex> lock(world); // the app holds it; stopping releases it to wait
         host.stopScript();
     }
-    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - stopping).count();
+    // Stopped by force when the grace period was over, not given up a second later.
+    const std::int64_t waited = clock.nowMicroseconds() - stopping;
     EXPECT_TRUE(host.scriptEnded());
-    EXPECT_LT(waited, 4.0);
+    EXPECT_GE(waited, Scripting::ScriptStopControl::graceMicroseconds);
+    EXPECT_LT(waited, Scripting::ScriptStopControl::graceMicroseconds + Scripting::ScriptThread::abandonAfterGraceMicroseconds);
     EXPECT_TRUE(log.contains("Script stopped: still running 2 s after the stop request: " + fixtures + "runaway.lua"));
+    EXPECT_FALSE(log.contains("Script abandoned"));
     frame();
     EXPECT_TRUE(popups.empty()); // a forced stop is no error
 }
@@ -317,21 +321,31 @@ TEST_F(MissionScriptThreadTest, GameLibraryHelpersWorkTogether)
 
 namespace {
 
-// A library call that blocks until the test lets it go: no hook can interrupt it.
+// A library call that blocks until the test lets it go: no hook can interrupt it. Before it
+// blocks it leaves an object in the state whose finaliser tells when the state is closed.
 std::promise<void>* blockedEntered = nullptr;
 std::shared_future<void> blockedRelease;
-std::atomic<bool> blockedLeft{false};
+std::atomic<bool> stateClosed{false};
 
-int blockingCall(lua_State*)
+int markClosed(lua_State*)
 {
+    stateClosed = true;
+    return 0;
+}
+
+int blockingCall(lua_State* L)
+{
+    pushFinalisedObject(L, markClosed);
+    luaL_ref(L, LUA_REGISTRYINDEX);
     blockedEntered->set_value();
     blockedRelease.wait();
-    blockedLeft = true;
     return 0;
 }
 
 TEST(MissionScriptAbandon, AScriptStuckInOneCallIsGivenUpAndTouchesNothingAfterwards)
 {
+    ManualTimeSource clock;
+    Qor::setTimeSource(&clock);
     MainThreadQueue mainThread;
     FakeCrew crew = FakeCrew::withParty({"Ann"});
     FakeShip ship;
@@ -339,37 +353,44 @@ TEST(MissionScriptAbandon, AScriptStuckInOneCallIsGivenUpAndTouchesNothingAfterw
     std::promise<void> letGo;
     blockedEntered = &entered;
     blockedRelease = letGo.get_future().share();
-    blockedLeft = false;
+    stateClosed = false;
     FakeProfile profile;
     FakeAchievements achievements;
     Mission mission;
-    MissionManager manager(achievements, crew, profile, ship);
+    MissionCampaign campaign(profile);
+    MissionManager manager(campaign, achievements, crew, profile, ship);
     auto host = std::make_unique<LuaManager>(manager, achievements, crew, ship, mainThread);
     host->libraryPath = gameLibrary;
     host->extendState = [](Scripting::ScriptState& state) { state.addFunction("blockingCall", blockingCall); };
     manager.startMission(&mission);
     LogCapture log;
-    host->doThreadedFile(fixtures + "stuck_call.lua");
+    const std::string script = fixtures + "stuck_call.lua";
+    host->doThreadedFile(script);
     ASSERT_EQ(entered.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
 
-    const auto began = std::chrono::steady_clock::now();
+    const std::int64_t began = clock.nowMicroseconds();
     host->stopScript();
-    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    EXPECT_GE(waited, 2.9);
-    EXPECT_LT(waited, 5.0);
+    const std::int64_t waited = clock.nowMicroseconds() - began;
+    const std::int64_t bound =
+        Scripting::ScriptStopControl::graceMicroseconds + Scripting::ScriptThread::abandonAfterGraceMicroseconds;
+    EXPECT_GE(waited, bound);
+    EXPECT_LT(waited, bound + 100'000);
     EXPECT_TRUE(host->scriptEnded());
-    EXPECT_TRUE(log.contains("Script abandoned: still inside one call 3 s after the stop request"));
+    EXPECT_EQ(log.count("Script abandoned: still inside a library call 3 s after the stop request: " + script), 1);
 
     host.reset(); // the game may even shut down meanwhile
     const int fuelBefore = ship.fuel;
     letGo.set_value();
-    while (!blockedLeft) {
+    // Its next call comes and is refused; the script ends and its thread closes the state.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!stateClosed && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::yield();
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // its next call comes meanwhile
+    EXPECT_TRUE(stateClosed);
     EXPECT_EQ(ship.fuel, fuelBefore); // its next call was refused
     EXPECT_FALSE(mission.isCompleted); // and its result reported nothing
     EXPECT_EQ(mainThread.pending(), 0u);
+    Qor::setTimeSource(nullptr);
 }
 
 } // namespace

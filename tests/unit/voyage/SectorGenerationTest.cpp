@@ -71,7 +71,7 @@ TEST_F(SectorGenerationTest, GoldenSeedsGiveTheirPlanetsAndMissions)
          {9, 10, 10, 2, 15, 5, 5, 1, 13, 15, 0, 2, 7, 15, 6}, 0},
     };
     for (const Golden& g : goldens) {
-        world.manager.sideMissions = world.manager.allSideMissions;
+        world.campaign.sideMissions = world.campaign.allSideMissions;
         sector.eventMissionIndex = 0;
         sector.jumpsSinceLastMultiplanetSector = g.counterBefore;
         sector.generate(g.seed, false);
@@ -105,7 +105,7 @@ TEST_F(SectorGenerationTest, PlanetCountFollowsTheMultiplanetCounter)
     std::map<std::size_t, int> counts;
     for (std::uint32_t seed = 0; seed < 600; ++seed) {
         const int before = sector.jumpsSinceLastMultiplanetSector;
-        world.manager.sideMissions = world.manager.allSideMissions;
+        world.campaign.sideMissions = world.campaign.allSideMissions;
         sector.generate(seed, false);
         const auto cells = world.planetCells();
         ASSERT_GE(cells.size(), 1u);
@@ -126,7 +126,7 @@ TEST_F(SectorGenerationTest, PlanetCountFollowsTheMultiplanetCounter)
 TEST_F(SectorGenerationTest, StoryMissionsOfTheNextOrderOnlyAndNeverTheSameMissionTwice)
 {
     for (std::uint32_t seed = 0; seed < 400; ++seed) {
-        world.manager.sideMissions = world.manager.allSideMissions;
+        world.campaign.sideMissions = world.campaign.allSideMissions;
         sector.jumpsSinceLastMultiplanetSector = 40; // two planets nearly always
         sector.generate(seed, false);
         std::set<std::string> seen;
@@ -143,11 +143,11 @@ TEST_F(SectorGenerationTest, StoryMissionsOfTheNextOrderOnlyAndNeverTheSameMissi
 
 TEST_F(SectorGenerationTest, EventMissionsRotateAndTheirCompletedFlagsAreCleared)
 {
-    world.manager.storyMissions.clear();
-    world.manager.allSideMissions.clear();
-    world.manager.sideMissions.clear();
-    world.manager.eventMissions[0].isCompleted = true;
-    world.manager.eventMissions[1].isCompleted = true;
+    world.campaign.storyMissions.clear();
+    world.campaign.allSideMissions.clear();
+    world.campaign.sideMissions.clear();
+    world.campaign.eventMissions[0].isCompleted = true;
+    world.campaign.eventMissions[1].isCompleted = true;
     sector.maxPlanets = 1; // one planet a sector, so the grid shows the order of placing
     std::vector<std::string> order;
     for (std::uint32_t seed = 0; seed < 12; ++seed) {
@@ -161,15 +161,15 @@ TEST_F(SectorGenerationTest, EventMissionsRotateAndTheirCompletedFlagsAreCleared
     for (std::size_t i = 0; i < order.size(); ++i) {
         EXPECT_EQ(order[i], i % 2 == 0 ? "missions/json/fuel.json" : "missions/json/food.json") << i;
     }
-    EXPECT_FALSE(world.manager.eventMissions[0].isCompleted);
-    EXPECT_FALSE(world.manager.eventMissions[1].isCompleted);
+    EXPECT_FALSE(world.campaign.eventMissions[0].isCompleted);
+    EXPECT_FALSE(world.campaign.eventMissions[1].isCompleted);
 }
 
 TEST_F(SectorGenerationTest, EventIndexBeyondAShrunkListWrapsInsteadOfReadingPastIt)
 {
-    world.manager.storyMissions.clear();
-    world.manager.allSideMissions.clear();
-    world.manager.sideMissions.clear();
+    world.campaign.storyMissions.clear();
+    world.campaign.allSideMissions.clear();
+    world.campaign.sideMissions.clear();
     sector.eventMissionIndex = 7;
     sector.generate(5, false);
     for (const Tile& tile : sector.tiles) {
@@ -183,10 +183,10 @@ TEST_F(SectorGenerationTest, EventIndexBeyondAShrunkListWrapsInsteadOfReadingPas
 
 TEST_F(SectorGenerationTest, NothingToPlaceFinishesWithFewerPlanetsAndOneLogLine)
 {
-    world.manager.storyMissions.clear();
-    world.manager.allSideMissions.clear();
-    world.manager.sideMissions.clear();
-    world.manager.eventMissions.clear();
+    world.campaign.storyMissions.clear();
+    world.campaign.allSideMissions.clear();
+    world.campaign.sideMissions.clear();
+    world.campaign.eventMissions.clear();
     LogCapture log;
     sector.generate(3, false);
     EXPECT_TRUE(world.planetCells().empty());
@@ -197,11 +197,11 @@ TEST_F(SectorGenerationTest, NothingToPlaceFinishesWithFewerPlanetsAndOneLogLine
 
 TEST_F(SectorGenerationTest, SingleStoryCandidateLeavesOnlyAnEventForTheSecondPlanet)
 {
-    world.manager.allSideMissions.clear();
-    world.manager.eventMissions.resize(1);
+    world.campaign.allSideMissions.clear();
+    world.campaign.eventMissions.resize(1);
     int storySectors = 0;
     for (std::uint32_t seed = 0; seed < 300; ++seed) {
-        world.manager.sideMissions.clear();
+        world.campaign.sideMissions.clear();
         sector.jumpsSinceLastMultiplanetSector = 40;
         sector.generate(seed, false);
         std::vector<std::string> files = placedFiles();

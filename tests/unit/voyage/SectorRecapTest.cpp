@@ -70,10 +70,10 @@ TEST(SectorRecapTest, RecapTakesTheNextStoryMissionOrFallsBack)
 TEST(SectorRecapTest, SectorMessageCountsPlanetsVisitedAndKeepsTheJumpLog)
 {
     SectorWorld world;
-    world.manager.storyMissions.clear();
-    world.manager.allSideMissions.clear();
-    world.manager.sideMissions.clear();
-    world.manager.eventMissions.resize(1);
+    world.campaign.storyMissions.clear();
+    world.campaign.allSideMissions.clear();
+    world.campaign.sideMissions.clear();
+    world.campaign.eventMissions.resize(1);
     world.sector.jumpsSinceLastMultiplanetSector = 40;
     std::uint32_t seed = 0;
     do {
@@ -82,7 +82,7 @@ TEST(SectorRecapTest, SectorMessageCountsPlanetsVisitedAndKeepsTheJumpLog)
     const std::string log = world.sector.jumpLog;
     EXPECT_EQ(world.sector.pointsOfInterestText, "Designation: " + SectorRecap::designation(seed) +
                                                       "\nDetected Points of Interest: 2\nVisited Points of Interest: 0\n");
-    world.manager.eventMissions[0].isCompleted = true; // both planets carry the one event mission
+    world.campaign.eventMissions[0].isCompleted = true; // both planets carry the one event mission
     world.surroundings.crew = 3;
     world.ship.food = 4;
     world.sector.updateSectorMessage(false);

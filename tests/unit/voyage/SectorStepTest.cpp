@@ -9,10 +9,10 @@ class SectorStepTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        world.manager.storyMissions.clear();
-        world.manager.allSideMissions.clear();
-        world.manager.sideMissions.clear();
-        world.manager.eventMissions.clear();
+        world.campaign.storyMissions.clear();
+        world.campaign.allSideMissions.clear();
+        world.campaign.sideMissions.clear();
+        world.campaign.eventMissions.clear();
         sector.generate(3, true); // a bare grid; the tests put their own planets on it
         world.clock.advanceMilliseconds(2001);
     }
@@ -170,7 +170,7 @@ TEST_F(SectorStepTest, RandomEncounterComesBeforeStarvation)
     ship.position = {10, 300};
     ship.randomDue = true;
     ship.starvingFlag = true;
-    world.manager.rng.seed(1);
+    world.campaign.rng.seed(1);
     sector.update(50000);
     ASSERT_EQ(surroundings.handOvers.size(), 1u);
     EXPECT_EQ(surroundings.handOvers[0].mission->loadedFilename, "missions/random/json/r1.json");
@@ -204,8 +204,8 @@ TEST_F(SectorStepTest, EventMissionsThatCannotBeHadOnlyLog)
     for (const Case& c : cases) {
         SectorWorld fresh;
         fresh.sector.generate(3, true);
-        if (c.emptyRandomList) fresh.manager.randomMissions.clear();
-        if (c.allRandomDone) fresh.manager.randomMissions[0].isCompleted = true;
+        if (c.emptyRandomList) fresh.campaign.randomMissions.clear();
+        if (c.allRandomDone) fresh.campaign.randomMissions[0].isCompleted = true;
         fresh.ship.position = {10, 300};
         fresh.ship.randomDue = true;
         LogCapture log;
@@ -221,13 +221,13 @@ TEST_F(SectorStepTest, OutOfFuelHandsOverEveryStepAndMissingEventFilesHandNothin
 {
     ship.position = {10, 300};
     ship.fuel = 0;
-    world.manager.eventsByFile["outofgas.json"].isCompleted = true;
+    world.campaign.eventsByFile["outofgas.json"].isCompleted = true;
     sector.update(50000);
     ASSERT_EQ(surroundings.handOvers.size(), 1u);
     EXPECT_EQ(surroundings.handOvers[0].imageKey, "mapscreen/spaceship_big_dim.png");
     EXPECT_FALSE(surroundings.handOvers[0].mission->isCompleted);
 
-    world.manager.eventsByFile.clear();
+    world.campaign.eventsByFile.clear();
     sector.deployRequested = false;
     ship.starvingFlag = true;
     LogCapture log;
@@ -236,7 +236,7 @@ TEST_F(SectorStepTest, OutOfFuelHandsOverEveryStepAndMissingEventFilesHandNothin
     EXPECT_FALSE(sector.deployRequested);
     EXPECT_FALSE(ship.starvingFlag);
     EXPECT_EQ(surroundings.handOvers.size(), 1u);
-    EXPECT_TRUE(world.manager.eventsByFile.empty()) << "nothing is inserted for a missing file";
+    EXPECT_TRUE(world.campaign.eventsByFile.empty()) << "nothing is inserted for a missing file";
 }
 
 TEST_F(SectorStepTest, PlainFogClearsQuadsByTheirTopLeftCorner)

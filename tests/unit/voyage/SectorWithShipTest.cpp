@@ -17,8 +17,8 @@ protected:
     {
         ship.setStatistics(&statistics);
         ship.setSurroundings(&shipSurroundings);
-        world.manager.sideMissions.clear();
-        world.manager.allSideMissions.clear();
+        world.campaign.sideMissions.clear();
+        world.campaign.allSideMissions.clear();
     }
 
     // What a click on the map does to the ship (a turn toward the point, then the flight).

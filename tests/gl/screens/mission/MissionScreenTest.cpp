@@ -8,6 +8,7 @@
 #include "support/SettingsFakes.h"
 #include "support/TempFolder.h"
 
+#include "missions/MissionCampaign.h"
 #include "missions/MissionManager.h"
 #include "presentation/resources/TextureManager.h"
 #include "screens/mission/MissionPalette.h"
@@ -110,7 +111,8 @@ protected:
     FakeProfile profile;
     FakeAchievements achievements;
     Mission mission;
-    MissionManager manager{achievements, crew, profile, ship};
+    MissionCampaign campaign{profile};
+    MissionManager manager{campaign, achievements, crew, profile, ship};
     MissionScreen screen{manager, settings, ship};
 };
 
@@ -171,7 +173,7 @@ TEST_F(MissionScreenTest, OptionsAnswerByClickAndKeysAndSpaceAdvances)
     EXPECT_EQ(manager.visibleChoiceSets()[1].set->response(), 1);
 
     screen.handleEvent(press({}), centreOf(screen.hud().pauseButton));
-    EXPECT_TRUE(manager.paused);
+    EXPECT_TRUE(manager.isPaused());
     manager.addLuaMessage("takes the request the answer left");
     manager.addLuaMessage("waits for the player");
     frames(10);
@@ -191,7 +193,7 @@ TEST_F(MissionScreenTest, LeavingHoldsTheButtonDownAQuarterSecondThenWritesTheTi
     EXPECT_FALSE(screen.isLeaving()) << "refused while the mission runs";
     frames(20);
     ASSERT_FALSE(manager.deployed.load());
-    ASSERT_TRUE(manager.leaveEnabled);
+    ASSERT_TRUE(manager.isLeaveEnabled());
     EXPECT_FALSE(settings.fastForwardText.load());
 
     screen.handleEvent(press({}), leave);
@@ -199,7 +201,7 @@ TEST_F(MissionScreenTest, LeavingHoldsTheButtonDownAQuarterSecondThenWritesTheTi
     frames(4); // 200 ms
     EXPECT_FALSE(manager.leaveRequested.load());
     screen.handleEvent(press({}), centreOf(screen.hud().pauseButton));
-    EXPECT_FALSE(manager.paused) << "input is ignored while the button is down";
+    EXPECT_FALSE(manager.isPaused()) << "input is ignored while the button is down";
     EXPECT_FALSE(settings.fastForwardText.load());
     frame(); // 250 ms
     EXPECT_TRUE(manager.leaveRequested.load());
@@ -213,7 +215,7 @@ TEST_F(MissionScreenTest, LeavingHoldsTheButtonDownAQuarterSecondThenWritesTheTi
 
 TEST_F(MissionScreenTest, TextScrollsOnwardToKeepTheNewestLineInSight)
 {
-    manager.fastForward = true;
+    manager.setFastForward(true);
     for (int i = 0; i < 60; ++i) {
         manager.addLuaMessage("Line " + std::to_string(i) + " of a long report from the scanners.");
     }

@@ -8,6 +8,7 @@
 #include "crew/CharacterManager.h"
 #include "missions/Mission.h"
 #include "missions/scripting/ScriptStopControl.h"
+#include "missions/scripting/ScriptThread.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "presentation/popups/ErrorMessageWindowScreen.h"
@@ -254,7 +255,7 @@ TEST_F(GameMissionTest, AMissionRunsFromItsFirstLineToLeavingAndItsSaveKeepsMiss
     press(sf::Keyboard::Num1);
 
     ASSERT_TRUE(pumpUntil([&] { return setShown(2); }));
-    EXPECT_FALSE(manager().leaveEnabled);
+    EXPECT_FALSE(manager().isLeaveEnabled());
     press(sf::Keyboard::Numpad1);
     ASSERT_TRUE(pumpUntil([&] { return !manager().deployed.load() && missions().getLuaManager().scriptEnded(); }));
     const Character* fallen = nullptr;
@@ -268,7 +269,7 @@ TEST_F(GameMissionTest, AMissionRunsFromItsFirstLineToLeavingAndItsSaveKeepsMiss
               (std::vector<std::string>{"First line.", "Second line.", "You chose 3.", "Then 1.", fallen->name() + " stumbles.",
                                         "After the fall.", "", "Press LEAVE to exit the terminal - Your game has been saved."}))
         << "in order";
-    EXPECT_TRUE(manager().leaveEnabled);
+    EXPECT_TRUE(manager().isLeaveEnabled());
     frame(); // the save waits for the script's end and then runs in the fixed step
     EXPECT_FALSE(manager().saveRequested.load());
     // Compared as written: a number read back may change its integer kind, not its value.
@@ -329,17 +330,13 @@ TEST_F(GameMissionTest, AScriptErrorOpensOnePopupOnTheMainThreadAndSavingIsPossi
     EXPECT_TRUE(readSave().isMember("Missions"));
 }
 
-// The runaway script swallows every error; the stop must come by force within the grace period
-// on the real clock, both ways out of a mission.
+// The runaway script swallows every error; the stop must come by force once the grace period
+// is over on the game's clock, and before the script would be given up, both ways out of a
+// mission.
 class GameMissionRunawayTest : public GameMissionTest {
 protected:
-    void SetUp() override
-    {
-        GameMissionTest::SetUp();
-        Qor::setTimeSource(nullptr);
-    }
-    static constexpr auto patience = std::chrono::microseconds(Scripting::ScriptStopControl::graceMicroseconds) +
-                                     std::chrono::seconds(1);
+    static constexpr std::int64_t grace = Scripting::ScriptStopControl::graceMicroseconds;
+    static constexpr std::int64_t abandonment = grace + Scripting::ScriptThread::abandonAfterGraceMicroseconds;
 };
 
 TEST_F(GameMissionRunawayTest, LeavingToTheTitleThroughThePauseMenuStopsIt)
@@ -348,11 +345,12 @@ TEST_F(GameMissionRunawayTest, LeavingToTheTitleThroughThePauseMenuStopsIt)
     ASSERT_TRUE(pumpUntil([&] { return !shownTexts(manager()).empty(); }));
     ASSERT_FALSE(missions().getLuaManager().scriptEnded());
     openPauseMenu();
-    const auto before = std::chrono::steady_clock::now();
+    const std::int64_t before = clock.nowMicroseconds();
     clickAt(centreOf(PopupMenu::getInstance()->mainMenuButton));
-    const auto took = std::chrono::steady_clock::now() - before;
+    const std::int64_t took = clock.nowMicroseconds() - before;
     EXPECT_TRUE(missions().getLuaManager().scriptEnded());
-    EXPECT_LT(took, patience);
+    EXPECT_GE(took, grace);
+    EXPECT_LT(took, abandonment);
     EXPECT_FALSE(game->isMissionDeployed());
     frame();
     EXPECT_EQ(StateManager::getInstance()->getGameState(), Qor::MAIN_MENU);
@@ -363,11 +361,12 @@ TEST_F(GameMissionRunawayTest, QuittingStopsIt)
     enterMission("runaway.lua");
     ASSERT_TRUE(pumpUntil([&] { return !shownTexts(manager()).empty(); }));
     StateManager::getInstance()->setGameState(Qor::QUIT, false, false);
-    const auto before = std::chrono::steady_clock::now();
+    const std::int64_t before = clock.nowMicroseconds();
     missions().shutdown(); // the first step of the game's teardown
-    const auto took = std::chrono::steady_clock::now() - before;
+    const std::int64_t took = clock.nowMicroseconds() - before;
     EXPECT_TRUE(missions().getLuaManager().scriptEnded());
-    EXPECT_LT(took, patience);
+    EXPECT_GE(took, grace);
+    EXPECT_LT(took, abandonment);
 }
 
 TEST_F(GameMissionTest, TheMenuButtonOpensThePauseMenuWithItsResumeButtonUpAndSaveDimmedWhileDeployed)
@@ -440,7 +439,7 @@ TEST_F(GameMissionTest, LeavingHoldsTheButtonDownAQuarterSecondIgnoringInputThen
     OptionsMenu& settings = *OptionsMenu::getInstance();
     enterMission("short_walk.lua");
     EXPECT_FALSE(settings.fontDropdown->enabled) << "no font change while the mission's lines are on screen";
-    ASSERT_TRUE(pumpUntil([&] { return manager().leaveEnabled && missions().getLuaManager().scriptEnded(); }));
+    ASSERT_TRUE(pumpUntil([&] { return manager().isLeaveEnabled() && missions().getLuaManager().scriptEnded(); }));
     frame();
     const Button& leave = missions().getScreen().hud().leaveButton;
     EXPECT_EQ(leave.getSprite().getTexture(), TextureManager::getInstance()->getTexture("general/button_leave.png_Up"));
@@ -461,7 +460,7 @@ TEST_F(GameMissionTest, LeavingHoldsTheButtonDownAQuarterSecondIgnoringInputThen
     press(sf::Keyboard::Escape);
     clickAt(centreOf(missions().getScreen().hud().pauseButton));
     EXPECT_FALSE(StateManager::getInstance()->shouldShowPopup()) << "Escape waits too";
-    EXPECT_FALSE(manager().paused) << "input is ignored while the button is down";
+    EXPECT_FALSE(manager().isPaused()) << "input is ignored while the button is down";
 
     step(60); // 300 ms: the step before the drawing still sees the mission
     EXPECT_TRUE(manager().leaveRequested.load());
@@ -528,7 +527,7 @@ TEST_F(GameMissionTest, AGameEndingMissionIsLeftForTheGameOverCrewScreenWithItsM
         game->gameInProgress = true;
         AudioManager::getInstance()->playMissionMusic();
         enterMission(ending.script);
-        ASSERT_TRUE(pumpUntil([&] { return manager().leaveEnabled && missions().getLuaManager().scriptEnded(); }));
+        ASSERT_TRUE(pumpUntil([&] { return manager().isLeaveEnabled() && missions().getLuaManager().scriptEnded(); }));
         EXPECT_TRUE(manager().gameOver.load());
         clickAt(centreOf(missions().getScreen().hud().leaveButton));
         for (int i = 0; i < 4; ++i) {

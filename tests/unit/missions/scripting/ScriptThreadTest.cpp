@@ -4,6 +4,7 @@
 #include "ScriptToys.h"
 #include "missions/scripting/ScriptThread.h"
 #include "platform/Clock.h"
+#include "support/FinalisedObject.h"
 #include "support/HostileFiles.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -219,6 +220,59 @@ TEST(ScriptLimits, ProducersOfHugeStringsAndBlockingLoadersFailAtOnce)
         EXPECT_EQ(result.outcome, ScriptOutcome::Error);
         EXPECT_THAT(result.errorMessage, HasSubstr(c.message));
     }
+}
+
+// A finaliser that stands for a long collection: it holds the collecting thread until the test
+// lets it go.
+std::atomic<bool> collectionEntered{false};
+std::atomic<bool> collectionReleased{false};
+
+int slowFinaliser(lua_State*)
+{
+    collectionEntered = true;
+    while (!collectionReleased) {
+        std::this_thread::yield();
+    }
+    return 0;
+}
+
+int slowGarbage(lua_State* L)
+{
+    pushFinalisedObject(L, slowFinaliser);
+    return 1;
+}
+
+// A script that reached its memory limit has ended when its error comes back; collecting what
+// it left is no part of its run, so a stop that comes meanwhile finds it ended instead of
+// waiting for the collection and reporting the script as abandoned.
+TEST(ScriptLimits, AStopAfterAScriptReachedItsLimitFindsItEndedWhateverItsGarbageCosts)
+{
+    ManualTimeSource clock;
+    Qor::setTimeSource(&clock);
+    TempFolder folder;
+    collectionEntered = false;
+    collectionReleased = false;
+    auto state = std::make_shared<ScriptState>(nullptr, 8 * 1024 * 1024);
+    state->addFunction("slowGarbage", slowGarbage);
+    LogCapture log;
+    // With the collector stopped only a full collection finalises `keep`, which is garbage once
+    // the error has ended the chunk.
+    ScriptThread thread(state, writeScript(folder, "hungry.lua",
+                                           "collectgarbage('stop') local keep = slowGarbage()\n"
+                                           "local t = {} while true do t[#t + 1] = {} end"));
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!thread.finished() && !collectionEntered && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    const ScriptThread::StopOutcome outcome = thread.stop();
+    collectionReleased = true;
+    EXPECT_EQ(outcome, ScriptThread::StopOutcome::Joined);
+    EXPECT_THAT(thread.result().errorMessage, HasSubstr("the script reached its memory limit of 8 MB"));
+    EXPECT_FALSE(log.contains("Script abandoned"));
+    // The state stays usable: its next run collects first.
+    const ScriptRunResult next = state->runFile(writeScript(folder, "next.lua", "local t = {} for i = 1, 1e4 do t[i] = {} end return 7"));
+    EXPECT_EQ(next.firstResult, 7) << next.errorMessage;
+    Qor::setTimeSource(nullptr);
 }
 
 } // namespace
