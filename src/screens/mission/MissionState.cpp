@@ -34,7 +34,7 @@ MissionState::MissionState(AchievementManager& achievements, CharacterManager& c
     : crew(crew), settings(settings), host(host), mainThread(mainThread), reporter(achievements, mainThread),
       missionAchievements(reporter), crewAdapter(crew),
       missions(missionAchievements, crewAdapter, profile, ship, &worldMutex),
-      lua(missions, missionAchievements, crewAdapter, ship, mainThread, &worldMutex), screen(missions, settings, ship)
+      lua(missions, missionAchievements, crew, ship, mainThread, &worldMutex), screen(missions, settings, ship)
 {
     missions.loadCatalogue(Qor::getAssetFolder());
     lua.openErrorPopup = [](const std::string& text) {
