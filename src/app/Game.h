@@ -40,9 +40,10 @@ class StateScreen;
 class Game : public FrameHost, public ScreenHost {
 public:
     // Window styles passed to SetupWindow: 8 is fullscreen; 7 a window with title bar, resize
-    // handles and close button.
+    // handles and close button. The game starts fullscreen until the settings say otherwise.
     static constexpr unsigned kFullscreenStyle = 8;
     static constexpr unsigned kWindowedStyle = 7;
+    static constexpr unsigned kStartingStyle = kFullscreenStyle;
 
     // `achievements` is the backend main owns; it outlives the game.
     explicit Game(AchievementManager& achievements);
@@ -56,7 +57,7 @@ public:
     // One frame (the frame loop's; exposed so tests can drive frames on an injected clock).
     void gameLoop();
 
-    // (Re)creates the window: style 8 is fullscreen, any other value a window style.
+    // (Re)creates the window: kFullscreenStyle is fullscreen, any other value a window style.
     void SetupWindow(unsigned style, unsigned width, unsigned height);
     // The letterbox of the window's current size, then the scaling.
     void ResizeWindow();
@@ -97,7 +98,7 @@ public:
     const ScreenTable& getScreenTable() const { return screens; }
 
     sf::RenderWindow window;
-    unsigned windowStyle = 8;
+    unsigned windowStyle = kStartingStyle;
     mainMenu titleMenu;
     bool gameInProgress = false;
     // The about page shipped in the asset folder, opened by the title menu's website button.

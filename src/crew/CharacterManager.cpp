@@ -1,7 +1,7 @@
 #include "crew/CharacterManager.h"
 
 #include "core/MainThreadQueue.h"
-#include "core/QorColor.h"
+#include "core/Colours.h"
 #include "core/QorText.h"
 #include "crew/CrewFileReader.h"
 #include "crew/CrewImageIndex.h"

@@ -1,6 +1,6 @@
 #include "screens/crewcreator/CrewCreatorScreen.h"
 
-#include "core/QorColor.h"
+#include "core/Colours.h"
 #include "core/QorText.h"
 #include "crewcreator/CharacterFileWriter.h"
 #include "crewcreator/CreatorFileReader.h"

@@ -1,7 +1,7 @@
 #include "screens/mission/MissionState.h"
 
 #include "core/MainThreadQueue.h"
-#include "core/QorColor.h"
+#include "core/SoftwareCursor.h"
 #include "core/StateManager.h"
 #include "core/WorldMutex.h"
 #include "crew/CharacterManager.h"

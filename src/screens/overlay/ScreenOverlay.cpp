@@ -79,7 +79,7 @@ bool ScreenOverlay::handleEvent(const sf::Event& event, sf::Vector2f cursor)
 
     if (StateManager::getInstance()->shouldShowPopup()) {
         inputMode->handleInput(event, host.getWindow(), mainView);
-        if (inputMode->getInputType() == 0 && event.type == sf::Event::MouseButtonPressed) {
+        if (inputMode->getInputType() == InputManager::kMouseInput && event.type == sf::Event::MouseButtonPressed) {
             pressPauseMenu(cursor);
         }
         return true;
