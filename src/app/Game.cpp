@@ -122,9 +122,10 @@ bool Game::isMissionDeployed() const
     return missions->deployed();
 }
 
-void Game::leaveRunningMission()
+void Game::returnToTitle()
 {
     missions->abandon();
+    StateManager::getInstance()->setGameState(Qor::MAIN_MENU, true, false);
 }
 
 void Game::saveAfterMission()

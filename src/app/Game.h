@@ -82,7 +82,7 @@ public:
     bool isGameInProgress() const override { return gameInProgress; }
     const std::string& getWebsiteUrl() const override { return websiteUrl; }
     bool isMissionDeployed() const override;
-    void leaveRunningMission() override;
+    void returnToTitle() override;
     void openPauseMenu() override;
     void endVoyage() override { gameInProgress = false; }
     void saveAfterMission() override;

@@ -37,8 +37,9 @@ MissionState::MissionState(AchievementManager& achievements, CharacterManager& c
       lua(missions, missionAchievements, crew, ship, mainThread, &worldMutex), screen(missions, settings, ship)
 {
     missions.loadCatalogue(Qor::getAssetFolder());
-    lua.openErrorPopup = [](const std::string& text) {
-        WindowScreenManager::getInstance()->setWindowScreen<ErrorMessageWindowScreen>(text);
+    lua.openErrorPopup = [this](const std::string& text) {
+        WindowScreenManager::getInstance()->setWindowScreen<ErrorMessageWindowScreen>(text,
+                                                                                      [this] { this->host.returnToTitle(); });
     };
     screen.drawParty = [this](sf::RenderTarget& target) { drawParty(target); };
     screen.onMenu = [this] { this->host.openPauseMenu(); };

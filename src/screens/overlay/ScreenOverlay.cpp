@@ -102,8 +102,7 @@ void ScreenOverlay::pressPauseMenu(sf::Vector2f cursor)
 
     if (pauseMenu->mainMenuButton.isClicked(x, y)) {
         audio->playSound("button_click.wav");
-        host.leaveRunningMission();
-        states->setGameState(Qor::MAIN_MENU, true, false);
+        host.returnToTitle();
         states->setShowingPopup(false);
         if (OptionsMenu::getInstance()->fontDropdown) {
             OptionsMenu::getInstance()->fontDropdown->enabled = true;
