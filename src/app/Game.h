@@ -3,7 +3,7 @@
 #include "core/FrameHost.h"
 #include "core/FrameLoop.h"
 #include "app/GameStateHooks.h"
-#include "app/RunningGameSave.h"
+#include "voyage/RunningGameSave.h"
 #include "app/ScreenTable.h"
 #include "core/MainThreadQueue.h"
 #include "core/WorldMutex.h"
