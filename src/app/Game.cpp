@@ -10,7 +10,8 @@
 #include "screens/achievements/AchievementsState.h"
 #include "core/InputManager.h"
 #include "platform/LoggerManager.h"
-#include "core/QorColor.h"
+#include "core/SoftwareCursor.h"
+#include "core/ScreenMath.h"
 #include "core/StateManager.h"
 #include "core/TimerManager.h"
 #include "crew/CharacterManager.h"
@@ -133,9 +134,10 @@ bool Game::isMissionDeployed() const
     return missions->deployed();
 }
 
-void Game::leaveRunningMission()
+void Game::returnToTitle()
 {
     missions->abandon();
+    StateManager::getInstance()->setGameState(Qor::MAIN_MENU, true, false);
 }
 
 void Game::saveAfterMission()

@@ -3,7 +3,7 @@
 #include "core/FrameHost.h"
 #include "core/FrameLoop.h"
 #include "app/GameStateHooks.h"
-#include "app/RunningGameSave.h"
+#include "voyage/RunningGameSave.h"
 #include "app/ScreenTable.h"
 #include "core/MainThreadQueue.h"
 #include "core/WorldMutex.h"
@@ -41,9 +41,10 @@ class StateScreen;
 class Game : public FrameHost, public ScreenHost {
 public:
     // Window styles passed to SetupWindow: 8 is fullscreen; 7 a window with title bar, resize
-    // handles and close button.
+    // handles and close button. The game starts fullscreen until the settings say otherwise.
     static constexpr unsigned kFullscreenStyle = 8;
     static constexpr unsigned kWindowedStyle = 7;
+    static constexpr unsigned kStartingStyle = kFullscreenStyle;
 
     // `achievements` is the backend main owns; it outlives the game.
     explicit Game(AchievementManager& achievements);
@@ -57,7 +58,7 @@ public:
     // One frame (the frame loop's; exposed so tests can drive frames on an injected clock).
     void gameLoop();
 
-    // (Re)creates the window: style 8 is fullscreen, any other value a window style.
+    // (Re)creates the window: kFullscreenStyle is fullscreen, any other value a window style.
     void SetupWindow(unsigned style, unsigned width, unsigned height);
     // The letterbox of the window's current size, then the scaling.
     void ResizeWindow();
@@ -83,7 +84,7 @@ public:
     bool isGameInProgress() const override { return gameInProgress; }
     const std::string& getWebsiteUrl() const override { return websiteUrl; }
     bool isMissionDeployed() const override;
-    void leaveRunningMission() override;
+    void returnToTitle() override;
     void openPauseMenu() override;
     void endVoyage() override { gameInProgress = false; }
     void saveAfterMission() override;
@@ -102,7 +103,7 @@ public:
     const ScreenTable& getScreenTable() const { return screens; }
 
     sf::RenderWindow window;
-    unsigned windowStyle = 8;
+    unsigned windowStyle = kStartingStyle;
     mainMenu titleMenu;
     bool gameInProgress = false;
     // The about page shipped in the asset folder, opened by the title menu's website button.

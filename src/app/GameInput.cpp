@@ -4,7 +4,7 @@
 
 #include "core/InputManager.h"
 #include "platform/LoggerManager.h"
-#include "core/QorColor.h"
+#include "core/SoftwareCursor.h"
 #include "app/ScreenshotFile.h"
 #include "core/StateManager.h"
 #include "platform/Folders.h"

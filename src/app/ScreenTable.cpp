@@ -5,7 +5,7 @@
 namespace {
 std::size_t slotOf(int state)
 {
-    if (state < 0 || state >= 17) {
+    if (state < 0 || state >= Qor::kStateSlots) {
         throw std::out_of_range("game state " + std::to_string(state) + " has no slot in the screen table");
     }
     return static_cast<std::size_t>(state);
@@ -39,7 +39,7 @@ void ScreenTable::setScreenless(Qor::GameState state, std::string reason)
 
 StateScreen* ScreenTable::screenFor(int state) const
 {
-    if (state < 0 || state >= static_cast<int>(kSlots)) {
+    if (state < 0 || state >= Qor::kStateSlots) {
         return nullptr;
     }
     return entries[static_cast<std::size_t>(state)].screen;

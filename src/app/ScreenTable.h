@@ -31,6 +31,5 @@ private:
         StateScreen* screen = nullptr;
         std::string screenlessReason;
     };
-    static constexpr std::size_t kSlots = 17;
-    std::array<Entry, kSlots> entries{};
+    std::array<Entry, Qor::kStateSlots> entries{};
 };

@@ -20,4 +20,6 @@ enum GameState : int {
     END_SCREEN = 15,
     ACHIEVEMENTS = 16,
 };
+// One past the highest state: the size of a table indexed by state.
+constexpr int kStateSlots = ACHIEVEMENTS + 1;
 } // namespace Qor

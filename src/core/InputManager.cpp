@@ -21,7 +21,7 @@ void InputManager::noteEvent(const sf::Event& event)
     case sf::Event::MouseMoved:
     case sf::Event::MouseButtonPressed:
     case sf::Event::MouseButtonReleased:
-        inputType = 0;
+        inputType = kMouseInput;
         break;
     default:
         break;

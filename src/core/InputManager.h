@@ -19,10 +19,15 @@ public:
     // the mouse mode; everything else (keys, joystick) leaves the mode as it is.
     void noteEvent(const sf::Event& event);
 
-    // Always 0 (mouse).
+    // The values of inputType.
+    static constexpr int kMouseInput = 0;
+    static constexpr int kKeyboardInput = 1;
+    static constexpr int kControllerInput = 2;
+
+    // Always kMouseInput.
     int getInputType() const;
 
-    int inputType = 0;
+    int inputType = kMouseInput;
 
 private:
     static InputManager* instance;

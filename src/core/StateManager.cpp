@@ -134,7 +134,7 @@ bool StateManager::shouldShowPopup() const
 void StateManager::setShowingPopup(bool show)
 {
     showingPopup = show;
-    if (show && InputManager::getInstance()->getInputType() == 0 && hooks != nullptr) {
+    if (show && InputManager::getInstance()->getInputType() == InputManager::kMouseInput && hooks != nullptr) {
         hooks->clearPauseMenuHighlights();
     }
 }

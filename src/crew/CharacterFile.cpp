@@ -2,7 +2,7 @@
 // (Character::toJson).
 #include "crew/Character.h"
 
-#include "core/QorColor.h"
+#include "core/Colours.h"
 #include "crew/CrewFileReader.h"
 #include "crew/CrewImageIndex.h"
 #include "crew/CrewJson.h"

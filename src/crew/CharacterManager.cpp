@@ -1,7 +1,7 @@
 #include "crew/CharacterManager.h"
 
 #include "core/MainThreadQueue.h"
-#include "core/QorColor.h"
+#include "core/Colours.h"
 #include "core/QorText.h"
 #include "crew/CrewFileReader.h"
 #include "crew/CrewImageIndex.h"
@@ -14,6 +14,7 @@
 #include "platform/LoggerManager.h"
 #include "presentation/resources/AudioManager.h"
 
+#include <algorithm>
 #include <chrono>
 
 CharacterManager* CharacterManager::instance = nullptr;
@@ -239,6 +240,23 @@ void CharacterManager::removeDeadChars()
             moved.layers.front() = moved.spriteNames.front();
         }
     }
+}
+
+std::vector<std::string> CharacterManager::survivingRosterNames() const
+{
+    std::vector<std::string> names;
+    for (const Character& candidate : crewRoster) {
+        if (candidate.dead) {
+            continue;
+        }
+        const bool diedInParty = std::any_of(deployChars.begin(), deployChars.end(), [&](const Character* m) {
+            return m != nullptr && m->dead && *m == candidate;
+        });
+        if (!diedInParty) {
+            names.push_back(candidate.name());
+        }
+    }
+    return names;
 }
 
 void CharacterManager::newCrew(const std::string& name)

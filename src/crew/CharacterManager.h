@@ -2,6 +2,7 @@
 
 #include "crew/CharacterDeletion.h"
 #include "crew/CharacterDetails.h"
+#include "crew/CrewForScripts.h"
 #include "crew/CrewList.h"
 
 #include <SFML/Graphics/Color.hpp>
@@ -30,7 +31,7 @@ class MainThreadQueue;
 // below on their own thread. Every such change happens under the world mutex, which the script
 // binding takes for the duration of each call and the main thread holds while it steps, handles
 // input and draws; nothing here takes a lock itself.
-class CharacterManager {
+class CharacterManager : public CrewForScripts {
 public:
     // The game's manager, built on the first call (main thread, during start-up).
     static CharacterManager* getInstance();
@@ -39,7 +40,7 @@ public:
 
     // The game uses getInstance(); tests build their own managers.
     CharacterManager();
-    ~CharacterManager();
+    ~CharacterManager() override;
     CharacterManager(const CharacterManager&) = delete;
     CharacterManager& operator=(const CharacterManager&) = delete;
 
@@ -74,37 +75,40 @@ public:
     void killCrew(int crewNumber, const std::string& text, bool playSound);
     void killLivingCrew(bool showIcon, const std::string& text);
     void removeDeadChars();
+    // The names of the living roster members, leaving out any equal to a dead landing-party
+    // member, in roster order.
+    std::vector<std::string> survivingRosterNames() const;
 
     // --- the script queries --------------------------------------------------------------
-    std::string getCharDetail(int crewNumber, const std::string& key);
-    int getCharAttr(int crewNumber, const std::string& attribute);
-    std::string getCharName(int crewNumber);
-    std::string getCharColoredName(int crewNumber);
-    int getRandomCrewByPronoun(const std::string& pronoun);
-    std::string getNominativePronoun(int crewNumber);
-    std::string getObliquePronoun(int crewNumber);
-    std::string getPossesivePronoun(int crewNumber);
-    std::string getGender(int crewNumber);
-    int getEng();
-    int getMed();
-    int getLead();
-    int getCrewByName(const std::string& name);
-    int getCrewTraits(const std::string& text);
-    bool getCharTrait(int crewNumber, const std::string& text);
-    void giveMemento(int crewNumber, const std::string& memento);
-    bool hasMemento(int crewNumber, const std::string& memento);
-    int randomCrew();
-    int leastAttr(const std::string& attribute);
-    int mostAttr(const std::string& attribute);
-    int totalAttr(const std::string& attribute);
-    int crewWithMost(const std::string& attribute);
-    int crewWithLeast(const std::string& attribute);
-    int depCrewLeft();
-    void newCrew(const std::string& name);
-    int randomCrewIgnoringCrew(int crewNumber);
-    int depCrewTotal();
-    bool crewOnShipLeft();
-    bool crewIsAlive(int crewNumber);
+    std::string getCharDetail(int crewNumber, const std::string& key) override;
+    int getCharAttr(int crewNumber, const std::string& attribute) override;
+    std::string getCharName(int crewNumber) override;
+    std::string getCharColoredName(int crewNumber) override;
+    int getRandomCrewByPronoun(const std::string& pronoun) override;
+    std::string getNominativePronoun(int crewNumber) override;
+    std::string getObliquePronoun(int crewNumber) override;
+    std::string getPossesivePronoun(int crewNumber) override;
+    std::string getGender(int crewNumber) override;
+    int getEng() override;
+    int getMed() override;
+    int getLead() override;
+    int getCrewByName(const std::string& name) override;
+    int getCrewTraits(const std::string& text) override;
+    bool getCharTrait(int crewNumber, const std::string& text) override;
+    void giveMemento(int crewNumber, const std::string& memento) override;
+    bool hasMemento(int crewNumber, const std::string& memento) override;
+    int randomCrew() override;
+    int leastAttr(const std::string& attribute) override;
+    int mostAttr(const std::string& attribute) override;
+    int totalAttr(const std::string& attribute) override;
+    int crewWithMost(const std::string& attribute) override;
+    int crewWithLeast(const std::string& attribute) override;
+    int depCrewLeft() override;
+    void newCrew(const std::string& name) override;
+    int randomCrewIgnoringCrew(int crewNumber) override;
+    int depCrewTotal() override;
+    bool crewOnShipLeft() override;
+    bool crewIsAlive(int crewNumber) override;
 
     // --- the "Characters" save section ---------------------------------------------------
     Json::Value toJson() const;

@@ -1,6 +1,6 @@
 #include "crew/CrewCardRenderer.h"
 
-#include "core/QorColor.h"
+#include "core/Colours.h"
 #include "core/QorText.h"
 #include "crew/Character.h"
 #include "crew/CrewFileReader.h"

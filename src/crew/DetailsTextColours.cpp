@@ -1,6 +1,6 @@
 #include "crew/DetailsTextColours.h"
 
-#include "core/QorColor.h"
+#include "core/Colours.h"
 #include "settings/SettingsStore.h"
 
 namespace DetailsTextColours {

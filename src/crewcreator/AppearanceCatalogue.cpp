@@ -1,6 +1,6 @@
 #include "crewcreator/AppearanceCatalogue.h"
 
-#include "core/QorColor.h"
+#include "core/ScreenMath.h"
 #include "crew/PictureCheck.h"
 #include "platform/DirectoryListing.h"
 #include "platform/LoggerManager.h"

@@ -1,6 +1,6 @@
 #include "crewcreator/RandomAttributes.h"
 
-#include "core/QorColor.h"
+#include "core/ScreenMath.h"
 
 #include <cstdint>
 

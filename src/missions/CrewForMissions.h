@@ -8,9 +8,8 @@
 class Character;
 class CharacterManager;
 
-// The crew as the missions see it: every script query goes straight to the crew manager, and
-// the mission's own needs (deaths flagged ahead of their line, experience, survivors, the role
-// platforms) are carried out on the crew's records here.
+// The crew as the mission manager sees it: the crew manager's own answers and rules, with the
+// landing-party number checked, and the role platforms of the running mission kept here.
 //
 // Threads: as the crew manager's queries, under the world mutex. The role platforms are set
 // and read on the main thread only.
@@ -18,35 +17,11 @@ class CrewForMissions : public MissionCrew {
 public:
     explicit CrewForMissions(CharacterManager& crew);
 
-    std::string getCharDetail(int n, const std::string& key) override;
-    int getCharAttr(int n, const std::string& attribute) override;
-    std::string getCharName(int n) override;
-    std::string getCharColoredName(int n) override;
-    int getRandomCrewByPronoun(const std::string& pronoun) override;
-    std::string getNominativePronoun(int n) override;
-    std::string getObliquePronoun(int n) override;
-    std::string getPossesivePronoun(int n) override;
-    std::string getGender(int n) override;
-    int getEng() override;
-    int getMed() override;
-    int getLead() override;
-    int getCrewByName(const std::string& name) override;
-    int getCrewTraits(const std::string& trait) override;
-    bool getCharTrait(int n, const std::string& trait) override;
-    void giveMemento(int n, const std::string& memento) override;
-    bool hasMemento(int n, const std::string& memento) override;
-    int randomCrew() override;
-    int leastAttr(const std::string& attribute) override;
-    int mostAttr(const std::string& attribute) override;
-    int totalAttr(const std::string& attribute) override;
-    int crewWithMost(const std::string& attribute) override;
-    int crewWithLeast(const std::string& attribute) override;
-    int depCrewLeft() override;
-    void newCrew(const std::string& name) override;
-    int randomCrewIgnoringCrew(int k) override;
     int depCrewTotal() override;
-    bool crewOnShipLeft() override;
-    bool crewIsAlive(int n) override;
+    int depCrewLeft() override;
+    int getLead() override;
+    int getMed() override;
+    int getEng() override;
 
     void flagDead(int n) override;
     void killCrew(int n, const std::string& reason, bool playSound) override;

@@ -4,7 +4,7 @@
 #include "core/MainThreadQueue.h"
 #include "core/WorldMutex.h"
 #include "missions/WorldLock.h"
-#include "missions/CrewForScripts.h"
+#include "crew/CrewForScripts.h"
 #include "missions/MissionAchievements.h"
 #include "missions/MissionManager.h"
 #include "missions/MissionScriptPath.h"

@@ -1,18 +1,26 @@
 #pragma once
 
-#include "missions/CrewForScripts.h"
+#include "crew/CrewRole.h"
 
 #include <string>
 #include <vector>
 
-// The crew roles a mission can seat.
-enum class CrewRole { Leader, Medic, Engineer };
-
-// What the mission manager itself needs of the crew, beyond the script queries: deaths, the
-// experience a mission grants, and the names the end of the game reports. Implemented by the
-// crew manager. Called with the world mutex held (script thread or main thread).
-class MissionCrew : public CrewForScripts {
+// What the mission manager itself needs of the crew: the landing party's size and role
+// holders, deaths, the experience a mission grants, the names the end of the game reports and
+// the role platforms. The scripts reach the crew manager itself (CrewForScripts); this is
+// implemented over it by CrewForMissions. Called with the world mutex held (script thread or
+// main thread).
+class MissionCrew {
 public:
+    virtual ~MissionCrew() = default;
+
+    // As the script queries of the same names: the landing party's members, those alive, and
+    // the member holding each role (-1 when none).
+    virtual int depCrewTotal() = 0;
+    virtual int depCrewLeft() = 0;
+    virtual int getLead() = 0;
+    virtual int getMed() = 0;
+    virtual int getEng() = 0;
     // Marks landing-party member n dead at once, so later queries see it; the rest of the
     // death (memento, icon, sound) follows with killCrew. Throws std::out_of_range for an n
     // outside the landing party.

@@ -3,7 +3,8 @@
 #include <string>
 
 // The player profile's statistics that missions report (each records a name once and runs
-// its achievement check). Implemented by the profile. Called with the world mutex held.
+// its achievement check). Implemented by the voyage (VoyageProfileValues, the reported names
+// as plain sets). Called with the world mutex held.
 class MissionProfile {
 public:
     virtual ~MissionProfile() = default;

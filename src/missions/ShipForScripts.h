@@ -2,9 +2,11 @@
 
 #include <string>
 
-// The player's ship as mission scripts reach it through the global "ship". The ship
-// implements it; the script host binds every member under its own name. Called on the script
-// thread while the world mutex is held (and on the main thread at a mission's start).
+// The player's ship as mission scripts reach it through the global "ship". The voyage
+// implements it: its Ship, and VoyageShipValues (plain values) where the mission state still
+// runs without a voyage's ship; the script host binds every member under its own name. Called
+// on the script thread while the world mutex is held (and on the main thread at a mission's
+// start).
 class ShipForScripts {
 public:
     virtual ~ShipForScripts() = default;

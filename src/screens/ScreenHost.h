@@ -26,9 +26,9 @@ public:
     virtual const std::string& getWebsiteUrl() const = 0;
     // Whether a mission script may still act (the pause menu's save is refused then).
     virtual bool isMissionDeployed() const { return false; }
-    // The pause menu leaves for the title: a running mission is abandoned and its script
-    // stopped before the title screen is set up.
-    virtual void leaveRunningMission() {}
+    // Leaves for the title menu: a running mission is abandoned and its script stopped before
+    // the title screen is set up.
+    virtual void returnToTitle() {}
     // A screen's menu button shows the pause menu, offering what it offers over that screen.
     virtual void openPauseMenu() {}
     // A game-ending mission was left: no voyage runs any more.

@@ -1,6 +1,6 @@
 #include "voyage/SectorWindowScreen.h"
 
-#include "core/QorColor.h"
+#include "core/Colours.h"
 #include "presentation/resources/TextureManager.h"
 #include "presentation/text/TextManager.h"
 #include "presentation/widgets/Button.h"

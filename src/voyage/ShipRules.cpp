@@ -1,6 +1,6 @@
 #include "voyage/ShipRules.h"
 
-#include "core/QorColor.h"
+#include "core/ScreenMath.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 #include "voyage/LegacyRand.h"
 #include "voyage/ShipRules.h"
 
-#include "core/QorColor.h"
+#include "core/ScreenMath.h"
 
 #include <cmath>
 #include <stdexcept>

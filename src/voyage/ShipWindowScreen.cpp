@@ -1,6 +1,6 @@
 #include "voyage/ShipWindowScreen.h"
 
-#include "core/QorColor.h"
+#include "core/Colours.h"
 #include "core/QorText.h"
 #include "presentation/resources/AudioManager.h"
 #include "presentation/resources/TextureManager.h"

@@ -5,6 +5,7 @@
 
 #include "missions/MissionAchievements.h"
 #include "missions/MissionManager.h"
+#include "crew/CrewForScripts.h"
 #include "missions/MissionCrew.h"
 #include "missions/MissionProfile.h"
 #include "missions/ShipForScripts.h"
@@ -22,7 +23,7 @@ struct FakeCrewMember {
     std::vector<std::string> mementos;
 };
 
-class FakeCrew : public MissionCrew {
+class FakeCrew : public MissionCrew, public CrewForScripts {
 public:
     std::vector<FakeCrewMember> party;
     std::vector<std::string> rosterExtra; // living roster members outside the landing party

@@ -1,8 +1,6 @@
 #include "presentation/popups/ErrorMessageWindowScreen.h"
 
-#include "core/GameState.h"
 #include "platform/LoggerManager.h"
-#include "core/StateManager.h"
 #include "platform/SystemOpener.h"
 #include "presentation/resources/AudioManager.h"
 #include "presentation/resources/TextureManager.h"
@@ -31,8 +29,10 @@ std::string withWhereabouts(std::string text, const LogWhereabouts& log)
 
 } // namespace
 
-ErrorMessageWindowScreen::ErrorMessageWindowScreen(std::string text, LogWhereabouts whereabouts)
-    : BasicMessageWindowScreen(withWhereabouts(std::move(text), whereabouts)), runLog(std::move(whereabouts))
+ErrorMessageWindowScreen::ErrorMessageWindowScreen(std::string text, std::function<void()> onClosed,
+                                                   LogWhereabouts whereabouts)
+    : BasicMessageWindowScreen(withWhereabouts(std::move(text), whereabouts)), runLog(std::move(whereabouts)),
+      onClosed(std::move(onClosed))
 {
     openLogButton.setTexture(*TextureManager::getInstance()->getTexture("options_screen/file_button.png"));
     openLogButton.setPosition(kButtonX, kButtonY);
@@ -76,7 +76,7 @@ void ErrorMessageWindowScreen::handleInput(sf::Event event, sf::RenderWindow& wi
         }
     }
 
-    if (closed) {
-        StateManager::getInstance()->setGameState(Qor::MAIN_MENU, true, false);
+    if (closed && onClosed) {
+        onClosed();
     }
 }

@@ -1,7 +1,7 @@
 #include "presentation/resources/AudioManager.h"
 
 #include "platform/LoggerManager.h"
-#include "core/QorColor.h"
+#include "core/ScreenMath.h"
 #include "platform/Clock.h"
 #include "platform/DirectoryListing.h"
 #include "platform/Folders.h"

@@ -1,6 +1,6 @@
 #include "presentation/text/LuminanceOutline.h"
 
-#include "core/QorColor.h"
+#include "core/Colours.h"
 #include "presentation/text/TextManager.h"
 
 namespace Qor {

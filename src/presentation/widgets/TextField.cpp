@@ -1,6 +1,6 @@
 #include "presentation/widgets/TextField.h"
 
-#include "core/QorColor.h"
+#include "core/Colours.h"
 #include "core/QorText.h"
 #include "presentation/resources/FontManager.h"
 #include "presentation/resources/TextureManager.h"

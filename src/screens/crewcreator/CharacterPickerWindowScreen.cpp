@@ -1,6 +1,6 @@
 #include "screens/crewcreator/CharacterPickerWindowScreen.h"
 
-#include "core/QorColor.h"
+#include "core/Colours.h"
 #include "core/QorText.h"
 #include "core/StateManager.h"
 #include "crew/OwnCharacterFolder.h"

@@ -2,7 +2,7 @@
 
 #include "screens/crewcreator/FittedText.h"
 
-#include "core/QorColor.h"
+#include "core/Colours.h"
 #include "core/QorText.h"
 #include "crewcreator/CharacterFileWriter.h"
 #include "crewcreator/CreatorFileReader.h"

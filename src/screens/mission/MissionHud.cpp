@@ -1,6 +1,6 @@
 #include "screens/mission/MissionHud.h"
 
-#include "core/QorColor.h"
+#include "core/Colours.h"
 #include "presentation/resources/FontManager.h"
 #include "presentation/resources/TextureManager.h"
 #include "presentation/text/TextManager.h"

@@ -1,7 +1,7 @@
 #include "screens/mission/MissionState.h"
 
 #include "core/MainThreadQueue.h"
-#include "core/QorColor.h"
+#include "core/SoftwareCursor.h"
 #include "core/StateManager.h"
 #include "core/WorldMutex.h"
 #include "crew/CharacterManager.h"
@@ -34,12 +34,13 @@ MissionState::MissionState(AchievementManager& achievements, CharacterManager& c
     : crew(crew), settings(settings), host(host), mainThread(mainThread), reporter(achievements, mainThread),
       missionAchievements(reporter), crewAdapter(crew), player(player), campaign(player),
       missions(campaign, missionAchievements, crewAdapter, player, player.ship, &worldMutex),
-      lua(missions, missionAchievements, crewAdapter, player.ship, mainThread, &worldMutex),
+      lua(missions, missionAchievements, crew, player.ship, mainThread, &worldMutex),
       screen(missions, settings, player.ship)
 {
     campaign.loadCatalogue(Qor::getAssetFolder());
-    lua.openErrorPopup = [](const std::string& text) {
-        WindowScreenManager::getInstance()->setWindowScreen<ErrorMessageWindowScreen>(text);
+    lua.openErrorPopup = [this](const std::string& text) {
+        WindowScreenManager::getInstance()->setWindowScreen<ErrorMessageWindowScreen>(text,
+                                                                                      [this] { this->host.returnToTitle(); });
     };
     screen.drawParty = [this](sf::RenderTarget& target) { drawParty(target); };
     screen.onMenu = [this] { this->host.openPauseMenu(); };

@@ -79,7 +79,7 @@ bool ScreenOverlay::handleEvent(const sf::Event& event, sf::Vector2f cursor)
 
     if (StateManager::getInstance()->shouldShowPopup()) {
         inputMode->handleInput(event, host.getWindow(), mainView);
-        if (inputMode->getInputType() == 0 && event.type == sf::Event::MouseButtonPressed) {
+        if (inputMode->getInputType() == InputManager::kMouseInput && event.type == sf::Event::MouseButtonPressed) {
             pressPauseMenu(cursor);
         }
         return true;
@@ -102,8 +102,7 @@ void ScreenOverlay::pressPauseMenu(sf::Vector2f cursor)
 
     if (pauseMenu->mainMenuButton.isClicked(x, y)) {
         audio->playSound("button_click.wav");
-        host.leaveRunningMission();
-        states->setGameState(Qor::MAIN_MENU, true, false);
+        host.returnToTitle();
         states->setShowingPopup(false);
         if (OptionsMenu::getInstance()->fontDropdown) {
             OptionsMenu::getInstance()->fontDropdown->enabled = true;

@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr int kMouseMode = 0;
-constexpr int kKeyboardMode = 1;
-constexpr int kControllerMode = 2;
-
 const sf::Color kAvailable(255, 255, 255, 255);
 const sf::Color kUnavailable(128, 128, 128, 255);
 
@@ -108,7 +104,7 @@ void mainMenu::update()
 {
     const int inputType = InputManager::getInstance()->getInputType();
     for (std::size_t i = 0; i < focusList.size(); ++i) {
-        focusList[i]->setHighlight(inputType != kMouseMode && i == focusIndex);
+        focusList[i]->setHighlight(inputType != InputManager::kMouseInput && i == focusIndex);
     }
 }
 
@@ -128,7 +124,7 @@ void mainMenu::moveFocus(int direction)
 void mainMenu::handleInput(sf::Event event, sf::RenderWindow& /*window*/, sf::View& /*view*/)
 {
     const int inputType = InputManager::getInstance()->getInputType();
-    if (inputType == kKeyboardMode && event.type == sf::Event::KeyPressed) {
+    if (inputType == InputManager::kKeyboardInput && event.type == sf::Event::KeyPressed) {
         switch (event.key.code) {
         case sf::Keyboard::S:
         case sf::Keyboard::Tab:
@@ -146,7 +142,7 @@ void mainMenu::handleInput(sf::Event event, sf::RenderWindow& /*window*/, sf::Vi
         default:
             break;
         }
-    } else if (inputType == kControllerMode && event.type == sf::Event::JoystickMoved) {
+    } else if (inputType == InputManager::kControllerInput && event.type == sf::Event::JoystickMoved) {
         const auto& move = event.joystickMove;
         std::cout << "id: " << move.joystickId << "\naxis: " << move.axis << "\npos: " << move.position
                   << std::endl;
@@ -157,7 +153,7 @@ void mainMenu::handleInput(sf::Event event, sf::RenderWindow& /*window*/, sf::Vi
         } else if ((padX && move.position == kPadDeflection) || (padY && move.position == -kPadDeflection)) {
             moveFocus(1);
         }
-    } else if (inputType == kControllerMode && event.type == sf::Event::JoystickButtonPressed) {
+    } else if (inputType == InputManager::kControllerInput && event.type == sf::Event::JoystickButtonPressed) {
         std::cout << "id: " << event.joystickButton.joystickId << "\nbutton: " << event.joystickButton.button
                   << std::endl;
         if (event.joystickButton.button == 0) {

@@ -33,10 +33,11 @@ TEST(InputManager, MouseEventsSetTheMouseModeAndNothingElseChangesIt)
     };
     InputManager input;
     for (const Case& c : cases) {
-        input.inputType = 2; // as if another mode had been set
+        input.inputType = InputManager::kControllerInput; // as if another mode had been set
         input.noteEvent(eventOf(c.type));
-        EXPECT_EQ(input.inputType, c.setsMouse ? 0 : 2) << "event type " << c.type;
-        EXPECT_EQ(input.getInputType(), 0) << "event type " << c.type;
+        EXPECT_EQ(input.inputType, c.setsMouse ? InputManager::kMouseInput : InputManager::kControllerInput)
+            << "event type " << c.type;
+        EXPECT_EQ(input.getInputType(), InputManager::kMouseInput) << "event type " << c.type;
     }
 }
 
@@ -46,8 +47,8 @@ TEST(InputManager, KeysAndJoysticksNeverLeaveMouseMode)
     EXPECT_EQ(InputManager::getInstance(), input);
     for (const auto type : {sf::Event::KeyPressed, sf::Event::JoystickMoved, sf::Event::JoystickButtonPressed}) {
         input->noteEvent(eventOf(type));
-        EXPECT_EQ(input->inputType, 0);
-        EXPECT_EQ(input->getInputType(), 0);
+        EXPECT_EQ(input->inputType, InputManager::kMouseInput);
+        EXPECT_EQ(input->getInputType(), InputManager::kMouseInput);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "crew/CharacterManager.h"
 #include "crew/CrewLayout.h"
 #include "crew/DetailsTextColours.h"
-#include "core/QorColor.h"
+#include "core/Colours.h"
 #include "settings/SettingsStore.h"
 #include "support/CrewFixtures.h"
 #include "support/SettingsFakes.h"

@@ -1,5 +1,5 @@
-// The crew as the missions see it: the experience, deaths, survivors and role platforms carried
-// out on the crew manager's records.
+// The crew as the mission manager sees it: the landing party by number, its deaths, experience,
+// survivors and role platforms, on the crew manager's records.
 #include "missions/CrewForMissions.h"
 
 #include "crew/CharacterManager.h"
@@ -16,8 +16,9 @@ class CrewForMissionsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::vector<Character> members = {crewMember("Ann", "she/her/hers", 1, 2, 3), crewMember("Bo"),
-                                          crewMember("Cy")};
+        // physical, mental, social: each member leads in one of them.
+        std::vector<Character> members = {crewMember("Ann", "she/her/hers", 1, 2, 6), crewMember("Bo", "he/him/his", 5),
+                                          crewMember("Cy", "they/them/theirs", 0, 4)};
         for (Character& member : members) {
             member.addDynamicMementos();
         }
@@ -30,78 +31,24 @@ protected:
     CrewForMissions missions{crew};
 };
 
-TEST_F(CrewForMissionsTest, RankRisesToFourWithTheMissionOnTheRankMemento)
+TEST_F(CrewForMissionsTest, ExperienceReachesTheNumberedMemberOnly)
 {
-    Character& ann = *crew.deployChars[0];
-    missions.grantRank(0, "Beacon");
-    EXPECT_EQ(ann.timesDeployed, 1u);
-    EXPECT_EQ(ann.mementos[0]->name, "Rank 1");
-    EXPECT_EQ(ann.mementos[0]->mementoSpriteFile, "rank1.png");
-    EXPECT_NE(ann.mementos[0]->description.find("\n - Beacon"), std::string::npos);
-
-    for (int mission = 2; mission <= 5; ++mission) {
-        missions.grantRank(0, "Mission " + std::to_string(mission));
+    missions.grantRank(2, "Beacon");
+    missions.grantRole(2, CrewRole::Medic, "Beacon");
+    EXPECT_EQ(crew.deployChars[2]->timesDeployed, 1u);
+    EXPECT_EQ(crew.deployChars[2]->timesMedic, 1u);
+    EXPECT_EQ(crew.deployChars[2]->mementos[2]->name, "Level 1 Medic");
+    for (int other : {0, 1}) {
+        EXPECT_EQ(crew.deployChars[other]->timesDeployed, 0u) << other;
+        EXPECT_EQ(crew.deployChars[other]->timesMedic, 0u) << other;
     }
-    EXPECT_EQ(ann.timesDeployed, 4u) << "capped";
-    EXPECT_EQ(ann.mementos[0]->name, "Rank 4");
-    EXPECT_EQ(ann.mementos[0]->mementoSpriteFile, "rank4.png");
-    EXPECT_NE(ann.mementos[0]->description.find("\n - Mission 5"), std::string::npos) << "the fifth still counts";
-
-    missions.grantRank(1, "null");
-    EXPECT_EQ(crew.deployChars[1]->timesDeployed, 1u);
-    EXPECT_EQ(crew.deployChars[1]->mementos[0]->description.find("null"), std::string::npos);
-}
-
-TEST_F(CrewForMissionsTest, AMemberWithoutExperienceMementosStillGainsTheLevels)
-{
-    Character& bo = *crew.deployChars[1];
-    bo.mementos.clear(); // e.g. a member read from a save that carried none
-    missions.grantRank(1, "Beacon");
-    missions.grantRole(1, CrewRole::Medic, "Beacon");
-    EXPECT_EQ(bo.timesDeployed, 1u);
-    EXPECT_EQ(bo.timesMedic, 1u);
-    EXPECT_EQ(bo.bonusMedic, 1u);
-    EXPECT_TRUE(bo.mementos.empty());
-}
-
-TEST_F(CrewForMissionsTest, EachRoleRaisesItsCounterBonusAndMemento)
-{
-    const struct {
-        CrewRole role;
-        std::uint32_t Character::*counter;
-        std::uint32_t Character::*bonus;
-        std::size_t memento;
-        const char* name;
-        const char* picture;
-        const char* attribute;
-    } roles[] = {
-        {CrewRole::Leader, &Character::timesLeader, &Character::bonusLeader, 1, "Level 1 Leader", "leader1.png", "social"},
-        {CrewRole::Medic, &Character::timesMedic, &Character::bonusMedic, 2, "Level 1 Medic", "medic1.png", "physical"},
-        {CrewRole::Engineer, &Character::timesEngineer, &Character::bonusEngineer, 3, "Level 1 Engineer", "engineer1.png",
-         "mental"},
-    };
-    for (const auto& r : roles) {
-        SCOPED_TRACE(r.name);
-        Character& ann = *crew.deployChars[0];
-        missions.grantRole(0, r.role, "Beacon");
-        EXPECT_EQ(ann.*r.counter, 1u);
-        EXPECT_EQ(ann.*r.bonus, 1u);
-        EXPECT_EQ(ann.mementos[r.memento]->name, r.name);
-        EXPECT_EQ(ann.mementos[r.memento]->mementoSpriteFile, r.picture);
-        EXPECT_NE(ann.mementos[r.memento]->description.find("\n - Beacon"), std::string::npos);
-        for (int i = 0; i < 5; ++i) {
-            missions.grantRole(0, r.role, "Again");
-        }
-        EXPECT_EQ(ann.*r.counter, 4u);
-        EXPECT_EQ(ann.*r.bonus, 4u);
-    }
-    EXPECT_EQ(crew.deployChars[1]->timesLeader, 0u) << "only the member named";
+    EXPECT_THROW(missions.grantRole(3, CrewRole::Leader, "Beacon"), std::out_of_range);
 }
 
 TEST_F(CrewForMissionsTest, AFlaggedDeathShowsAtOnceAndSurvivorsLeaveOutTheDead)
 {
     missions.flagDead(1);
-    EXPECT_FALSE(missions.crewIsAlive(1));
+    EXPECT_FALSE(crew.crewIsAlive(1));
     EXPECT_TRUE(reports.dead.empty()) << "the death itself comes with its line";
     EXPECT_EQ(missions.survivingRosterNames(), (std::vector<std::string>{"Ann", "Cy", "Dee"}));
     EXPECT_THROW(missions.flagDead(3), std::out_of_range);
@@ -122,14 +69,19 @@ TEST_F(CrewForMissionsTest, RolePlatformsBelongToTheMissionThatLitThem)
     EXPECT_EQ(missions.rolePlatform(*crew.deployChars[2]), "");
 }
 
-TEST_F(CrewForMissionsTest, ScriptQueriesAnswerAsTheCrewDoes)
+TEST_F(CrewForMissionsTest, ThePartyAndItsRoleHoldersAnswerForTheKnownParty)
 {
-    EXPECT_EQ(missions.getCharName(0), crew.getCharName(0));
-    EXPECT_EQ(missions.getCrewByName("Cy"), crew.getCrewByName("Cy"));
+    // Nobody seated: each role falls to the living member strongest in its attribute.
     EXPECT_EQ(missions.depCrewTotal(), 3);
-    EXPECT_EQ(missions.totalAttr("social"), crew.totalAttr("social"));
-    EXPECT_EQ(missions.getNominativePronoun(0), crew.getNominativePronoun(0));
-    EXPECT_EQ(missions.getGender(1), crew.getGender(1));
+    EXPECT_EQ(missions.depCrewLeft(), 3);
+    EXPECT_EQ(missions.getLead(), 0) << "Ann, most social";
+    EXPECT_EQ(missions.getMed(), 2) << "Cy, most mental";
+    EXPECT_EQ(missions.getEng(), 1) << "Bo, most physical";
+
+    missions.flagDead(1);
+    EXPECT_EQ(missions.depCrewTotal(), 3) << "the dead keep their numbers";
+    EXPECT_EQ(missions.depCrewLeft(), 2);
+    EXPECT_NE(missions.getEng(), 1) << "never a dead member";
 }
 
 } // namespace

@@ -52,7 +52,7 @@ protected:
             opened.push_back(arguments);
             return 0;
         });
-        popups->setWindowScreen<ErrorMessageWindowScreen>("A script error was detected.");
+        popups->setWindowScreen<ErrorMessageWindowScreen>("A script error was detected.", [this] { ++closedReports; });
         popup = dynamic_cast<ErrorMessageWindowScreen*>(popups->getWindowScreen());
         ASSERT_NE(popup, nullptr);
     }
@@ -65,6 +65,7 @@ protected:
 
     std::vector<std::vector<std::string>> opened;
     ErrorMessageWindowScreen* popup = nullptr;
+    int closedReports = 0;
 };
 
 TEST_F(ErrorPopup, LabelEndsSixUnitsLeftOfTheButtonOnTheWiderPanel)
@@ -136,7 +137,7 @@ TEST_F(ErrorPopup, TheMessageEndsWithWhereTheLogReallyIsOrThatThereIsNone)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.log.problem);
         opened.clear();
-        popups->setWindowScreen<ErrorMessageWindowScreen>("A script error was detected.", c.log);
+        popups->setWindowScreen<ErrorMessageWindowScreen>("A script error was detected.", nullptr, c.log);
         auto* shown = dynamic_cast<ErrorMessageWindowScreen*>(popups->getWindowScreen());
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(linesOf(texts->getRichText(shown->getMessageTextId())), c.lines);
@@ -149,23 +150,20 @@ TEST_F(ErrorPopup, TheMessageEndsWithWhereTheLogReallyIsOrThatThereIsNone)
     }
 }
 
-TEST_F(ErrorPopup, ClosingRequestsTheTitleMenuOnEveryLaterEventToo)
+TEST_F(ErrorPopup, ClosingIsReportedToTheOwnerOnEveryLaterEventTooAndPicksNoStateItself)
 {
     StateManager* states = StateManager::getInstance();
+    EXPECT_EQ(closedReports, 0);
     feed(press(centreOf(popup->resumeButton)));
     ASSERT_TRUE(popup->closed);
     EXPECT_TRUE(opened.empty());
-    ASSERT_TRUE(states->isSwitchingStates());
-    EXPECT_TRUE(states->shouldSetup());
-    EXPECT_FALSE(states->isSwitchingTimerNeeded()) << "no hold before the switch";
-    states->endSwitchingStates();
-    EXPECT_EQ(states->getGameState(), Qor::MAIN_MENU);
-    EXPECT_FALSE(states->isSwitchingStates());
+    EXPECT_EQ(closedReports, 1);
+    EXPECT_FALSE(states->isSwitchingStates()) << "the owner picks the state";
 
     sf::Event moved{};
     moved.type = sf::Event::MouseMoved;
     feed(moved);
-    EXPECT_TRUE(states->isSwitchingStates()) << "a closed error popup asks again for every event it still gets";
+    EXPECT_EQ(closedReports, 2) << "a closed error popup reports every event it still gets";
 }
 
 TEST_F(ErrorPopup, DestroyingLeavesNoTextBehind)

@@ -2,7 +2,7 @@
 // its colour, pasting, word wrap against the text area, and the number field's limits.
 #include "support/TextRegistryFixture.h"
 
-#include "core/QorColor.h"
+#include "core/Colours.h"
 #include "presentation/resources/TextureManager.h"
 #include "presentation/widgets/NumberField.h"
 #include "presentation/widgets/TextField.h"

@@ -4,7 +4,7 @@
 #include "support/MenuScreenFixture.h"
 
 #include "screens/crewcreator/CrewCreatorState.h"
-#include "core/QorColor.h"
+#include "core/Colours.h"
 #include "core/TimerManager.h"
 #include "crew/CharacterManager.h"
 #include "crewcreator/TraitTables.h"

@@ -6,7 +6,7 @@
 #include "crewcreator/CharacterFileWriter.h"
 #include "crewcreator/TemplateCharacter.h"
 #include "crewcreator/TraitTables.h"
-#include "core/QorColor.h"
+#include "core/Colours.h"
 #include "platform/Folders.h"
 #include "presentation/popups/BasicMessageWindowScreen.h"
 #include "presentation/popups/WindowScreenManager.h"

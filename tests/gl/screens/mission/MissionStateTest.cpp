@@ -330,6 +330,19 @@ TEST_F(GameMissionTest, AScriptErrorOpensOnePopupOnTheMainThreadAndSavingIsPossi
     EXPECT_TRUE(readSave().isMember("Missions"));
 }
 
+TEST_F(GameMissionTest, ClosingTheScriptErrorPopupLeavesTheMissionForTheTitle)
+{
+    game->gameInProgress = true;
+    enterMission("script_error.lua");
+    LuaManager& lua = missions().getLuaManager();
+    ASSERT_TRUE(pumpUntil([&] { return lua.scriptEnded() && game->getMainThreadQueue().pending() == 0; }));
+    frame();
+    auto* popup = dynamic_cast<ErrorMessageWindowScreen*>(WindowScreenManager::getInstance()->getWindowScreen());
+    ASSERT_NE(popup, nullptr);
+    clickAt(centreOf(popup->resumeButton));
+    EXPECT_TRUE(pumpUntil([] { return StateManager::getInstance()->getGameState() == Qor::MAIN_MENU; }));
+}
+
 // The runaway script swallows every error; the stop must come by force once the grace period
 // is over on the game's clock, and before the script would be given up, both ways out of a
 // mission.

@@ -1,4 +1,4 @@
-#include "app/RunningGameSave.h"
+#include "voyage/RunningGameSave.h"
 
 #include "crew/CharacterManager.h"
 #include "missions/MissionManager.h"

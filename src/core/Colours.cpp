@@ -1,4 +1,4 @@
-#include "core/QorColor.h"
+#include "core/Colours.h"
 
 #include "core/Base64.h"
 #include "platform/LoggerManager.h"
@@ -10,9 +10,6 @@
 #include <sstream>
 
 namespace Qor {
-
-sf::Sprite cursor;
-sf::Vector2<float> cursorLoc(0.0f, 0.0f);
 
 namespace {
 // One hex pair, read the way a formatted stream extraction reads it.
@@ -74,13 +71,6 @@ void setLuminanceOutline(sf::Text& text, sf::Color fill)
     if (style.thickness) {
         text.setOutlineThickness(*style.thickness);
     }
-}
-
-bool isCoordsInBounds(const sf::Sprite& sprite, float x, float y)
-{
-    const sf::Vector2f position = sprite.getPosition();
-    const sf::FloatRect bounds = sprite.getGlobalBounds();
-    return y <= position.y + bounds.height && y >= bounds.top && x >= bounds.left && x <= position.x + bounds.width;
 }
 
 } // namespace Qor

@@ -3,7 +3,8 @@
 #include <string>
 
 // What mission scripts may ask of the crew and do to it, through the global "charMgr". The
-// crew manager implements it; the script host binds every member under its own name. A crew
+// crew declares it and its manager (CharacterManager) implements it, so the missions' script
+// host binds every member under its own name without an adapter between them. A crew
 // number n is a 0-based index into the landing party; members that died during the mission
 // keep their numbers. Called on the script thread while the world mutex is held.
 class CrewForScripts {

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <SFML/Graphics/Color.hpp>
-#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
-#include <SFML/System/Vector2.hpp>
 
 #include <optional>
 #include <string>
@@ -12,11 +10,6 @@ namespace Qor {
 
 // The terminal amber of headers and highlights.
 const sf::Color AMBER(185, 128, 0, 255);
-
-// The software cursor: its sprite (textured and drawn by Game) and its position in logical
-// units (0-639 x 0-359), where clicks are tested. Main thread only.
-extern sf::Sprite cursor;
-extern sf::Vector2<float> cursorLoc;
 
 // A colour written as six hex digits RRGGBB, no prefix; alpha 255. Each pair is read like a
 // stream extraction (leading white space skipped, stops at the first non-digit, no digit gives
@@ -38,28 +31,5 @@ OutlineStyle luminanceOutline(sf::Color fill);
 void setLuminanceOutline(sf::Text& text, sf::Color fill);
 // The registry form, setLuminanceOutline(int textId, sf::Color fill), belongs to the text
 // registry (it owns the ids) and applies the rule above to the registered text.
-
-// Whether (x, y) lies on the sprite, edges included. The left and top edges are the global
-// bounds' own; the right and bottom edges are measured from the sprite's position.
-bool isCoordsInBounds(const sf::Sprite& sprite, float x, float y);
-
-// low when value < low, else value when value < high, else high.
-template <typename T>
-inline T clamp(T value, T low, T high)
-{
-    if (value < low) {
-        return low;
-    }
-    if (value < high) {
-        return value;
-    }
-    return high;
-}
-
-template <typename T, typename U>
-inline T lerp(const T& a, const T& b, const U& t)
-{
-    return a + t * (b - a);
-}
 
 } // namespace Qor
