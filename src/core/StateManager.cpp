@@ -4,6 +4,10 @@
 #include "core/StateAudio.h"
 #include "core/StateHooks.h"
 #include "platform/Folders.h"
+#include "platform/LoggerManager.h"
+
+#include <iterator>
+#include <ostream>
 
 StateManager* StateManager::instance = nullptr;
 
@@ -17,6 +21,16 @@ bool isSideScreen(int state)
 bool recordsReturnState(int state)
 {
     return state == Qor::OPTIONS || state == Qor::ACHIEVEMENTS;
+}
+
+const char* stateName(int state)
+{
+    static const char* const names[] = {"NONE",         "SPLASH",        "MAIN_MENU",      "SETUP",
+                                        "INTRO",        "SECTOR",        "DEPLOY",         "MISSION",
+                                        "8",            "QUIT",          "OPTIONS",        "CREW_SCREEN",
+                                        "CREW_CREATOR", "CREDITS",       "GAME_OVER_CREW", "END_SCREEN",
+                                        "ACHIEVEMENTS"};
+    return state >= 0 && state < static_cast<int>(std::size(names)) ? names[state] : "unknown";
 }
 
 constexpr float kCreditsFadeOutSeconds = 5.0f;
@@ -97,6 +111,11 @@ void StateManager::playEnteringEffects(Qor::GameState state)
 
 void StateManager::endSwitchingStates()
 {
+    // The run log shows where the player went, and whoever drives the game from outside can wait
+    // for each screen to be in place. Every frame ends a switch; only a requested one is logged.
+    if (switchingStates) {
+        getStarlog() << "Entering state " << stateName(requestedState) << std::endl;
+    }
     currentState = requestedState;
     switchingStates = false;
 }

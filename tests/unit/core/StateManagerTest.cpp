@@ -3,11 +3,13 @@
 #include "core/StateAudio.h"
 #include "core/StateHooks.h"
 #include "platform/Folders.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -93,6 +95,54 @@ TEST_F(States, ARequestBecomesCurrentAtTheNextFrame)
     EXPECT_TRUE(states.shouldSetup()); // until the setup has run
     states.endSetup();
     EXPECT_FALSE(states.shouldSetup());
+}
+
+TEST_F(States, EachRequestedSwitchIsLoggedOnceWhenItTakesEffect)
+{
+    LogCapture log;
+    states.endSwitchingStates(); // a frame without a request
+    states.setGameState(Qor::OPTIONS, true, false);
+    EXPECT_TRUE(log.lines().empty()) << "the switch takes effect at the next frame";
+    states.endSwitchingStates();
+    states.endSwitchingStates();
+    // Two requests in one frame: only the one that becomes current is entered.
+    states.setGameState(Qor::CREDITS, false, false);
+    states.setGameState(Qor::MAIN_MENU, false, true);
+    states.endSwitchingStates();
+    // Requesting the current state again is a switch of its own.
+    states.setGameState(Qor::MAIN_MENU, true, false);
+    states.endSwitchingStates();
+    states.endSwitchingStates();
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Entering state OPTIONS", "Entering state MAIN_MENU",
+                                                     "Entering state MAIN_MENU"}));
+}
+
+TEST_F(States, TheLoggedSwitchNamesTheStateAsTheGameDoes)
+{
+    const std::vector<std::pair<Qor::GameState, std::string>> cases = {
+        {Qor::NONE, "NONE"},
+        {Qor::SPLASH, "SPLASH"},
+        {Qor::MAIN_MENU, "MAIN_MENU"},
+        {Qor::SETUP, "SETUP"},
+        {Qor::INTRO, "INTRO"},
+        {Qor::SECTOR, "SECTOR"},
+        {Qor::DEPLOY, "DEPLOY"},
+        {Qor::MISSION, "MISSION"},
+        {Qor::QUIT, "QUIT"},
+        {Qor::OPTIONS, "OPTIONS"},
+        {Qor::CREW_SCREEN, "CREW_SCREEN"},
+        {Qor::CREW_CREATOR, "CREW_CREATOR"},
+        {Qor::CREDITS, "CREDITS"},
+        {Qor::GAME_OVER_CREW, "GAME_OVER_CREW"},
+        {Qor::END_SCREEN, "END_SCREEN"},
+        {Qor::ACHIEVEMENTS, "ACHIEVEMENTS"},
+    };
+    for (const auto& [state, name] : cases) {
+        LogCapture log;
+        states.setGameState(state, false, false);
+        states.endSwitchingStates();
+        EXPECT_EQ(log.lines(), std::vector<std::string>{"Entering state " + name});
+    }
 }
 
 TEST_F(States, TheTitleMusicRestartsUnlessComingBackFromASideScreen)
