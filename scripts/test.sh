@@ -94,7 +94,10 @@ needs_build="build (asan+ubsan)"
 # code: they run once, in the release phase; a sanitizer build adds nothing to them.
 content_checks='(^|/)(AboutPage|AssetManifest|CharacterFiles|DataTables|ImageQuality|LabelLegibility|MementoFiles|Music|PixelGlyphs|ShaderSources|ShippedLicences|SoundEffects)\.|^lint\.'
 phase "asan+ubsan unit tests" ctest_in "$root/build-asan" -L unit -E "$content_checks"
-phase "asan+ubsan display tests" "${xvfb[@]}" ctest --test-dir "$root/build-asan" --parallel "$jobs" --timeout 600 --no-tests=error -L gl
+# The resetting-display check starts the game 64 times for a start-up race, not a memory fault:
+# the release phase runs it.
+phase "asan+ubsan display tests" "${xvfb[@]}" ctest --test-dir "$root/build-asan" --parallel "$jobs" --timeout 600 --no-tests=error -L gl \
+  -E '^e2e\.resetting_display$'
 needs_build=""
 
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/sanitizers/tsan.supp"

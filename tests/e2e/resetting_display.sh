@@ -2,7 +2,8 @@
 # Starts the real game 64 times on an X server that resets whenever its last client leaves, as
 # xvfb-run's server does. A start that lets go of every connection to the display before its
 # window exists finds the server resetting and the window refused (an abort, about one start in
-# sixteen); every start here must reach its first drawn frame.
+# sixteen); every start here must reach the title, which is entered at the end of a frame drawn
+# in the game's window.
 # Usage: resetting_display.sh <path to the farwatch binary> [starts]   (run from the build folder)
 set -u
 game=$(realpath "$1")
@@ -37,7 +38,7 @@ for run in $(seq 1 "$starts"); do
   drawn=""
   deadline=$((SECONDS + 30))
   while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$pid" 2>/dev/null; do
-    if grep -q "^draw took" "$HOME"/.local/share/Farwatch/logs/* 2>/dev/null; then
+    if grep -q "^Entering state MAIN_MENU" "$HOME"/.local/share/Farwatch/logs/* 2>/dev/null; then
       drawn=yes
       break
     fi
