@@ -59,6 +59,14 @@ const std::vector<StoryCase> storyCases = {
      {"earth_archive", "med_cache"}, {"halcyne_route"}, {}, {"Vorirov Oziv"}},
     {"story_04_brightwater", {"Farmer", "Cautious", "Observant", "Gluttonous", "Surgeon", "Addicted", "Reckless"},
      {"halcyne_route", "darud_joined"}, {"darud_joined", "darud_left", "darud_released"}, {"add_darud"}, {}},
+    {"story_05_choir_station", {"Mechanic", "Scientist", "Cautious", "Reckless"}, {},
+     {"ellison_charts", "teodra_backdoor", "teodra_refused", "told_teodra_choice", "told_teodra_doubt",
+      "told_teodra_advice", "teodra_invitation"},
+     {}, {}},
+    {"story_06_mirefall", {"Xenophobic", "Observant", "Farmer", "Scientist", "Distracted", "Gluttonous", "Tough"},
+     {"med_cache"}, {"mirefall_culture"}, {}, {}},
+    {"story_07_deepwell", {"Xenophobic", "Cephalopod", "Empathic", "Counselor", "Polite", "Violent"},
+     {"devav_joined"}, {"deepwell_left", "devav_joined", "deepers_trust"}, {"add_alien"}, {"Direriv Ideza"}},
 };
 
 constexpr int randomRuns = 60;
