@@ -96,6 +96,7 @@ struct Rig {
         crew.leadIndex = start.leadIndex;
         crew.medIndex = start.medIndex;
         crew.engIndex = start.engIndex;
+        ship.health = start.hull;
         manager.seed = seed;
         manager.settings.missionPrint = false;
         manager.startNewGame(start.difficulty);
@@ -164,6 +165,8 @@ PlaythroughStart MissionPlaythrough::randomStart(std::uint32_t seed, int minCrew
     for (const std::string& item : itemPool)
         if (below(2) == 0) start.heldItems.push_back(item);
     start.difficulty = static_cast<std::uint32_t>(4 + 2 * below(3));
+    static const int hulls[] = {100, 100, 45, 12};
+    start.hull = hulls[below(4)];
     return start;
 }
 

@@ -37,6 +37,7 @@ struct PlaythroughStart {
     int leadIndex = -1, medIndex = -1, engIndex = -1;
     std::vector<std::string> heldItems; // quest items held before the mission
     std::uint32_t difficulty = 6;       // the new game's crew seats: 8 easy, 6 medium, 4 hard
+    int hull = 100;                     // a worn hull brings the hull's loss within reach
 
     // Names, attributes, traits and seats in one line.
     std::string describeParty() const;

@@ -42,6 +42,7 @@ struct StoryCase {
     std::vector<std::string> itemsReached;   // each held at the end of some run
     std::vector<std::string> achievementsReached;
     std::vector<std::string> names; // characters the script looks for by name
+    std::string flyOnItem = {};     // set where the mission is left open to come back to
 };
 
 void PrintTo(const StoryCase& c, std::ostream* out) { *out << c.file; }
@@ -67,12 +68,38 @@ const std::vector<StoryCase> storyCases = {
      {"med_cache"}, {"mirefall_culture"}, {}, {}},
     {"story_07_deepwell", {"Xenophobic", "Cephalopod", "Empathic", "Counselor", "Polite", "Violent"},
      {"devav_joined"}, {"deepwell_left", "devav_joined", "deepers_trust"}, {"add_alien"}, {"Direriv Ideza"}},
+    {"story_08_the_halcyne",
+     {"Tough", "Athlete", "Weak", "Reckless", "Mechanic", "Scientist", "Teamworker"},
+     {"med_cache", "darud_left", "dovir_neutronstar_research_0"}, {"halcyne_mercy", "halcyne_core", "halcyne_left"},
+     {}, {"Darud Zorud"}},
+    {"story_09_cairn_of_ships",
+     {"Stubborn", "Loner", "Confident", "Teamworker", "Genial", "Empathic", "Cautious", "Scientist", "Observant",
+      "Politician", "Counselor", "Violent"},
+     {"ostrel_blackbox", "penumbel_log", "dovir_blackhole_research_0"}, {"drake_truth", "course_drake", "course_ellison"},
+     {}, {"Darud Zorud", "Devav Zeduzo"}},
+    {"story_10_flarewind_passage",
+     {"Mechanic", "Scientist", "Cautious", "Reckless", "Athlete", "Tough", "Lucky", "Weak"},
+     {"course_ellison", "med_cache", "dovir_coronalmassejection_research_0"}, {"storm_scarred"}, {}, {"Nim Astery"}},
+    {"story_11_warden_array",
+     {"Mechanic", "Scientist", "Distracted", "Politician", "Polite", "Genial", "Counselor", "Violent", "Stubborn",
+      "Observant", "Reckless", "Soldier", "Strong", "Weak"},
+     {"teodra_backdoor", "halcyne_core", "told_teodra_doubt", "ellison_charts", "course_ellison", "med_cache",
+      "teodra_invitation"},
+     {"warden_broken", "warden_pact", "warden_unseen"}, {}, {"Devav Zeduzo"}},
+    {"story_12_last_harbour", {"Comedian", "Farmer", "Scientist", "Soldier", "Counselor", "Avian", "Cephalopod"},
+     {"vault_opened", "cannibal", "storm_scarred"}, {"vault_kept", "vault_spent", "ai_ship", "ai_neighbour", "ai_unknown"},
+     {}, {"Darud Zorud", "Devav Zeduzo"}},
 };
 
 constexpr int randomRuns = 60;
 
-// Options seen per choice set (keyed by the set's option texts) and whether each was chosen.
-using Coverage = std::map<std::string, std::vector<bool>>;
+// Per choice set (keyed by its option texts): whether each option was ever offered open, and
+// whether it was chosen.
+struct OptionCoverage {
+    bool offeredOpen = false;
+    bool chosen = false;
+};
+using Coverage = std::map<std::string, std::vector<OptionCoverage>>;
 
 std::string setKey(const AnsweredSet& set)
 {
@@ -93,15 +120,28 @@ protected:
         const std::string file = std::string("missions/json/") + c.file + ".json";
         Mission mission;
         EXPECT_TRUE(mission.loadFromFile(assets + file, file));
-        const PlaythroughStart start = MissionPlaythrough::randomStart(
-            seed, mission.minCrew, static_cast<int>(mission.maxCrew), c.traits, c.heldBefore, c.names);
+        // The whole crew goes where nobody is deployed.
+        const int seats = mission.noDeploy ? 6 : static_cast<int>(mission.maxCrew);
+        PlaythroughStart start =
+            MissionPlaythrough::randomStart(seed, mission.minCrew, seats, c.traits, c.heldBefore, c.names);
+        if (mission.noDeploy) {
+            start.leadIndex = start.medIndex = start.engIndex = -1;
+            start.onShip.clear();
+        }
         PlaythroughRun run = player.play(file, start, seed, chooser);
         SCOPED_TRACE(run.describe());
         EXPECT_TRUE(run.withinBudget);
         EXPECT_TRUE(run.popups.empty());
         EXPECT_TRUE(run.badCrewQueries.empty()) << run.badCrewQueries.front();
         EXPECT_TRUE(run.warningLines.empty()) << run.warningLines.front();
-        EXPECT_TRUE(run.completed || run.gameOver) << "the mission neither ended nor ended the game";
+        const bool flownOn = !c.flyOnItem.empty() &&
+                             std::count(run.questItems.begin(), run.questItems.end(), c.flyOnItem) != 0;
+        EXPECT_TRUE(run.completed || run.gameOver || flownOn) << "the mission neither ended nor ended the game";
+        EXPECT_FALSE(flownOn && run.completed) << "a world flown past stays open";
+        if (run.gameOver && !run.gameLost) {
+            EXPECT_FALSE(run.nobodyLeft) << "a won ending kills the last of the crew";
+            EXPECT_FALSE(run.endScreen.empty());
+        }
         if (run.nobodyLeft) {
             EXPECT_TRUE(run.gameLost);
             EXPECT_FALSE(run.endScreen.empty());
@@ -115,7 +155,7 @@ protected:
             EXPECT_TRUE(std::filesystem::is_regular_file(builtAssetFolder() / "mementos" / (memento + ".json")))
                 << memento;
         for (const std::string& id : run.achievements) {
-            EXPECT_TRUE(scriptAchievements.count(id) != 0 || id == "party_wipe") << id;
+            EXPECT_TRUE(scriptAchievements.count(id) != 0 || id == "party_wipe" || id == "everyone_lives") << id;
             achievements.insert(id);
         }
         // Every change of the ship's stores or hull is told on the terminal.
@@ -126,11 +166,13 @@ protected:
         const FakeShip fresh;
         if (run.ship.food != fresh.food) EXPECT_TRUE(told("STORES"));
         if (run.ship.fuel != fresh.fuel) EXPECT_TRUE(told("TANKS"));
-        if (run.ship.health != fresh.health) EXPECT_TRUE(told("HULL"));
+        if (run.ship.health != start.hull) EXPECT_TRUE(told("HULL"));
         for (const AnsweredSet& set : run.sets) {
-            std::vector<bool>& chosen = coverage[setKey(set)];
-            chosen.resize(set.options.size(), false);
-            if (set.chosen >= 0) chosen[set.chosen] = true;
+            std::vector<OptionCoverage>& options = coverage[setKey(set)];
+            options.resize(set.options.size());
+            for (std::size_t n = 0; n < set.options.size(); ++n)
+                options[n].offeredOpen = options[n].offeredOpen || !set.options[n].locked;
+            if (set.chosen >= 0) options[static_cast<std::size_t>(set.chosen)].chosen = true;
         }
         items.insert(run.questItems.begin(), run.questItems.end());
         ++runs;
@@ -150,11 +192,12 @@ TEST_P(StoryMissionPlayTest, EveryPathEndsAndKeepsTheRules)
         playChecked(seed, MissionPlaythrough::randomChoice);
     }
     // Then each option no random run chose: steer to it wherever its set is offered.
-    for (int round = 0; round < 4; ++round) {
-        for (const auto& [key, chosen] : Coverage(coverage)) {
-            for (std::size_t option = 0; option < chosen.size(); ++option) {
-                if (coverage[key][option]) continue;
-                for (std::uint32_t seed = 1000; seed < 1040 && !coverage[key][option]; ++seed) {
+    for (std::uint32_t round = 0; round < 4; ++round) {
+        for (const auto& [key, seen] : Coverage(coverage)) {
+            for (std::size_t option = 0; option < seen.size(); ++option) {
+                if (coverage[key][option].chosen || !coverage[key][option].offeredOpen) continue;
+                for (std::uint32_t seed = 1000 + 100 * round; seed < 1040 + 100 * round && !coverage[key][option].chosen;
+                     ++seed) {
                     playChecked(seed, [&, key = key, option](const std::vector<OfferedOption>& options, std::mt19937& rng) {
                         const AnsweredSet probe{options, -1};
                         if (setKey(probe) == key && !options[option].locked) return static_cast<int>(option);
@@ -164,10 +207,10 @@ TEST_P(StoryMissionPlayTest, EveryPathEndsAndKeepsTheRules)
             }
         }
     }
-    for (const auto& [key, chosen] : coverage) {
-        for (std::size_t option = 0; option < chosen.size(); ++option) {
-            // An option offered locked (needs something) and never open is not a path.
-            EXPECT_TRUE(chosen[option] || key.find("(needs") != std::string::npos)
+    for (const auto& [key, options] : coverage) {
+        for (std::size_t option = 0; option < options.size(); ++option) {
+            // An option only ever offered locked (it needs something) is not a path of its own.
+            EXPECT_TRUE(options[option].chosen || !options[option].offeredOpen)
                 << "never chosen: option " << option + 1 << " of " << key;
         }
     }
