@@ -89,6 +89,14 @@ const std::vector<StoryCase> storyCases = {
     {"story_12_last_harbour", {"Comedian", "Farmer", "Scientist", "Soldier", "Counselor", "Avian", "Cephalopod"},
      {"vault_opened", "cannibal", "storm_scarred"}, {"vault_kept", "vault_spent", "ai_ship", "ai_neighbour", "ai_unknown"},
      {}, {"Darud Zorud", "Devav Zeduzo"}},
+    {"story_13_drake_77", {"Scientist", "Mechanic"},
+     {"course_ellison", "ellison_declined", "drake_truth", "dovir_transsolarobject_research_4", "mirefall_culture",
+      "vault_kept", "halcyne_core", "halcyne_mercy", "keeper_kept", "ai_ship", "ai_neighbour"},
+     {"drake_declined"}, {"victory_drake1", "victory_drake2"}, {}, "drake_declined"},
+    {"story_13_ellison_2e", {"Soldier", "Strong", "Tough", "Mechanic", "Scientist", "Politician", "Counselor", "Genial"},
+     {"course_drake", "drake_declined", "warden_pact", "warden_broken", "relay_kept", "relay_silenced", "deepers_trust",
+      "deepwell_left", "halcyne_core", "ai_unknown"},
+     {"ellison_declined"}, {"victory_ellison1", "victory_ellison2"}, {"Devav Zeduzo"}, "ellison_declined"},
 };
 
 constexpr int randomRuns = 60;
