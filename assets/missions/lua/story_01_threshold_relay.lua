@@ -7,8 +7,9 @@ return run(function()
     local l = lead()
     say("You open the packet. The voice is old and patient: \"Duvi. If this reaches you, the ground "
         .. "stations are gone, and so am I. I chose Drake 77 for the fleet, the best world my instruments "
-        .. "could see. I leave you eleven questions I could not answer from here. A ship that understands "
-        .. "the sky will fly it better.\"")
+        .. "could see.\"")
+    say("\"I leave you eleven questions I could not answer from here. A ship that understands the sky will "
+        .. "fly it better.\"")
     local v = named("Vudara Doviz")
     if v >= 0 then
         say(cname(v) .. ": \"That is Dovir's voice. I would know it anywhere.\"")

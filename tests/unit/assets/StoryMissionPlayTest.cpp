@@ -1,3 +1,4 @@
+#include "missions/ColourTags.h"
 #include "missions/Mission.h"
 #include "support/ContentFolder.h"
 #include "support/MissionPlaythrough.h"
@@ -171,6 +172,8 @@ protected:
             return std::any_of(run.lines.begin(), run.lines.end(),
                                [&](const std::string& line) { return line.rfind("[" + tag + "]", 0) == 0; });
         };
+        // A line is one to three wrapped rows on screen.
+        for (const std::string& line : run.lines) EXPECT_LE(ColourTags::plainText(ColourTags::parse(line)).size(), 240u) << line;
         const FakeShip fresh;
         if (run.ship.food != fresh.food) EXPECT_TRUE(told("STORES"));
         if (run.ship.fuel != fresh.fuel) EXPECT_TRUE(told("TANKS"));
