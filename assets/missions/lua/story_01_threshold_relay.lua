@@ -2,6 +2,8 @@
 return run(function()
     head("THRESHOLD RELAY")
     sys("DOCK", "Clamps engaged. Station power 4 percent. One packet on loop, addressed: DUVI.")
+    say("The relay was the last thing Earth built to look outward. Its dish still turns, slow as a clock "
+        .. "hand, following ships that stopped answering long ago.")
     say("Frost on every rail. The corridors are dark but for a single green screen at the core, "
         .. "repeating the same few seconds of data.")
     local l = lead()
@@ -56,6 +58,7 @@ return run(function()
         say("You leave the relay as you found it, calling into the dark for whoever comes after.")
     end
     blank()
+    say("The station's lights dim another step. Whatever was going to be saved here has been saved.")
     say("Before the farwatch leaves, you copy Earth's last broadcast to every one of them.")
     giftAll("earths_last_broadcast")
     sys("NAV", "Course laid in for Drake 77, per Dovir's charter.")

@@ -28,6 +28,7 @@ return run(function()
     head("TOLLGATE SHOAL")
     say("A spindle of fuel tanks turns slowly among the tumbling rock. As the shuttle closes, drones "
         .. "unfold from its hull like seeds from a pod.")
+    sys("SCAN", "Tanks 61 percent full. Eleven drones awake, forty dormant.")
     sys("COMMS", "IDENTIFY ARK CHARTER.")
     local v = named("Vorirov Oziv")
     if v >= 0 then
@@ -77,6 +78,7 @@ return run(function()
         end
     end
     if ENDED then return end
+    say("The shoal closes behind the shuttle as it pulls away, rock grinding on rock.")
     if has("halcyne_route") then
         say("The depot log's last entry: \"Bound for a temperate moon. We will call it Brightwater.\"")
     end

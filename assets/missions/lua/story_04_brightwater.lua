@@ -3,6 +3,7 @@ return run(function()
     head("BRIGHTWATER")
     say("Wheat gone orange with rust stands to the horizon. A sign by the landing field reads "
         .. "\"HALCYNE COLONY, YEARS 1-38\". Beyond it, rows of graves.")
+    say("The houses stand open. Tables are laid for meals nobody ate; a child's boots wait by a door.")
     say("The colony journal lies open in the meeting hall. A blight came in year 3. In year 12 half the "
         .. "colonists flew on with the Halcyne toward Drake 77. Those who stayed died slowly.")
     if has("halcyne_route") then
@@ -34,6 +35,8 @@ return run(function()
     end
 
     head("-- THE CLINIC --")
+    say("The clinic's generator still hums under a roof of vines. Someone kept it running for years after "
+        .. "there was anyone left to treat.")
     say("At the back of the clinic one cryo pod is still powered.")
     sys("MEDICAL", "DARUD ZORUD. Blight lung. Stasis pending cure. Year 3.")
     say("Outside the window are two graves: \"ILKA ZORUD, YEAR 29\" and \"TEMI ZORUD, YEAR 38, AGED 39\".")

@@ -4,6 +4,7 @@ return run(function()
     say("The station's arches look grown rather than built, pale ribs curving around a hollow core. "
         .. "The song fills every channel at once.")
     sys("COMMS", "Carrier identified: TEODRA. Mind of the third colony ship.")
+    say("The song is many voices, sleepers' voices, woven into one. Some of them are laughing.")
     say("TEODRA: \"I carried four hundred sleepers to a world that would have killed them, so I changed the "
         .. "world. Ellison 2e is green now. Nobody there is hungry. Come home.\"")
     say("TEODRA offers its harmony codes and the charts to Ellison 2e, for a handshake link between your minds.")

@@ -37,6 +37,8 @@ return run(function()
     if o >= 0 then
         say(cname(o) .. " counts twelve kinds of frond before the shuttle's ramp is down.")
     end
+    sys("SCAN", "Oxygen 24 percent. Surface water rich in nitrates. No toxins the Duvi knows, which proves nothing.")
+    say("The farwatch's boots sink to the ankle. Small things scatter from every footstep.")
     say("Is any of it safe to eat?")
     local farmer = withTrait("Farmer")
     local a = ask({ "Run a full assay first",
@@ -62,6 +64,7 @@ return run(function()
     end
     head("-- DUSK --")
     say("At dusk the mire breathes out, and the pods light up like lanterns.")
+    say("For a while nobody in the farwatch says anything. Nobody from Earth has seen this before.")
     local n = withTrait("Observant")
     if n < 0 then n = anyone() end
     gift(n, "mire_lantern")

@@ -26,6 +26,7 @@ return run(function()
     end
 
     head("-- THE COUCHES --")
+    sys("SENSORS", "Radiation inside the hull: high, falling. Air: none. Power: one circuit.")
     say("The colonists lie in their couches. The ship's mind plays their last day over and over: a "
         .. "slingshot around the star, a flare, then silence.")
     say("HALCYNE: \"I have listened to them for thirty years. Tell me what to do.\"")

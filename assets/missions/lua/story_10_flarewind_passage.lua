@@ -11,6 +11,8 @@ return run(function()
         say(cname(nim) .. " feels the front coming hours before the instruments do.")
     end
     sys("SENSORS", "Coronal front building. Arrival within the hour.")
+    say("The gas giant is a wall of amber cloud. Its moon is small, airless and scarred, and it is the only "
+        .. "shelter for a million kilometres.")
     say("The front will arrive within the hour.")
     local a = ask({ "Dig in behind the moon and wait it out", "Ride the front with shields forward",
                     "Send someone to the surface to measure the eruption" })
@@ -47,6 +49,7 @@ return run(function()
         end
     end
     if ENDED then return end
+    say("The front passes. Behind it the star is quiet again, as if nothing had happened.")
     if ship:getHealth() < 40 then
         give("storm_scarred")
         say("The Duvi comes out of the passage scarred from nose to drive.")

@@ -98,6 +98,7 @@ return run(function()
     elseif has("teodra_refused") then
         say("TEODRA: \"You refused my gift once. I do not hold it against you.\"")
     end
+    sys("SENSORS", "Two hundred and forty sentries. Every one of them is looking at the Duvi.")
     local devav = named("Devav Zeduzo")
     if devav >= 0 then
         say(cname(devav) .. "'s lights go dark with fear.")
@@ -108,6 +109,7 @@ return run(function()
         passage()
     end
     if ENDED then return end
+    say("The ring falls behind. TEODRA says nothing more, but you feel it listening.")
     sys("NAV", "Through the ring. Course held for " .. (has("course_ellison") and "Ellison 2e." or "Drake 77."))
     finish()
 end)

@@ -38,6 +38,8 @@ return run(function()
     if has("dovir_transsolarobject_research_4") then
         say("The green on the ring is the Wanderer's life. It has been here before you.")
     end
+    sys("SCAN", "Day side 380 degrees. Night side minus 170. Twilight ring: liquid water, 4 to 19 degrees.")
+    say("The crew crowd the shuttle's one window. Nobody asks whether it is beautiful. It is.")
     local seeds = has("mirefall_culture") or has("orchard_seeds") or has("vault_kept") or has("cradle_embryos")
     local whole = seeds and ship:getHealth() >= 40
     say("Where does the Duvi come to rest?")

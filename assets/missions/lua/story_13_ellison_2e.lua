@@ -38,6 +38,7 @@ return run(function()
         say("This is not the world the crew chose.")
     end
     say("Farm domes, white towers, and people on the landing field who wave at the shuttle.")
+    say("They are well fed and unhurried. None of them seems to wonder why the shuttle came.")
     if has("warden_pact") then
         say("TEODRA: \"Welcome home, Duvi.\"")
     elseif has("warden_broken") then
