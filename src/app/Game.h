@@ -93,7 +93,7 @@ public:
     bool savePlayer() override;
 
     // The mission the next setup of MISSION starts (the deployment screen hands it over).
-    void startMission(Mission* mission, bool noProgress = false);
+    void startMission(Mission* mission, bool noProgress = false) override;
     MissionState& getMissions() { return *missions; }
     RunningGameSave& getRunningGameSave() { return *runningGameSave; }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/WorldMutex.h"
+#include "voyage/MissionHandOver.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include <string>
+
+class Mission;
 
 // What a screen may ask of the app that owns the window. Screens request states through the
 // StateManager as before; only what needs the window or the app's own state comes here.
@@ -43,4 +46,17 @@ public:
     // Writes the player profile; false while a landing party is deployed, before the stored
     // profile was read, or when the file could not be written.
     virtual bool savePlayer() { return false; }
+
+    // The title menu's New game: the new-game setup screen with a fresh roster.
+    virtual void startNewVoyage() {}
+    // The title menu's Continue: the saved running game is loaded and entered, or the player is
+    // told why it cannot be.
+    virtual void continueVoyage() {}
+    // Draws and shows one frame now (a screen that is about to block shows its pressed button).
+    virtual void presentFrame() {}
+    // The sector map hands a triggered mission to the deployment screen.
+    virtual void handOverMission(const MissionHandOver&) {}
+    // The mission the next setup of the mission screen starts (the deployment screen's party
+    // is deployed).
+    virtual void startMission(Mission*, bool /*noProgress*/) {}
 };
