@@ -1,0 +1,29 @@
+-- Frozen Chorus: the Ostrel's escape pods, scattered across the ice of a nameless moon.
+return run(function()
+    head("FROZEN CHORUS")
+    say("The pods lie across the ice in a long line, the way they fell. Wind has drifted snow against "
+        .. "their windward sides and polished the other sides to mirrors.")
+    sys("SCAN", "Twenty-three pods. No heat signatures. Fuel cells intact in nineteen.")
+    say("In the nearest pod the sleeper sits with a pad on the knees and a letter half-finished on the screen.")
+    say("There are letters in every pod, to people on Earth. What do you advise?")
+    local a = ask({ "Recover the letters inside the pods", "Drain the pods' fuel" })
+    if a == 1 then
+        local m = med()
+        say(cname(m) .. " goes from pod to pod in the wind, cutting the hatches and copying every pad.")
+        if check(m, "physical", 7, { "Strong", "Tough" }, { "Weak" }) then
+            say("By the last pod the pads fill a bag. " .. cname(m) .. " carries it back against "
+                .. his(m) .. " chest.")
+        else
+            say("By the twentieth pod " .. cname(m) .. " cannot feel " .. his(m) .. " fingers. It is a "
+                .. "long week before " .. he(m) .. " can hold a cup, but the letters come back aboard.")
+        end
+        gift(m, "ostrel_letters")
+        say("Every letter is addressed to someone who was already dead when it was written.")
+    else
+        say("The farwatch taps the pods' fuel cells one by one. The sleepers do not mind.")
+        fuel(8)
+    end
+    blank()
+    say("The wind goes on across the ice, and the pods sing in it, a low note each.")
+    finish()
+end)

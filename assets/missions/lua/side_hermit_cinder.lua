@@ -1,0 +1,39 @@
+-- The Hermit of Cinder: an old man who left Brightwater and never said why.
+return run(function()
+    head("THE HERMIT OF CINDER")
+    say("Lava glows in the cracks of a black plain. In the lee of a vent stands a hut of welded hull "
+        .. "plate, pipes running from the rock into its walls.")
+    sys("SCAN", "One heat signature. Human. Old.")
+    say("He meets the farwatch at the door with a cup of something hot and does not invite them in. "
+        .. "He left Brightwater in year twenty, he says, and that is all he says about it.")
+    say("He will not come aboard. He has a garden of sorts behind the hut, and it is enough.")
+    say("He could use a meal that he did not grow himself. What do you advise?")
+    local a = ask({ "Leave him supplies", "Trade with him" })
+    if a == 1 then
+        food(-M())
+        local d = named("Darud Zorud")
+        if d >= 0 then
+            say("The old man stares at " .. cname(d) .. " for a long moment, then sits down on his step.")
+            say("He knew Temi as a girl. She was twelve when he left. She used to steal his apricots, "
+                .. "he says, and he let her.")
+            say(cname(d) .. " sits down beside him. You leave the two of them alone with the lava "
+                .. "for an hour.")
+            say("When " .. cname(d) .. " comes back, " .. he(d) .. " carries a letter addressed to "
+                .. "anyone from Brightwater.")
+            gift(d, "hermit_letter")
+        else
+            local l = lead()
+            say("He takes the crate without a word, then goes inside and comes back with a folded letter.")
+            say("\"For anyone from Brightwater. If you ever meet one.\" He gives it to " .. cname(l) .. ".")
+            gift(l, "hermit_letter")
+        end
+    else
+        say("He has tanks of gas from the vents, and little to eat. The trade is quick.")
+        food(-M())
+        fuel(8)
+        say("He counts the rations twice and nods once.")
+    end
+    blank()
+    say("When the shuttle lifts, he is already back in his garden, and does not look up.")
+    finish()
+end)

@@ -1,0 +1,30 @@
+-- Mirror Lake: a lake of liquid metal that shows whoever looks into it more than a face.
+return run(function()
+    head("MIRROR LAKE")
+    say("Between ridges of violet crystal lies a lake of liquid metal, so flat that the sky in it looks "
+        .. "deeper than the sky above.")
+    sys("SCAN", "Mercury alloy, traces of iridium. Surface temperature 31 degrees. No wind.")
+    say("The farwatch stands at the edge. Nobody has said anything for a while.")
+    local x = anyone()
+    say(cname(x) .. " kneels at the shore and leans out over " .. his(x) .. " own reflection.")
+    say("What do you advise?")
+    local a = ask({ "Let " .. pname(x) .. " look", "Sample the metal" })
+    if a == 1 then
+        if check(x, "social", 8, { "Confident", "Genial" }, { "Loner" }) then
+            say(cname(x) .. " looks for a long time, then laughs once, quietly, and breaks a sliver from "
+                .. "the crust at the shore.")
+            gift(x, "mirror_shard")
+            say(cname(x) .. ": \"It showed me what I would look like if I were home. I look happy.\"")
+        else
+            say(cname(x) .. " pulls back from the shore, white, and walks straight to the shuttle.")
+            say("On the way up " .. cname(x) .. " will not say what the lake showed. Nobody asks twice.")
+        end
+    else
+        say("The farwatch fills two flasks from the shore. The metal runs like water and weighs like lead.")
+        say("Spread thin over the hull plates, it takes the sting out of radiation.")
+        shields(10)
+    end
+    blank()
+    say("From orbit the lake is a single bright eye, watching the Duvi go.")
+    finish()
+end)

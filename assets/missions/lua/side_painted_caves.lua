@@ -1,0 +1,33 @@
+-- Painted Caves: the Halcyne colony's children left their hands on the walls of the sister moon.
+return run(function()
+    head("PAINTED CAVES")
+    say("Brightwater hangs huge and green in the sky of its sister moon. Below it, the mouths of "
+        .. "caves open in a cliff of red stone.")
+    sys("SCAN", "Pigments on the walls: ochre, charcoal, a ship's paint. Age: about forty years.")
+    say("Inside are ships and suns and rivers, painted by someone small, and handprints, hundreds of "
+        .. "them, climbing the walls as high as a child can reach.")
+    say("The caves run deep into the cliff. What do you advise?")
+    local a = ask({ "Explore the caves", "Map the caves for shelter" })
+    if a == 1 then
+        say("The paintings tell a story: a ship, a green moon, a field school and a trip across the "
+            .. "water. The Halcyne colony brought its children here on holidays.")
+        local d = named("Darud Zorud")
+        if d >= 0 then
+            say("Low on the wall, under one small hand, " .. cname(d) .. " finds four letters: TEMI.")
+            say(cname(d) .. " puts " .. his(d) .. " own hand beside it, and does not speak for a long time.")
+            gift(d, "cave_handprint")
+        else
+            local x = anyone()
+            say(cname(x) .. " traces one of the handprints on a sheet of film to take back aboard.")
+            gift(x, "cave_handprint")
+        end
+    else
+        say("The farwatch walks every passage with a sounding pole and a laser, marking dry floors, "
+            .. "still air and a spring of clean water.")
+        sensors(0.25, "cave survey")
+        say("If the Duvi ever needs a place to hide, this is one.")
+    end
+    blank()
+    say("The handprints reach toward the cave mouth, and the green moon beyond it.")
+    finish()
+end)

@@ -1,0 +1,34 @@
+-- Salt Cathedral: white spires on a dry sea, and the Avians who cannot stop looking at them.
+return run(function()
+    head("SALT CATHEDRAL")
+    say("A sea dried out here long ago and left its salt standing: spires a kilometre high, white as "
+        .. "bone, ribbed where the water went down year by year.")
+    sys("SCAN", "Halite, gypsum, trace potash. Winds at the summits 40 km/h and steady.")
+    say("Wind moves between the spires and they ring faintly, like glass.")
+    local v = named("Vodido Vavuzo")
+    if v >= 0 then
+        say(cname(v) .. " counts the spires under " .. his(v) .. " breath, twice, and gets the same "
+            .. "number both times, which pleases " .. him(v) .. ".")
+    end
+    local avian = withTrait("Avian")
+    say("Salt cures meat. The summits would show the land for a hundred kilometres. What do you advise?")
+    local a = ask({
+        { text = "Let the Avians fly the spires (needs an Avian in the farwatch)", locked = avian < 0 },
+        "Mine salt to cure meat and fish",
+    })
+    if a == 1 then
+        say(cname(avian) .. " opens " .. his(avian) .. " wings at the foot of the tallest spire and "
+            .. "climbs the wind to the top in long slow turns.")
+        say("The sensors ride along in " .. his(avian) .. " harness, mapping every ridge below.")
+        gift(avian, "salt_feather")
+        sensors(0.25, "spire survey")
+        say(cname(avian) .. " comes down crusted white and says nothing at all for an hour.")
+    else
+        say("The farwatch cuts blocks of salt from the foot of a spire and packs the stores in it.")
+        food(M())
+        say("Meat cured in salt keeps as long as the voyage needs it to.")
+    end
+    blank()
+    say("The spires ring behind the shuttle until it is out of the air.")
+    finish()
+end)

@@ -1,0 +1,46 @@
+-- Siren Moon: a voice calling for help from a moon where nobody has ever landed.
+local TAKEN = "<charName> answered a cry for help on a moon where nobody was calling."
+
+return run(function()
+    head("SIREN MOON")
+    say("The jungle covers the moon from pole to pole, a roof of black leaves that hums in the heat.")
+    sys("COMMS", "\"Please. Anyone. Please.\" Human voice, broadcast on the fleet's emergency band.")
+    sys("SCAN", "No ships. No wreckage. No heat signatures but the jungle's own.")
+    local h = named("Halden Pryce")
+    if h >= 0 then
+        say(cname(h) .. ": \"Nobody calls for help like that twice in the same breath. It is learning.\"")
+    end
+    say("The voice has not changed in an hour. What do you advise?")
+    local a = ask({ "Answer the call", "It is a trick. Fly on." })
+    if a == 2 then
+        say("The Duvi turns away from the moon.")
+        sys("COMMS", "\"Please. Anyone. Please.\"")
+        say("The voice follows the ship to the edge of the system, then stops in the middle of a word.")
+        finish()
+        return
+    end
+    local e = eng()
+    say("The shuttle sets down on a clearing of trampled leaves. The voice is very close.")
+    if check(e, "mental", 9, { "Observant" }, { "Distracted", "Reckless" }) then
+        say(cname(e) .. " sees it first: the voice comes from a throat in the canopy, and the throat "
+            .. "belongs to something long and pale that is waiting.")
+        say("The farwatch fires first. The thing falls out of the trees and is still.")
+        food(2 * M())
+        gift(e, "siren_husk")
+        say(cname(e) .. " keeps its shed skin. Nobody else wants to touch it.")
+        finish()
+        return
+    end
+    local x = anyone()
+    say("The leaves move. Something pale wraps round " .. cname(x) .. " and drags " .. him(x)
+        .. " into the jungle.")
+    if check(x, "physical", 8, { "Strong", "Tough" }, {}) then
+        say(cname(x) .. " tears free and comes crashing back through the leaves, cut and furious.")
+        say("The farwatch lifts off at once. The voice calls after them all the way to orbit.")
+    else
+        injure(x, TAKEN)
+        if ENDED then return end
+        say("The farwatch lifts off. Behind them the voice calls on: \"Please. Anyone.\"")
+    end
+    finish()
+end)
