@@ -1,0 +1,73 @@
+#pragma once
+
+// What every played mission must keep, whichever of the campaign's lists it comes from: a table
+// row per mission (what its script reads and what its paths must reach between them), the checks
+// each seeded run must pass, and the rounds that steer to every option no random run chose.
+// A play test is a table of `MissionCase` rows handed to `MissionPlayTest`.
+
+#include "support/MissionPlaythrough.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+// One mission and what its paths must reach between them.
+struct MissionCase {
+    const char* file;
+    std::vector<std::string> traits;         // traits the script reads, handed out at random
+    std::vector<std::string> heldBefore;     // quest items earlier missions may have left
+    std::vector<std::string> itemsReached;   // each held at the end of some run
+    std::vector<std::string> achievementsReached;
+    std::vector<std::string> names; // characters the script looks for by name
+    std::string flyOnItem = {};     // set where the mission is left open to come back to
+    std::vector<std::string> mementosReached = {}; // each given on some run
+};
+
+void PrintTo(const MissionCase& c, std::ostream* out);
+
+// Test name of a row: its file without underscores.
+std::string missionCaseName(const ::testing::TestParamInfo<MissionCase>& info);
+
+// Whether a quest item is one the campaign's scripts may hold: the listed ones, the research
+// ids (only the library's research helper gives them) and the "ach_" guards of the achievements.
+bool knownQuestItem(const std::string& item);
+
+// Whether a script may request this achievement.
+bool knownScriptAchievement(const std::string& id);
+
+// Per choice set (keyed by its option texts): whether each option was ever offered open, and
+// whether it was chosen.
+struct OptionCoverage {
+    bool offeredOpen = false;
+    bool chosen = false;
+};
+using Coverage = std::map<std::string, std::vector<OptionCoverage>>;
+
+class MissionPlayTest : public ::testing::TestWithParam<MissionCase> {
+protected:
+    static constexpr int randomRuns = 60;
+
+    // Plays the row's mission `randomRuns` times on random choices, then steers to each option
+    // no random run chose, checking every run; then checks that every option offered open was
+    // chosen and that the row's items, achievements and mementos were reached.
+    void playEveryPath();
+
+    // Plays a run and checks the rules every run keeps; records coverage and what it reached.
+    PlaythroughRun playChecked(std::uint32_t seed, const MissionPlaythrough::Chooser& chooser);
+
+    std::string assets;
+    MissionPlaythrough player;
+    Coverage coverage;
+    std::set<std::string> items;
+    std::set<std::string> achievements;
+    std::set<std::string> mementos;
+    int runs = 0;
+
+public:
+    MissionPlayTest();
+};
