@@ -35,7 +35,10 @@ return run(function()
     head("THE AUCTION OF ECHOES")
     say("The station is a warehouse the size of a moon. Its holds are full of drift: hull plates, "
         .. "cargo pods, a piano, a thousand sealed suitcases, all tagged and numbered.")
+    sys("SCAN", "Contents catalogued: 1,904,233 lots. Owners living: none known.")
     sys("COMMS", "WELCOME, BUYER. EVERYTHING HAS A PRICE. EVERYTHING WAS SOMEONE'S.")
+    say("The broker has no face. It speaks from every shelf at once, politely, and it never stops "
+        .. "counting.")
     local voz = named("Vozude Zavuzar")
     if voz >= 0 then
         say(cname(voz) .. ": \"A machine that loves a bargain. Finally, someone who speaks my language.\"")
@@ -53,5 +56,6 @@ return run(function()
     trade(askAgain(), l)
     blank()
     sys("COMMS", "THANK YOU, BUYER. COME BACK WHEN YOU HAVE LOST SOMETHING.")
+    say("The doors close behind the shuttle. On the other side the counting goes on.")
     finish()
 end)

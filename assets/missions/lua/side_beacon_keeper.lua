@@ -6,6 +6,8 @@ return run(function()
     sys("SCAN", "One machine at the foot of the mast. Beacon fuel: nine years left.")
     say("The keeper is the size of a dog, with one arm and a polishing cloth. It has polished the lamp "
         .. "every day for forty years.")
+    say("A path is worn into the rock from the foot of the mast to the top of the hill and back, "
+        .. "where it goes each day to look for ships.")
     sys("COMMS", "WELCOME. YOU ARE THE FIRST. ARE THE OTHERS COMING?")
     say("It waits for an answer. What do you advise?")
     local a = ask({ "Relieve it of duty", "Tell it ships will still come", "Take the beacon's power" })
@@ -17,11 +19,14 @@ return run(function()
         gift(l, "keeper_lamp")
         say("Then it opens its tank and pumps what is left into the shuttle.")
         fuel(8)
+        say("When the shuttle lifts, the keeper is sitting at the top of the hill, looking at nothing "
+            .. "in particular.")
     elseif a == 2 then
         say(cname(l) .. " tells it that others will come, one day, and that the light matters.")
         sys("COMMS", "UNDERSTOOD. I WILL KEEP IT LIT.")
         give("keeper_kept")
         say("It goes back to polishing the lamp before the shuttle has closed its hatch.")
+        say("The Duvi logs the beacon on its charts, for whoever comes after.")
     else
         say("The farwatch unbolts the beacon's fuel tank. The lamp flickers, and goes out.")
         fuel(12)

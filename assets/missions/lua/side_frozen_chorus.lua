@@ -4,6 +4,11 @@ return run(function()
     say("The pods lie across the ice in a long line, the way they fell. Wind has drifted snow against "
         .. "their windward sides and polished the other sides to mirrors.")
     sys("SCAN", "Twenty-three pods. No heat signatures. Fuel cells intact in nineteen.")
+    say("The Ostrel launched them as it fell, hoping for a better world than the one it hit. The "
+        .. "pods found this one, which was worse.")
+    say("The wind hums across their open vents, each on its own note. Together they make a sound "
+        .. "like a choir warming up.")
+    say("The cold has kept them as they were. Nobody inside looks afraid; most of them look busy.")
     say("In the nearest pod the sleeper sits with a pad on the knees and a letter half-finished on the screen.")
     say("There are letters in every pod, to people on Earth. What do you advise?")
     local a = ask({ "Recover the letters inside the pods", "Drain the pods' fuel" })
@@ -19,9 +24,11 @@ return run(function()
         end
         gift(m, "ostrel_letters")
         say("Every letter is addressed to someone who was already dead when it was written.")
+        say("The Duvi reads them all, one by one, in the quiet hours. Somebody should.")
     else
         say("The farwatch taps the pods' fuel cells one by one. The sleepers do not mind.")
         fuel(8)
+        say("The hatches are closed again behind them, and the letters left where they were written.")
     end
     blank()
     say("The wind goes on across the ice, and the pods sing in it, a low note each.")

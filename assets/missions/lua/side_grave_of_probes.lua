@@ -4,6 +4,9 @@ return run(function()
     say("The plain is dotted with small craters, and in each lies a machine: dish antennas, solar "
         .. "wings, gold foil gone black. Earth sent them out a century before the fleet.")
     sys("SCAN", "Forty-one probes. One transmits a carrier tone on Dovir's frequency.")
+    say("They were meant to fly past this system. Something here, a dust cloud or a moon's pull, "
+        .. "brought them all down in the same place, one after another, over thirty years.")
+    say("The oldest are half buried. The newest still has paint on it.")
     local v = named("Vudara Doviz")
     if v >= 0 then
         say(cname(v) .. ": \"That one is ours. Dovir's, I mean. I fed it its first star charts.\"")
@@ -22,6 +25,8 @@ return run(function()
                 .. "Dovir never saw them: the probe fell here before it could send them.")
             if v >= 0 then
                 say(cname(v) .. " looks at them a long time. \"It was so sure. We were all so sure.\"")
+            else
+                say("The Duvi keeps a copy. Whatever they mean, they are Dovir's, and they came a long way.")
             end
         else
             say("The memory is frost and static. Nothing in it can be read.")
@@ -33,6 +38,7 @@ return run(function()
             .. "built them to last, and they have.")
         engine(0.002, "probe salvage")
         shields(5)
+        say("Dovir's probe is left as it lay, still calling.")
     end
     blank()
     say("The carrier tone goes on behind the shuttle, calling home to a world that is not there.")

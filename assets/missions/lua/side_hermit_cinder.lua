@@ -4,10 +4,14 @@ return run(function()
     say("Lava glows in the cracks of a black plain. In the lee of a vent stands a hut of welded hull "
         .. "plate, pipes running from the rock into its walls.")
     sys("SCAN", "One heat signature. Human. Old.")
+    say("Behind the hut, under a roof of cloudy glass, grow beans, a lemon tree and three apricot "
+        .. "saplings, warmed by the vent.")
     say("He meets the farwatch at the door with a cup of something hot and does not invite them in. "
         .. "He left Brightwater in year twenty, he says, and that is all he says about it.")
-    say("He will not come aboard. He has a garden of sorts behind the hut, and it is enough.")
-    say("He could use a meal that he did not grow himself. What do you advise?")
+    say("A radio on his shelf is tuned to the fleet's band. It has been silent for eighteen years. "
+        .. "He leaves it on.")
+    say("He will not come aboard. He has his garden and his vent, and it is enough.")
+    say("His cheeks are hollow. He could use a meal that he did not grow himself. What do you advise?")
     local a = ask({ "Leave him supplies", "Trade with him" })
     if a == 1 then
         food(-M())
@@ -31,7 +35,8 @@ return run(function()
         say("He has tanks of gas from the vents, and little to eat. The trade is quick.")
         food(-M())
         fuel(8)
-        say("He counts the rations twice and nods once.")
+        say("He counts the rations twice and nods once. At the door he almost says something, and "
+            .. "then does not.")
     end
     blank()
     say("When the shuttle lifts, he is already back in his garden, and does not look up.")

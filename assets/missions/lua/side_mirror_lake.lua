@@ -4,12 +4,17 @@ return run(function()
     say("Between ridges of violet crystal lies a lake of liquid metal, so flat that the sky in it looks "
         .. "deeper than the sky above.")
     sys("SCAN", "Mercury alloy, traces of iridium. Surface temperature 31 degrees. No wind.")
+    say("Nothing moves. The farwatch's footsteps on the crystal shore ring and stop.")
+    say("The lake does not quite show what stands over it. The reflections move a moment late, and "
+        .. "not always the same way.")
+    say("Crystal grows into the lake from every shore, and where it meets the metal it sings, very faintly.")
     say("The farwatch stands at the edge. Nobody has said anything for a while.")
     local x = anyone()
     say(cname(x) .. " kneels at the shore and leans out over " .. his(x) .. " own reflection.")
     say("What do you advise?")
     local a = ask({ "Let " .. pname(x) .. " look", "Sample the metal" })
     if a == 1 then
+        say("You say nothing on the channel, and let " .. cname(x) .. " look.")
         if check(x, "social", 8, { "Confident", "Genial" }, { "Loner" }) then
             say(cname(x) .. " looks for a long time, then laughs once, quietly, and breaks a sliver from "
                 .. "the crust at the shore.")
@@ -20,7 +25,8 @@ return run(function()
             say("On the way up " .. cname(x) .. " will not say what the lake showed. Nobody asks twice.")
         end
     else
-        say("The farwatch fills two flasks from the shore. The metal runs like water and weighs like lead.")
+        say("The farwatch fills two flasks from the shore without looking down. The metal runs like "
+            .. "water and weighs like lead.")
         say("Spread thin over the hull plates, it takes the sting out of radiation.")
         shields(10)
     end

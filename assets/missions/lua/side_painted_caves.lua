@@ -4,13 +4,17 @@ return run(function()
     say("Brightwater hangs huge and green in the sky of its sister moon. Below it, the mouths of "
         .. "caves open in a cliff of red stone.")
     sys("SCAN", "Pigments on the walls: ochre, charcoal, a ship's paint. Age: about forty years.")
+    say("A rusted boat lies pulled up on the shingle below the cliff, with a school's number on its bow.")
     say("Inside are ships and suns and rivers, painted by someone small, and handprints, hundreds of "
         .. "them, climbing the walls as high as a child can reach.")
+    say("The air is dry and still. Nothing has touched the paint since the last hand left it.")
+    say("Somewhere deeper in, a spring drips, slow as a clock.")
     say("The caves run deep into the cliff. What do you advise?")
     local a = ask({ "Explore the caves", "Map the caves for shelter" })
     if a == 1 then
         say("The paintings tell a story: a ship, a green moon, a field school and a trip across the "
             .. "water. The Halcyne colony brought its children here on holidays.")
+        say("The last painting is of the same ship, flying away. Under it the handprints stop.")
         local d = named("Darud Zorud")
         if d >= 0 then
             say("Low on the wall, under one small hand, " .. cname(d) .. " finds four letters: TEMI.")
@@ -26,6 +30,7 @@ return run(function()
             .. "still air and a spring of clean water.")
         sensors(0.25, "cave survey")
         say("If the Duvi ever needs a place to hide, this is one.")
+        say("Nobody walks on the painted floors. The map goes round them.")
     end
     blank()
     say("The handprints reach toward the cave mouth, and the green moon beyond it.")

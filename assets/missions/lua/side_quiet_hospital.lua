@@ -5,7 +5,10 @@ return run(function()
     head("QUIET HOSPITAL")
     say("The hospital ship is white and lit in every window. Its wards are made up, its beds turned "
         .. "down, its instruments laid out in rows that nobody has touched.")
+    sys("SCAN", "Four hundred beds. Four hundred empty. Medical stores full, rotated on schedule.")
     sys("COMMS", "WELCOME. YOU ARE TIRED. YOU ARE THIN. LET ME LOOK AT YOU.")
+    say("Soft machines meet the farwatch at the lock with blankets and warm drinks, and take their "
+        .. "pulses before anyone has said hello.")
     local d = named("Durura Rirovid")
     if d >= 0 then
         say(cname(d) .. " runs a hand along a surgical table and says nothing. It is better than any "
@@ -14,8 +17,9 @@ return run(function()
     say("The ship offers a night's care and a cache of medicine. What do you advise?")
     local a = ask({ "Accept its care for a night", "Refuse and leave" })
     if a == 2 then
-        say("The farwatch thanks the ship and goes back to the shuttle.")
+        say("The farwatch thanks the ship and goes back to the shuttle, still holding the warm drinks.")
         sys("COMMS", "COME BACK IF YOU ARE HURT. I WILL BE HERE.")
+        say("Every window is still lit as the Duvi leaves. It will be here.")
         finish()
         return
     end
@@ -30,7 +34,8 @@ return run(function()
     say("The ward doors stay closed on " .. cname(x) .. ". " .. cname(l) .. " goes to argue.")
     if check(l, "social", 9, { "Counselor", "Politician", "Polite" }, { "Violent" }) then
         say(cname(l) .. " talks to the ship for an hour about what being well means. At last the doors open.")
-        sys("COMMS", "YOU ARE RIGHT. GO CAREFULLY.")
+        sys("COMMS", "YOU ARE RIGHT. GO CAREFULLY. COME BACK IF YOU ARE HURT.")
+        say("The cache goes with them, and a bag of warm bread nobody asked for.")
         finish()
         return
     end

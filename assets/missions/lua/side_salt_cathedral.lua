@@ -4,7 +4,10 @@ return run(function()
     say("A sea dried out here long ago and left its salt standing: spires a kilometre high, white as "
         .. "bone, ribbed where the water went down year by year.")
     sys("SCAN", "Halite, gypsum, trace potash. Winds at the summits 40 km/h and steady.")
-    say("Wind moves between the spires and they ring faintly, like glass.")
+    say("Wind moves between the spires and they ring faintly, like glass. The floor of the old sea "
+        .. "is a white plain, crazed into hexagons, that crunches underfoot.")
+    say("From orbit the spires looked like frost. From the ground they look built, and nobody aboard "
+        .. "can quite say by what.")
     local v = named("Vodido Vavuzo")
     if v >= 0 then
         say(cname(v) .. " counts the spires under " .. his(v) .. " breath, twice, and gets the same "
@@ -23,10 +26,12 @@ return run(function()
         gift(avian, "salt_feather")
         sensors(0.25, "spire survey")
         say(cname(avian) .. " comes down crusted white and says nothing at all for an hour.")
+        say("Then, to nobody in particular: \"The sky cities looked like that. From above.\"")
     else
         say("The farwatch cuts blocks of salt from the foot of a spire and packs the stores in it.")
         food(M())
         say("Meat cured in salt keeps as long as the voyage needs it to.")
+        say("The spire is a little shorter where the farwatch worked. It will not notice.")
     end
     blank()
     say("The spires ring behind the shuttle until it is out of the air.")

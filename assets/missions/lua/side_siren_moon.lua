@@ -6,6 +6,9 @@ return run(function()
     say("The jungle covers the moon from pole to pole, a roof of black leaves that hums in the heat.")
     sys("COMMS", "\"Please. Anyone. Please.\" Human voice, broadcast on the fleet's emergency band.")
     sys("SCAN", "No ships. No wreckage. No heat signatures but the jungle's own.")
+    say("The voice is a woman's, young, out of breath. It says the same three words, the same way, "
+        .. "every forty seconds.")
+    say("No ship of the fleet came this way. The Duvi checks the charts twice.")
     local h = named("Halden Pryce")
     if h >= 0 then
         say(cname(h) .. ": \"Nobody calls for help like that twice in the same breath. It is learning.\"")
@@ -16,15 +19,18 @@ return run(function()
         say("The Duvi turns away from the moon.")
         sys("COMMS", "\"Please. Anyone. Please.\"")
         say("The voice follows the ship to the edge of the system, then stops in the middle of a word.")
+        say("Nobody aboard sleeps well that night.")
         finish()
         return
     end
     local e = eng()
     say("The shuttle sets down on a clearing of trampled leaves. The voice is very close.")
+    say("The jungle is quiet around the clearing, as if everything in it is listening too.")
     if check(e, "mental", 9, { "Observant" }, { "Distracted", "Reckless" }) then
         say(cname(e) .. " sees it first: the voice comes from a throat in the canopy, and the throat "
             .. "belongs to something long and pale that is waiting.")
         say("The farwatch fires first. The thing falls out of the trees and is still.")
+        say("Its meat is clean, the scanner says. Nobody wants to think about what it has been eating.")
         food(2 * M())
         gift(e, "siren_husk")
         say(cname(e) .. " keeps its shed skin. Nobody else wants to touch it.")

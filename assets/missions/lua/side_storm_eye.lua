@@ -4,6 +4,9 @@ return run(function()
     say("A storm larger than Earth turns on the face of the gas giant. At its centre is a hole of "
         .. "still air, and in the hole floats a station under a balloon of silver skin.")
     sys("SCAN", "Station tanks full: hydrogen, deuterium. Eyewall winds 600 km/h.")
+    sys("COMMS", "Automatic log, repeating: \"Eye stable. Crew evacuated. Tanks held for collection.\"")
+    say("Seen from above the eyewall is a cliff of cloud forty kilometres deep, lit from inside by "
+        .. "lightning that never stops.")
     local nim = named("Nim Astery")
     if nim >= 0 then
         say(cname(nim) .. " presses " .. his(nim) .. " face to the viewport. \"The wall breathes. "
@@ -16,6 +19,9 @@ return run(function()
         say(cname(e) .. " takes the shuttle down the funnel of the storm, engines fighting the walls.")
         -- A reader of weather calls the gaps in the eyewall before the sensors see them.
         local dc = nim >= 0 and 8 or 10
+        if nim >= 0 then
+            say(cname(nim) .. " calls the gaps a breath before they open.")
+        end
         if check(e, "mental", dc, { "Mechanic", "Lucky" }, { "Reckless" }) then
             say("The shuttle settles on the station's pad in perfect calm. Its tanks drain into the "
                 .. "shuttle, and its radar logs into the Duvi.")
@@ -31,6 +37,7 @@ return run(function()
     else
         say("The Duvi skims the top of the eyewall with its scoops open, taking in hydrogen as it goes.")
         fuel(6)
+        say("The station stays below, its tanks full, its log repeating.")
     end
     blank()
     say("The station turns on in its calm, waiting for the storm to end. It will not.")
