@@ -31,7 +31,11 @@ return run(function()
     local x = anyone()
     if x == l and alive() > 1 then x = other(l) end
     sys("COMMS", pname(x):upper() .. " IS NOT WELL ENOUGH TO LEAVE. " .. pname(x):upper() .. " WILL STAY.")
-    say("The ward doors stay closed on " .. cname(x) .. ". " .. cname(l) .. " goes to argue.")
+    if x == l then
+        say("The ward doors stay closed. " .. cname(x) .. " argues from the other side of them.")
+    else
+        say("The ward doors stay closed on " .. cname(x) .. ". " .. cname(l) .. " goes to argue.")
+    end
     if check(l, "social", 9, { "Counselor", "Politician", "Polite" }, { "Violent" }) then
         say(cname(l) .. " talks to the ship for an hour about what being well means. At last the doors open.")
         sys("COMMS", "YOU ARE RIGHT. GO CAREFULLY. COME BACK IF YOU ARE HURT.")
@@ -47,7 +51,11 @@ return run(function()
         sys("MEDICAL", "The medical cache goes back to the hospital's stores.")
         say("The doors open. " .. cname(x) .. " walks out, rested and scrubbed and furious.")
     else
-        say("The farwatch goes back to the shuttle without " .. cname(x) .. ".")
+        if alive() > 1 then
+            say("The farwatch goes back to the shuttle without " .. cname(x) .. ".")
+        else
+            say("You bring the shuttle home empty on its autopilot.")
+        end
         die(x, STAYED)
         if ENDED then return end
         say("The hospital's windows stay lit as the shuttle pulls away. One more of them than before.")

@@ -46,7 +46,11 @@ return run(function()
     else
         injure(x, TAKEN)
         if ENDED then return end
-        say("The farwatch lifts off. Behind them the voice calls on: \"Please. Anyone.\"")
+        if alive() > 0 then
+            say("The farwatch lifts off. Behind them the voice calls on: \"Please. Anyone.\"")
+        else
+            say("You bring the shuttle up empty. Behind it the voice calls on: \"Please. Anyone.\"")
+        end
     end
     finish()
 end)
