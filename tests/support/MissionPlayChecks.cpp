@@ -117,7 +117,9 @@ PlaythroughRun MissionPlayTest::playChecked(std::uint32_t seed, const MissionPla
             options[n].offeredOpen = options[n].offeredOpen || !set.options[n].locked;
         if (set.chosen >= 0) options[static_cast<std::size_t>(set.chosen)].chosen = true;
     }
-    items.insert(run.questItems.begin(), run.questItems.end());
+    // An item held from the start says nothing of what this mission gives.
+    for (const std::string& item : run.questItems)
+        if (std::count(start.heldItems.begin(), start.heldItems.end(), item) == 0) items.insert(item);
     mementos.insert(run.mementos.begin(), run.mementos.end());
     ++runs;
     return run;

@@ -21,7 +21,7 @@ struct MissionCase {
     const char* file;
     std::vector<std::string> traits;         // traits the script reads, handed out at random
     std::vector<std::string> heldBefore;     // quest items earlier missions may have left
-    std::vector<std::string> itemsReached;   // each held at the end of some run
+    std::vector<std::string> itemsReached;   // each gained by some run
     std::vector<std::string> achievementsReached;
     std::vector<std::string> names; // characters the script looks for by name
     std::string flyOnItem = {};     // set where the mission is left open to come back to

@@ -16,11 +16,34 @@ INSTANTIATE_TEST_SUITE_P(Campaign, SideMissionPlayTest, ::testing::ValuesIn(side
 // One row per side mission, in the story bible's order.
 const std::vector<MissionCase>& sideCases()
 {
+    // Steps of the Wanderer's research line that earlier missions may have answered (all five: the
+    // line is complete).
+    const std::vector<std::string> wandererSteps = {
+        "dovir_transsolarobject_research_0", "dovir_transsolarobject_research_1", "dovir_transsolarobject_research_2",
+        "dovir_transsolarobject_research_3", "dovir_transsolarobject_research_4"};
+    std::vector<std::string> wandererStepsAndCache = wandererSteps;
+    wandererStepsAndCache.push_back("med_cache");
+
     static const std::vector<MissionCase> cases = {
         {"side_event_horizon", {"Scientist", "Observant", "Distracted", "Athlete", "Strong", "Weak"},
          {"dovir_blackhole_research_0", "dovir_blackhole_research_1"},
          {"dovir_blackhole_research_0", "dovir_blackhole_research_1"}, {}, {"Vudara Doviz", "Ilse Cordane"}, {},
          {"horizon_photograph"}},
+        {"side_falling_light", {"Scientist", "Mechanic", "Lucky", "Reckless"},
+         {"dovir_blackhole_research_0", "dovir_blackhole_research_1"},
+         {"dovir_blackhole_research_0", "dovir_blackhole_research_1"}, {}, {}},
+        {"side_pulsar_lighthouse", {"Scientist", "Observant", "Distracted", "Strong", "Tough", "Weak"},
+         {"dovir_neutronstar_research_0", "dovir_neutronstar_research_1"},
+         {"dovir_neutronstar_research_0", "dovir_neutronstar_research_1"}, {}, {}, {}, {"pulsar_metronome"}},
+        {"side_magnetar_edge", {"Mechanic", "Scientist", "Lucky", "Reckless"},
+         {"dovir_neutronstar_research_0", "dovir_neutronstar_research_1"},
+         {"dovir_neutronstar_research_0", "dovir_neutronstar_research_1"}, {}, {}},
+        {"side_wanderers_wake", {"Athlete", "Strong", "Weak", "Mechanic", "Scientist"}, wandererSteps,
+         {"dovir_transsolarobject_research_0", "dovir_transsolarobject_research_4"}, {}, {}},
+        {"side_occultation", {"Mechanic", "Scientist", "Distracted"}, wandererSteps,
+         {"dovir_transsolarobject_research_0", "dovir_transsolarobject_research_4"}, {}, {}},
+        {"side_the_wanderer", {"Strong", "Athlete", "Tough", "Reckless", "Weak"}, wandererStepsAndCache,
+         {"dovir_transsolarobject_research_0", "dovir_transsolarobject_research_4"}, {}, {}, {}, {"wanderer_ice"}},
     };
     return cases;
 }
