@@ -9,11 +9,11 @@ return run(function()
     local a = ask({ "Listen through the night", "Record the song" })
     if a == 1 then
         say("The farwatch sits in the ring of stones as the dark comes down, and listens.")
+        local kept = {}
         each(function(n)
             if check(n, "social", 7, { "Empathic", "Observant" }, { "Xenophobic" }) then
                 gift(n, "singing_stone")
-                say(cname(n) .. " listens until dawn, and in the morning picks up a small stone that hums in "
-                    .. his(n) .. " hand.")
+                kept[#kept + 1] = cname(n)
             elseif charMgr:getCharTrait(n, "Xenophobic") then
                 say(cname(n) .. " hears the voice say " .. his(n) .. " name, and runs for the shuttle and "
                     .. "locks the hatch.")
@@ -21,6 +21,13 @@ return run(function()
                 say(cname(n) .. " hears only wind, in the end, and sleeps.")
             end
         end)
+        if #kept == 1 then
+            say(kept[1] .. " listens until dawn, and in the morning picks up a small stone that hums in the hand.")
+        elseif #kept > 1 then
+            local last = table.remove(kept)
+            say(table.concat(kept, ", ") .. " and " .. last .. " listen until dawn. In the morning each picks up "
+                .. "a small stone that hums in the hand.")
+        end
     else
         local l = lead()
         say(cname(l) .. " sets microphones around the ring and records the whole night's song.")

@@ -17,8 +17,8 @@ return run(function()
     say("\"Would you lie to them to keep them alive?\"")
     local b = ask({ "Yes", "No", "It depends" })
     if b == 2 then
-        say("\"Then here is something true.\" The station opens its charts to you, every star it has ever "
-            .. "watched, and asks for nothing back.")
+        say("\"Then will you take something true?\" The station opens its charts to you, every star it has "
+            .. "ever watched, and asks for nothing back.")
         sensors(0.5, "Whisper Station charts")
     elseif b == 1 then
         say("\"Do they know?\"")
