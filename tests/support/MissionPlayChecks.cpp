@@ -2,6 +2,7 @@
 
 #include "missions/ColourTags.h"
 #include "missions/Mission.h"
+#include "missions/MissionManager.h"
 #include "support/ContentFolder.h"
 
 #include <algorithm>
@@ -121,6 +122,11 @@ PlaythroughRun MissionPlayTest::playChecked(std::uint32_t seed, const MissionPla
     for (const std::string& item : run.questItems)
         if (std::count(start.heldItems.begin(), start.heldItems.end(), item) == 0) items.insert(item);
     mementos.insert(run.mementos.begin(), run.mementos.end());
+    // The crew a lost game takes with it are not a death the script dealt.
+    const bool scriptKilled = std::any_of(run.kills.begin(), run.kills.end(), [](const std::string& kill) {
+        return kill.find(MissionManager::lostGameDeath) == std::string::npos;
+    });
+    if (scriptKilled) ++runsWithADeath;
     ++runs;
     return run;
 }
@@ -159,5 +165,7 @@ void MissionPlayTest::playEveryPath()
         EXPECT_TRUE(achievements.count(id) != 0) << id << " never requested";
     for (const std::string& memento : c.mementosReached)
         EXPECT_TRUE(mementos.count(memento) != 0) << memento << " never given";
+    if (c.deathReached) EXPECT_GT(runsWithADeath, 0) << "no run lost anyone";
     RecordProperty("runs", runs);
+    RecordProperty("runs_with_a_death", runsWithADeath);
 }

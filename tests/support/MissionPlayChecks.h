@@ -26,6 +26,7 @@ struct MissionCase {
     std::vector<std::string> names; // characters the script looks for by name
     std::string flyOnItem = {};     // set where the mission is left open to come back to
     std::vector<std::string> mementosReached = {}; // each given on some run
+    bool deathReached = false; // some run's script kills a member, so the rules after a death are played
 };
 
 void PrintTo(const MissionCase& c, std::ostream* out);
@@ -67,6 +68,7 @@ protected:
     std::set<std::string> achievements;
     std::set<std::string> mementos;
     int runs = 0;
+    int runsWithADeath = 0;
 
 public:
     MissionPlayTest();

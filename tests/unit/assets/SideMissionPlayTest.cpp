@@ -43,7 +43,7 @@ const std::vector<MissionCase>& sideCases()
         {"side_occultation", {"Mechanic", "Scientist", "Distracted"}, wandererSteps,
          {"dovir_transsolarobject_research_0", "dovir_transsolarobject_research_4"}, {}, {}},
         {"side_the_wanderer", {"Strong", "Athlete", "Tough", "Reckless", "Weak"}, wandererStepsAndCache,
-         {"dovir_transsolarobject_research_0", "dovir_transsolarobject_research_4"}, {}, {}, {}, {"wanderer_ice"}},
+         {"dovir_transsolarobject_research_0", "dovir_transsolarobject_research_4"}, {}, {}, {}, {"wanderer_ice"}, true},
         {"side_drydock_nine", {"Mechanic", "Distracted"}, {}, {}, {}, {"Vorirov Oziv", "Oren Kaskel"}, {},
          {"drydock_rivet"}},
         {"side_orchard_vault", {"Farmer", "Gluttonous"}, {}, {"orchard_seeds"}, {}, {}},
@@ -53,10 +53,10 @@ const std::vector<MissionCase>& sideCases()
         {"side_lantern_moths", {"Stealthy", "Cautious", "Gluttonous", "Reckless", "Observant", "Distracted"}, {}, {},
          {}, {}, {}, {"moth_wing"}},
         {"side_sunken_lander", {"Athlete", "Tough", "Cephalopod", "Weak", "Strong"}, {"med_cache"}, {"penumbel_log"},
-         {}, {}, {}, {"lander_bell"}},
+         {}, {}, {}, {"lander_bell"}, true},
         {"side_quarantine", {"Surgeon", "Cautious", "Reckless"}, {}, {"med_cache"}, {}, {"Durura Rirovid"}},
         {"side_long_tether", {"Athlete", "Strong", "Weak", "Reckless", "Mechanic"}, {"med_cache"}, {}, {},
-         {"Voriv Oruzez"}, {}, {"tether_bolt"}},
+         {"Voriv Oruzez"}, {}, {"tether_bolt"}, true},
         {"side_whisper_station", {}, {}, {}, {}, {"Sefa Marrow"}, {}, {"whisper_question"}},
     };
     return cases;
