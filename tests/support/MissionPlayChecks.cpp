@@ -2,6 +2,7 @@
 
 #include "missions/ColourTags.h"
 #include "missions/Mission.h"
+#include "missions/MissionManager.h"
 #include "support/ContentFolder.h"
 
 #include <algorithm>
@@ -117,8 +118,15 @@ PlaythroughRun MissionPlayTest::playChecked(std::uint32_t seed, const MissionPla
             options[n].offeredOpen = options[n].offeredOpen || !set.options[n].locked;
         if (set.chosen >= 0) options[static_cast<std::size_t>(set.chosen)].chosen = true;
     }
-    items.insert(run.questItems.begin(), run.questItems.end());
+    // An item held from the start says nothing of what this mission gives.
+    for (const std::string& item : run.questItems)
+        if (std::count(start.heldItems.begin(), start.heldItems.end(), item) == 0) items.insert(item);
     mementos.insert(run.mementos.begin(), run.mementos.end());
+    // The crew a lost game takes with it are not a death the script dealt.
+    const bool scriptKilled = std::any_of(run.kills.begin(), run.kills.end(), [](const std::string& kill) {
+        return kill.find(MissionManager::lostGameDeath) == std::string::npos;
+    });
+    if (scriptKilled) ++runsWithADeath;
     ++runs;
     return run;
 }
@@ -157,5 +165,7 @@ void MissionPlayTest::playEveryPath()
         EXPECT_TRUE(achievements.count(id) != 0) << id << " never requested";
     for (const std::string& memento : c.mementosReached)
         EXPECT_TRUE(mementos.count(memento) != 0) << memento << " never given";
+    if (c.deathReached) EXPECT_GT(runsWithADeath, 0) << "no run lost anyone";
     RecordProperty("runs", runs);
+    RecordProperty("runs_with_a_death", runsWithADeath);
 }

@@ -21,11 +21,12 @@ struct MissionCase {
     const char* file;
     std::vector<std::string> traits;         // traits the script reads, handed out at random
     std::vector<std::string> heldBefore;     // quest items earlier missions may have left
-    std::vector<std::string> itemsReached;   // each held at the end of some run
+    std::vector<std::string> itemsReached;   // each gained by some run
     std::vector<std::string> achievementsReached;
     std::vector<std::string> names; // characters the script looks for by name
     std::string flyOnItem = {};     // set where the mission is left open to come back to
     std::vector<std::string> mementosReached = {}; // each given on some run
+    bool deathReached = false; // some run's script kills a member, so the rules after a death are played
 };
 
 void PrintTo(const MissionCase& c, std::ostream* out);
@@ -67,6 +68,7 @@ protected:
     std::set<std::string> achievements;
     std::set<std::string> mementos;
     int runs = 0;
+    int runsWithADeath = 0;
 
 public:
     MissionPlayTest();

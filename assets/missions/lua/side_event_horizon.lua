@@ -28,6 +28,7 @@ return run(function()
         end
         say("The tables drift as " .. cname(e) .. " works: every correction throws the last one off. "
             .. "The reactor will not wait for a second try.")
+        say("What is the time left spent on?")
         a = askAgain()
     end
     if a == 2 then

@@ -1,0 +1,35 @@
+-- Orchard Vault: a failing seed vault with room for one load, seeds for a new world or food for this one.
+return run(function()
+    head("ORCHARD VAULT")
+    sys("SCAN", "Vault interior minus 9 C and rising. Cooling plant on backup. Estimated failure: 30 days.")
+    say("The door is cut straight into the rock of the moon, a square of steel with a tree etched on it. "
+        .. "Inside, the shelves run back into the dark: seeds in foil, row upon row, each with a name.")
+    say("Near the door someone stacked the crew's own rations, the ones they left behind when they went.")
+    local f = withTrait("Farmer")
+    if f >= 0 then
+        say(cname(f) .. " reads the labels aloud as if they were the names of old friends: apple, barley, "
+            .. "pear, rye, a hundred kinds of bean.")
+    end
+    say("The shuttle has room for one load. What does the farwatch carry?")
+    local a = ask({ "Take the seed stock", "Take the stored rations" })
+    if a == 1 then
+        give("orchard_seeds")
+        say("The farwatch fills the shuttle with foil packets until it will hold no more.")
+        if f >= 0 then
+            say(cname(f) .. ": \"Orchards take twenty years. Then they feed you for a hundred. Take the "
+                .. "apples first.\"")
+        end
+    else
+        food(2 * M())
+        say("The rations are old but sealed. The farwatch carries them out past the seeds, and does not look back.")
+        local g = withTrait("Gluttonous")
+        if g >= 0 then
+            say(cname(g) .. " opens a crate on the way up to check it has kept. It has, and "
+                .. he(g) .. " checks several more.")
+            food(-2)
+        end
+    end
+    blank()
+    say("The vault door closes behind the shuttle. Inside, the cold is already going.")
+    finish()
+end)
