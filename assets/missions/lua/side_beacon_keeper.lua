@@ -6,8 +6,8 @@ return run(function()
     sys("SCAN", "One machine at the foot of the mast. Beacon fuel: nine years left.")
     say("The keeper is the size of a dog, with one arm and a polishing cloth. It has polished the lamp "
         .. "every day for forty years.")
-    say("A path is worn into the rock from the foot of the mast to the top of the hill and back, "
-        .. "where it goes each day to look for ships.")
+    say("A path is worn into the rock from the mast to the top of the hill. Each day it walks up "
+        .. "there to look for ships, and back.")
     sys("COMMS", "WELCOME. YOU ARE THE FIRST. ARE THE OTHERS COMING?")
     say("It waits for an answer. What do you advise?")
     local a = ask({ "Relieve it of duty", "Tell it ships will still come", "Take the beacon's power" })

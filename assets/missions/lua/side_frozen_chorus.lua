@@ -9,7 +9,7 @@ return run(function()
     say("The wind hums across their open vents, each on its own note. Together they make a sound "
         .. "like a choir warming up.")
     say("The cold has kept them as they were. Nobody inside looks afraid; most of them look busy.")
-    say("In the nearest pod the sleeper sits with a pad on the knees and a letter half-finished on the screen.")
+    say("In the nearest pod a man sits with a pad on his knees and a letter half-finished on the screen.")
     say("There are letters in every pod, to people on Earth. What do you advise?")
     local a = ask({ "Recover the letters inside the pods", "Drain the pods' fuel" })
     if a == 1 then
@@ -26,7 +26,7 @@ return run(function()
         say("Every letter is addressed to someone who was already dead when it was written.")
         say("The Duvi reads them all, one by one, in the quiet hours. Somebody should.")
     else
-        say("The farwatch taps the pods' fuel cells one by one. The sleepers do not mind.")
+        say("The farwatch taps the pods' fuel cells one by one. The dead do not mind.")
         fuel(8)
         say("The hatches are closed again behind them, and the letters left where they were written.")
     end
