@@ -18,7 +18,7 @@
 
 // One mission and what its paths must reach between them.
 struct MissionCase {
-    const char* file;
+    const char* file; // below "missions/json/", or a path below "missions/" ("events/json/starvation")
     std::vector<std::string> traits;         // traits the script reads, handed out at random
     std::vector<std::string> heldBefore;     // quest items earlier missions may have left
     std::vector<std::string> itemsReached;   // each held at the end of some run
@@ -26,6 +26,8 @@ struct MissionCase {
     std::vector<std::string> names; // characters the script looks for by name
     std::string flyOnItem = {};     // set where the mission is left open to come back to
     std::vector<std::string> mementosReached = {}; // each given on some run
+    // Ends itself left open (finish(false)) on some paths, to come again: a repeatable encounter.
+    bool staysInPool = false;
 };
 
 void PrintTo(const MissionCase& c, std::ostream* out);
@@ -59,6 +61,11 @@ protected:
 
     // Plays a run and checks the rules every run keeps; records coverage and what it reached.
     PlaythroughRun playChecked(std::uint32_t seed, const MissionPlaythrough::Chooser& chooser);
+
+    // For missions that fall due on the ship's state (the stores, the days without food): a
+    // test sets the start of each run from its seed, and adds the checks such a mission keeps.
+    virtual void prepareStart(PlaythroughStart&, std::uint32_t /*seed*/) {}
+    virtual void checkRun(const PlaythroughRun&) {}
 
     std::string assets;
     MissionPlaythrough player;
