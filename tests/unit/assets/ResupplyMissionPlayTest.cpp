@@ -128,6 +128,12 @@ protected:
                                               [&](const std::string& id) { return holds(run, id); });
             EXPECT_EQ(run.completed, complete) << "a repeatable encounter stays in the pool until it has nothing left";
         }
+        // A food planet ends the famine's state, a fuel planet the converter's.
+        if (file.rfind("food_", 0) == 0 && !run.gameOver) {
+            EXPECT_FALSE(holds(run, "cannibal"));
+            EXPECT_FALSE(holds(run, "starvation_cryo_active"));
+        }
+        if (file.rfind("fuel_", 0) == 0 && !run.gameOver) EXPECT_FALSE(holds(run, "cannibal_fuel"));
         if (file == "events/json/outofgas") {
             EXPECT_TRUE(requested(run, "out_of_gas"));
             // Every way on but drifting leaves fuel in the tanks, or the event would come back
