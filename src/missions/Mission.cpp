@@ -1,9 +1,8 @@
 #include "missions/Mission.h"
 
 #include "missions/MissionFileSource.h"
+#include "platform/JsonFileReader.h"
 #include "platform/LoggerManager.h"
-
-#include <json/reader.h>
 
 #include <exception>
 
@@ -46,21 +45,14 @@ bool Mission::loadFromFile(const std::string& path, const std::string& filename)
 bool Mission::loadFromText(const std::string& text, const std::string& path, const std::string& filename)
 {
     loadedFilename = filename;
-    Json::Value root;
-    Json::Reader reader;
-    bool parsed = false;
-    std::string problems;
-    try {
-        parsed = reader.parse(text, root);
-        problems = reader.getFormattedErrorMessages();
-    } catch (const std::exception& error) {
-        // The reader throws instead of answering for input nested too deeply.
-        problems = std::string(error.what()) + "\n";
-    }
-    if (!parsed) {
-        getStarlog() << problems << "Could not parse mission file: " << path << std::endl;
+    // The game's shared parser: the same depth limit, UTF-8 check and stated reason as every
+    // other JSON file, and no library exception escapes it.
+    const Qor::JsonReadResult parsed = Qor::parseJsonText(text);
+    if (!parsed.ok) {
+        getStarlog() << "Could not parse mission file: " << path << " " << parsed.error << std::endl;
         return false;
     }
+    const Json::Value& root = parsed.value;
     try {
         readDisplayItems(root);
         if (root.isMember(nonDisplayKey)) {

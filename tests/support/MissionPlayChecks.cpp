@@ -40,6 +40,7 @@ void PrintTo(const MissionCase& c, std::ostream* out) { *out << c.file; }
 std::string missionCaseName(const ::testing::TestParamInfo<MissionCase>& info)
 {
     std::string name = info.param.file;
+    name.erase(0, name.rfind('/') + 1);
     name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
     return name;
 }
@@ -58,7 +59,8 @@ MissionPlayTest::MissionPlayTest() : assets(builtAssetFolder().string() + "/"), 
 PlaythroughRun MissionPlayTest::playChecked(std::uint32_t seed, const MissionPlaythrough::Chooser& chooser)
 {
     const MissionCase& c = GetParam();
-    const std::string file = std::string("missions/json/") + c.file + ".json";
+    const std::string path = c.file;
+    const std::string file = (path.find('/') == std::string::npos ? "missions/json/" : "missions/") + path + ".json";
     Mission mission;
     EXPECT_TRUE(mission.loadFromFile(assets + file, file));
     // The whole crew goes where nobody is deployed.
@@ -69,6 +71,7 @@ PlaythroughRun MissionPlayTest::playChecked(std::uint32_t seed, const MissionPla
         start.leadIndex = start.medIndex = start.engIndex = -1;
         start.onShip.clear();
     }
+    prepareStart(start, seed);
     PlaythroughRun run = player.play(file, start, seed, chooser);
     SCOPED_TRACE(run.describe());
     EXPECT_TRUE(run.withinBudget);
@@ -77,7 +80,8 @@ PlaythroughRun MissionPlayTest::playChecked(std::uint32_t seed, const MissionPla
     EXPECT_TRUE(run.warningLines.empty()) << run.warningLines.front();
     const bool flownOn =
         !c.flyOnItem.empty() && std::count(run.questItems.begin(), run.questItems.end(), c.flyOnItem) != 0;
-    EXPECT_TRUE(run.completed || run.gameOver || flownOn) << "the mission neither ended nor ended the game";
+    EXPECT_TRUE(run.completed || run.gameOver || flownOn || c.staysInPool)
+        << "the mission neither ended nor ended the game";
     EXPECT_FALSE(flownOn && run.completed) << "a world flown past stays open";
     if (run.gameOver && !run.gameLost) {
         EXPECT_FALSE(run.nobodyLeft) << "a won ending kills the last of the crew";
@@ -107,9 +111,8 @@ PlaythroughRun MissionPlayTest::playChecked(std::uint32_t seed, const MissionPla
     // A line is one to three wrapped rows on screen.
     for (const std::string& line : run.lines)
         EXPECT_LE(ColourTags::plainText(ColourTags::parse(line)).size(), 240u) << line;
-    const FakeShip fresh;
-    if (run.ship.food != fresh.food) EXPECT_TRUE(told("STORES"));
-    if (run.ship.fuel != fresh.fuel) EXPECT_TRUE(told("TANKS"));
+    if (run.ship.food != start.food) EXPECT_TRUE(told("STORES"));
+    if (run.ship.fuel != start.fuel) EXPECT_TRUE(told("TANKS"));
     if (run.ship.health != start.hull) EXPECT_TRUE(told("HULL"));
     for (const AnsweredSet& set : run.sets) {
         std::vector<OptionCoverage>& options = coverage[setKey(set.options)];
@@ -118,9 +121,14 @@ PlaythroughRun MissionPlayTest::playChecked(std::uint32_t seed, const MissionPla
             options[n].offeredOpen = options[n].offeredOpen || !set.options[n].locked;
         if (set.chosen >= 0) options[static_cast<std::size_t>(set.chosen)].chosen = true;
     }
+<<<<<<< HEAD
     // An item held from the start says nothing of what this mission gives.
     for (const std::string& item : run.questItems)
         if (std::count(start.heldItems.begin(), start.heldItems.end(), item) == 0) items.insert(item);
+=======
+    checkRun(run);
+    items.insert(run.questItems.begin(), run.questItems.end());
+>>>>>>> resupply
     mementos.insert(run.mementos.begin(), run.mementos.end());
     // The crew a lost game takes with it are not a death the script dealt.
     const bool scriptKilled = std::any_of(run.kills.begin(), run.kills.end(), [](const std::string& kill) {

@@ -18,7 +18,7 @@
 
 // One mission and what its paths must reach between them.
 struct MissionCase {
-    const char* file;
+    const char* file; // below "missions/json/", or a path below "missions/" ("events/json/starvation")
     std::vector<std::string> traits;         // traits the script reads, handed out at random
     std::vector<std::string> heldBefore;     // quest items earlier missions may have left
     std::vector<std::string> itemsReached;   // each gained by some run
@@ -27,6 +27,8 @@ struct MissionCase {
     std::string flyOnItem = {};     // set where the mission is left open to come back to
     std::vector<std::string> mementosReached = {}; // each given on some run
     bool deathReached = false; // some run's script kills a member, so the rules after a death are played
+    // Ends itself left open (finish(false)) on some paths, to come again: a repeatable encounter.
+    bool staysInPool = false;
 };
 
 void PrintTo(const MissionCase& c, std::ostream* out);
@@ -60,6 +62,11 @@ protected:
 
     // Plays a run and checks the rules every run keeps; records coverage and what it reached.
     PlaythroughRun playChecked(std::uint32_t seed, const MissionPlaythrough::Chooser& chooser);
+
+    // For missions that fall due on the ship's state (the stores, the days without food): a
+    // test sets the start of each run from its seed, and adds the checks such a mission keeps.
+    virtual void prepareStart(PlaythroughStart&, std::uint32_t /*seed*/) {}
+    virtual void checkRun(const PlaythroughRun&) {}
 
     std::string assets;
     MissionPlaythrough player;

@@ -97,6 +97,10 @@ struct Rig {
         crew.medIndex = start.medIndex;
         crew.engIndex = start.engIndex;
         ship.health = start.hull;
+        ship.food = start.food;
+        ship.fuel = start.fuel;
+        ship.shields = start.shields;
+        ship.daysWithoutFood = start.daysWithoutFood;
         manager.seed = seed;
         manager.settings.missionPrint = false;
         manager.startNewGame(start.difficulty);
@@ -268,7 +272,9 @@ std::string PlaythroughStart::describeParty() const
     for (const FakeCrewMember& m : party)
         text << m.name << " " << m.social << "/" << m.physical << "/" << m.mental << " [" << joined(m.traits) << "]; ";
     text << "lead " << leadIndex << ", med " << medIndex << ", eng " << engIndex << ", " << onShip.size()
-         << " on the ship, held [" << joined(heldItems) << "], difficulty " << difficulty;
+         << " on the ship, held [" << joined(heldItems) << "], difficulty " << difficulty << ", hull " << hull
+         << ", food " << food << ", fuel " << fuel << ", shields " << shields << ", days without food "
+         << daysWithoutFood;
     return text.str();
 }
 

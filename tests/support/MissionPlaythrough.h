@@ -38,6 +38,8 @@ struct PlaythroughStart {
     std::vector<std::string> heldItems; // quest items held before the mission
     std::uint32_t difficulty = 6;       // the new game's crew seats: 8 easy, 6 medium, 4 hard
     int hull = 100;                     // a worn hull brings the hull's loss within reach
+    // The stores and shields (the fake ship's own start values unless a test sets them).
+    int food = 10, fuel = 20, shields = 100, daysWithoutFood = -1;
 
     // Names, attributes, traits and seats in one line.
     std::string describeParty() const;

@@ -102,7 +102,15 @@ TEST(MissionFile, UnreadableOrUnparsableFilesAreRefusedWithALogLine)
     const auto deep = folder.write("deep.json", std::string(5000, '[') + std::string(5000, ']'));
     Mission nested;
     EXPECT_FALSE(nested.loadFromFile(deep.string(), "missions/json/deep.json"));
-    EXPECT_TRUE(log.contains("Could not parse mission file: " + deep.string()));
+    // The line names the reason, as for every other file of the game.
+    EXPECT_TRUE(log.contains("Could not parse mission file: " + deep.string() +
+                             " nests arrays and objects more than 200 levels deep"));
+
+    // A torn or doubled write is not taken for a mission.
+    const auto doubled = folder.write("doubled.json", R"({"1Name": "A"}{"1Name": "B"})");
+    Mission twice;
+    EXPECT_FALSE(twice.loadFromFile(doubled.string(), "missions/json/doubled.json"));
+    EXPECT_TRUE(log.contains("Could not parse mission file: " + doubled.string() + " is not valid JSON"));
 
     Mission missing;
     EXPECT_FALSE(missing.loadFromFile((folder.path() / "absent.json").string(), "missions/json/absent.json"));
