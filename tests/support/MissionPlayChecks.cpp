@@ -121,14 +121,10 @@ PlaythroughRun MissionPlayTest::playChecked(std::uint32_t seed, const MissionPla
             options[n].offeredOpen = options[n].offeredOpen || !set.options[n].locked;
         if (set.chosen >= 0) options[static_cast<std::size_t>(set.chosen)].chosen = true;
     }
-<<<<<<< HEAD
+    checkRun(run);
     // An item held from the start says nothing of what this mission gives.
     for (const std::string& item : run.questItems)
         if (std::count(start.heldItems.begin(), start.heldItems.end(), item) == 0) items.insert(item);
-=======
-    checkRun(run);
-    items.insert(run.questItems.begin(), run.questItems.end());
->>>>>>> resupply
     mementos.insert(run.mementos.begin(), run.mementos.end());
     // The crew a lost game takes with it are not a death the script dealt.
     const bool scriptKilled = std::any_of(run.kills.begin(), run.kills.end(), [](const std::string& kill) {
