@@ -52,12 +52,16 @@ struct OptionCoverage {
 using Coverage = std::map<std::string, std::vector<OptionCoverage>>;
 
 class MissionPlayTest : public ::testing::TestWithParam<MissionCase> {
+public:
+    // Plays from the built asset folder.
+    MissionPlayTest();
+
 protected:
     static constexpr int randomRuns = 60;
 
     // Plays the row's mission `randomRuns` times on random choices, then steers to each option
     // no random run chose, checking every run; then checks that every option offered open was
-    // chosen and that the row's items, achievements and mementos were reached.
+    // chosen and that the row's items, achievements, mementos and death were reached.
     void playEveryPath();
 
     // Plays a run and checks the rules every run keeps; records coverage and what it reached.
@@ -76,7 +80,4 @@ protected:
     std::set<std::string> mementos;
     int runs = 0;
     int runsWithADeath = 0;
-
-public:
-    MissionPlayTest();
 };
