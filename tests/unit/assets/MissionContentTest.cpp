@@ -65,6 +65,13 @@ std::set<std::string> namesInScripts(const std::regex& pattern)
     return names;
 }
 
+// gift(n, "m") and giftAll("m"): the mementos a script hands out.
+const std::regex& mementoGifts()
+{
+    static const std::regex pattern(R"re(gift(?:All)?\([^"]*"([a-z0-9_]+)"\))re");
+    return pattern;
+}
+
 const Json::Value& details(const ContentFile& file) { return file.root["non Display Items"]; }
 std::string type(const ContentFile& file) { return details(file)["Mission Type"].asString(); }
 
@@ -183,8 +190,8 @@ TEST(MissionContent, ScriptsAndPicturesArePresent)
 
 TEST(MissionContent, EveryNameAScriptGivesExists)
 {
-    // gift(n, "m") and giftAll("m") name mementos; lose/win name end screens.
-    const std::set<std::string> mementos = namesInScripts(std::regex(R"re(gift(?:All)?\([^"]*"([a-z0-9_]+)"\))re"));
+    // Mementos handed out, and the end screens lose and win name.
+    const std::set<std::string> mementos = namesInScripts(mementoGifts());
     const std::set<std::string> endScreens = namesInScripts(std::regex(R"re("(end_[a-z0-9_]+\.png)")re"));
     EXPECT_FALSE(mementos.empty());
     EXPECT_FALSE(endScreens.empty());
@@ -192,6 +199,38 @@ TEST(MissionContent, EveryNameAScriptGivesExists)
         EXPECT_TRUE(fs::is_regular_file(builtAssetFolder() / "mementos" / (memento + ".json"))) << memento;
     for (const std::string& screen : endScreens)
         EXPECT_TRUE(fs::is_regular_file(builtAssetFolder() / "end_screens" / screen)) << screen;
+}
+
+// 14 story missions (orders 1 to 13, order 13 twice), 32 side missions, 6 food and fuel planets,
+// 15 encounters and the 2 events; 48 names among the story, side and event missions, which the
+// explorer's achievement counts (13 of them).
+TEST(MissionContent, TheCampaignHasEveryMission)
+{
+    std::map<std::string, int> byType;
+    std::set<std::string> explorerNames;
+    for (const ContentFile* file : allMissions()) {
+        const std::string t = type(*file);
+        ++byType[t];
+        if (t != "food" && t != "fuel" && t != "random") explorerNames.insert(file->root["1Name"].asString());
+    }
+    EXPECT_EQ(byType, (std::map<std::string, int>{{"story", 14}, {"side", 32}, {"food", 3}, {"fuel", 3}, {"random", 15},
+                                                  {"starvation", 1}, {"outofgas", 1}}));
+    EXPECT_EQ(allMissions().size(), 69u);
+    EXPECT_EQ(explorerNames.size(), 48u);
+}
+
+// The 51 collectible mementos: 50 handed out by the scripts, the family photograph by the engine
+// when Darud joins, and none that nobody gives.
+TEST(MissionContent, EveryCollectibleMementoHasAGiver)
+{
+    std::set<std::string> collectible;
+    for (const ContentFile& file : filesOf(builtAssetFolder() / "mementos").objects)
+        if (file.stem != "death") collectible.insert(file.stem);
+    EXPECT_EQ(collectible.size(), 51u);
+    std::set<std::string> given = namesInScripts(mementoGifts());
+    EXPECT_EQ(given.size(), 50u);
+    given.insert("darud_family_photo");
+    EXPECT_EQ(given, collectible);
 }
 
 // The achievements only a script can set are each requested somewhere (the play tests show the
