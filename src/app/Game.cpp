@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "app/EmptyRosterRule.h"
+
 #include "screens/crewcreator/CrewCreatorState.h"
 #include "app/GameEmblem.h"
 #include "screens/map/MapState.h"
@@ -8,7 +10,6 @@
 #include "achievements/AchievementFlags.h"
 #include "achievements/AchievementManager.h"
 #include "screens/achievements/AchievementScreen.h"
-#include "screens/achievements/AchievementsState.h"
 #include "core/InputManager.h"
 #include "platform/LoggerManager.h"
 #include "core/SoftwareCursor.h"
@@ -18,9 +19,6 @@
 #include "crew/CharacterManager.h"
 #include "screens/credits/CreditsScreen.h"
 #include "screens/end/EndScreen.h"
-#include "screens/end/EndState.h"
-#include "screens/credits/CreditsState.h"
-#include "screens/settings/SettingsState.h"
 #include "screens/title/TitleState.h"
 #include "platform/CommandLine.h"
 #include "platform/Folders.h"
@@ -48,10 +46,9 @@ Game::Game(AchievementManager& achievements)
     TextManager::getInstance();
 
     achievements.setupAchievements();
-    achievementScreen = std::make_unique<AchievementScreen>();
+    achievementScreen = std::make_unique<AchievementScreen>(window);
     achievementScreen->setAchievementManager(&achievements);
-    endScreen = std::make_unique<EndScreen>();
-    creditsScreen = std::make_unique<CreditsScreen>();
+    creditsScreen = std::make_unique<CreditsScreen>(*this);
     // Built here, the crew reads its pictures, palette and character pool before any screen.
     CharacterManager::getInstance()->setMainThreadQueue(&mainThreadQueue);
     // The player profile, with the voyage's ship, before any screen: every statistic it records
@@ -93,10 +90,10 @@ void Game::buildScreenTable()
         stateScreens.push_back(std::move(screen));
     };
     add(Qor::MAIN_MENU, std::make_unique<TitleState>(titleMenu, *this));
-    add(Qor::OPTIONS, std::make_unique<SettingsState>(*OptionsMenu::getInstance(), *this));
-    add(Qor::CREDITS, std::make_unique<CreditsState>(*creditsScreen, *this));
-    add(Qor::END_SCREEN, std::make_unique<EndState>(*endScreen, *this));
-    add(Qor::ACHIEVEMENTS, std::make_unique<AchievementsState>(*achievementScreen, window));
+    OptionsMenu::getInstance()->attachHost(this);
+    screens.setScreen(Qor::OPTIONS, *OptionsMenu::getInstance());
+    screens.setScreen(Qor::CREDITS, *creditsScreen);
+    screens.setScreen(Qor::ACHIEVEMENTS, *achievementScreen);
     const auto creatorSeed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     add(Qor::CREW_CREATOR, std::make_unique<CrewCreatorState>(*CharacterManager::getInstance(), creatorSeed,
                                                               OptionsMenu::getInstance()->textMode == 1));
@@ -112,6 +109,8 @@ void Game::buildScreenTable()
     map = mapState.get();
     missions->setReturnToMap([this] { map->getSector().updateSectorMessage(false); });
     add(Qor::SECTOR, std::move(mapState));
+    endScreen = std::make_unique<EndScreen>(*this, missions->getMissionManager().endScreen);
+    screens.setScreen(Qor::END_SCREEN, *endScreen);
 
     screens.setScreenless(Qor::NONE, "before the first state");
     screens.setScreenless(Qor::SPLASH, "never entered: the splash shows before the game window");
@@ -269,6 +268,9 @@ void Game::teardown()
     AudioManager::deleteInstance();
 
     ErrorMessageWindowScreen::afterLogOpened = nullptr;
+    if (OptionsMenu::instance != nullptr) {
+        OptionsMenu::instance->attachHost(nullptr); // the settings outlive the game
+    }
     runningGameSave.reset(); // it writes what the mission state holds
     stateScreens.clear();
     achievementScreen.reset();
@@ -373,13 +375,18 @@ void Game::setupState()
 void Game::fixedUpdate()
 {
     TimerManager::getInstance()->updateTimers();
+    StateManager* states = StateManager::getInstance();
+    const auto state = static_cast<Qor::GameState>(states->getGameState());
     // Under a popup (not under the pause menu) the ship button keeps blinking: the ship-systems
     // popup blinks its upgrade-log button in the same rhythm.
-    if (!StateManager::getInstance()->shouldShowPopup() && WindowScreenManager::getInstance()->getWindowScreen()) {
+    if (!states->shouldShowPopup() && WindowScreenManager::getInstance()->getWindowScreen()) {
         map->stepUnderPopup();
     }
-    if (!overlay.fixedStep(StateManager::getInstance()->getGameState())) {
+    if (!overlay.fixedStep(state)) {
         return;
+    }
+    if (emptyRosterEndsVoyage(state, gameInProgress, CharacterManager::getInstance()->crewRoster.empty())) {
+        states->setGameState(Qor::MAIN_MENU, false, false);
     }
     if (StateScreen* screen = currentScreen()) {
         screen->fixedStep();
