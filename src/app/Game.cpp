@@ -35,8 +35,11 @@
 #include "presentation/popups/ErrorMessageWindowScreen.h"
 #include "voyage/GameShipSurroundings.h"
 #include "voyage/Player.h"
+#include "voyage/RunningGameLoad.h"
 
 #include <chrono>
+#include <mutex>
+#include <optional>
 #include <cstdio>
 
 Game::Game(AchievementManager& achievements)
@@ -146,8 +149,23 @@ void Game::saveAfterMission()
     savePlayer();
 }
 
+void Game::waitForPendingSave()
+{
+    if (saveFuture.valid()) {
+        WorldMutexRelease unlocked(worldMutex);
+        saveFuture.get();
+    }
+}
+
+Sector* Game::voyageSector()
+{
+    return nullptr;
+}
+
 bool Game::saveGame()
 {
+    waitForPendingSave();
+    runningGameSave->setSector(voyageSector());
     const bool written = runningGameSave->saveRunningGame();
     if (written) {
         frameLoop.restartSaveIcon();
@@ -155,8 +173,71 @@ bool Game::saveGame()
     return written;
 }
 
+void Game::saveGameInBackground()
+{
+    waitForPendingSave();
+    runningGameSave->setSector(voyageSector());
+    std::optional<RunningGameSnapshot> taken;
+    {
+        // A consistent copy: no script call may change the world while it is taken.
+        const std::lock_guard<WorldMutex> world(worldMutex);
+        taken = runningGameSave->snapshot();
+    }
+    if (!taken) {
+        return;
+    }
+    // Only the copy goes to the worker; the game goes on changing the originals meanwhile.
+    saveFuture = std::async(std::launch::async, [this, snapshot = std::move(*taken)] {
+        const bool written = runningGameSave->writeSnapshot(snapshot);
+        if (written) {
+            frameLoop.restartSaveIcon();
+        }
+        return written;
+    });
+}
+
+bool Game::loadGame()
+{
+    waitForPendingSave();
+    // Whatever voyage was in memory is being replaced: it counts as running again only once the
+    // saved one has loaded whole.
+    gameInProgress = false;
+    Sector* sector = voyageSector();
+    if (sector == nullptr) {
+        getStarlog() << "Failed to load save! There is no sector map to continue on." << std::endl;
+        return false;
+    }
+    RunningGameLoad load(*CharacterManager::getInstance(), missions->getMissionManager(), Player::getInstance()->ship,
+                         *sector);
+    const RunningGameLoad::Outcome outcome = load.loadFile(runningGameSave->folder());
+    if (outcome == RunningGameLoad::Outcome::Loaded) {
+        gameInProgress = true;
+        // The saved sector as it was: no new generation, no new save.
+        StateManager::getInstance()->setGameState(Qor::SECTOR, false, false);
+        frameLoop.restartSaveIcon();
+        return true;
+    }
+    WindowScreenManager::getInstance()->setWindowScreen<ErrorMessageWindowScreen>(
+        outcome == RunningGameLoad::Outcome::SetAside
+            ? "The saved voyage could not be loaded. It was set aside, so a new voyage will not overwrite it."
+            : "The saved voyage could not be loaded.");
+    return false;
+}
+
+void Game::continueVoyage()
+{
+    loadGame();
+}
+
+void Game::presentFrame()
+{
+    draw();
+    display();
+}
+
 bool Game::savePlayer()
 {
+    waitForPendingSave();
     const bool written = runningGameSave->saveProfile();
     if (written) {
         frameLoop.restartSaveIcon();
@@ -361,11 +442,20 @@ void Game::setupState()
 void Game::fixedUpdate()
 {
     TimerManager::getInstance()->updateTimers();
+    saveOnMissionRequest();
     if (!overlay.fixedStep(StateManager::getInstance()->getGameState())) {
         return;
     }
     if (StateScreen* screen = currentScreen()) {
         screen->fixedStep();
+    }
+}
+
+void Game::saveOnMissionRequest()
+{
+    // Before the overlay: the save is written in this very step, under the pause menu too.
+    if (missions->takeSaveRequest()) {
+        saveAfterMission();
     }
 }
 

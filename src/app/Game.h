@@ -27,6 +27,7 @@ class EndScreen;
 class GameShipSurroundings;
 class MissionState;
 class Mission;
+class Sector;
 class StateScreen;
 
 // The one game object: the window, the frame loop, the title menu and the screens that are not
@@ -91,6 +92,12 @@ public:
     void beginVoyage() override { gameInProgress = true; }
     bool saveGame() override;
     bool savePlayer() override;
+    void saveGameInBackground() override;
+    void continueVoyage() override;
+    void presentFrame() override;
+    // Reads the running game and, when every section loaded, enters its map; otherwise tells
+    // the player and stays on the title menu.
+    bool loadGame();
 
     // The mission the next setup of MISSION starts (the deployment screen hands it over).
     void startMission(Mission* mission, bool noProgress = false) override;
@@ -125,6 +132,11 @@ private:
     void requestScreenshot();
     void writePendingScreenshot();
     void applyWindowModeSetting();
+    // Every save but the first waits for a background save still being written.
+    void waitForPendingSave();
+    void saveOnMissionRequest();
+    // The sector map the saves write and Continue restores (none until the map exists).
+    Sector* voyageSector();
 
     WorldMutex worldMutex;
     MainThreadQueue mainThreadQueue;
