@@ -2,6 +2,7 @@
 
 #include "screens/crewcreator/CrewCreatorState.h"
 #include "app/GameEmblem.h"
+#include "screens/map/MapState.h"
 #include "screens/mission/MissionState.h"
 #include "crew/CharacterManager.h"
 #include "achievements/AchievementFlags.h"
@@ -106,11 +107,15 @@ void Game::buildScreenTable()
     runningGameSave = std::make_unique<RunningGameSave>(*CharacterManager::getInstance(),
                                                         missions->getMissionManager(), missions->getProfile());
     add(Qor::MISSION, std::move(missionState));
+    auto mapState = std::make_unique<MapState>(*this, *Player::getInstance(), missions->getMissionManager(),
+                                               *CharacterManager::getInstance());
+    map = mapState.get();
+    add(Qor::SECTOR, std::move(mapState));
 
     screens.setScreenless(Qor::NONE, "before the first state");
     screens.setScreenless(Qor::SPLASH, "never entered: the splash shows before the game window");
     screens.setScreenless(Qor::QUIT, "the loop ends");
-    for (Qor::GameState notYetBuilt : {Qor::SETUP, Qor::INTRO, Qor::SECTOR, Qor::DEPLOY, Qor::CREW_SCREEN,
+    for (Qor::GameState notYetBuilt : {Qor::SETUP, Qor::INTRO, Qor::DEPLOY, Qor::CREW_SCREEN,
                                        Qor::GAME_OVER_CREW}) {
         screens.setScreenless(notYetBuilt, "not part of the game yet");
     }
@@ -127,6 +132,11 @@ void Game::buildScreenTable()
 StateScreen* Game::currentScreen() const
 {
     return screens.screenFor(StateManager::getInstance()->getGameState());
+}
+
+Sector& Game::getSector()
+{
+    return map->getSector();
 }
 
 bool Game::isMissionDeployed() const
