@@ -108,8 +108,9 @@ void Game::buildScreenTable()
                                                         missions->getMissionManager(), missions->getProfile());
     add(Qor::MISSION, std::move(missionState));
     auto mapState = std::make_unique<MapState>(*this, *Player::getInstance(), missions->getMissionManager(),
-                                               *CharacterManager::getInstance());
+                                               *CharacterManager::getInstance(), !Qor::containsArgFlag("--no-shader"));
     map = mapState.get();
+    missions->setReturnToMap([this] { map->getSector().updateSectorMessage(false); });
     add(Qor::SECTOR, std::move(mapState));
 
     screens.setScreenless(Qor::NONE, "before the first state");
@@ -147,6 +148,7 @@ bool Game::isMissionDeployed() const
 void Game::returnToTitle()
 {
     missions->abandon();
+    map->leaveVoyage();
     StateManager::getInstance()->setGameState(Qor::MAIN_MENU, true, false);
 }
 
@@ -371,6 +373,9 @@ void Game::setupState()
 void Game::fixedUpdate()
 {
     TimerManager::getInstance()->updateTimers();
+    if (!StateManager::getInstance()->shouldShowPopup() && WindowScreenManager::getInstance()->getWindowScreen()) {
+        map->stepUnderPopup();
+    }
     if (!overlay.fixedStep(StateManager::getInstance()->getGameState())) {
         return;
     }
