@@ -2,6 +2,7 @@
 
 #include "screens/crewcreator/CrewCreatorState.h"
 #include "app/GameEmblem.h"
+#include "screens/map/MapState.h"
 #include "screens/mission/MissionState.h"
 #include "crew/CharacterManager.h"
 #include "achievements/AchievementFlags.h"
@@ -109,11 +110,17 @@ void Game::buildScreenTable()
     runningGameSave = std::make_unique<RunningGameSave>(*CharacterManager::getInstance(),
                                                         missions->getMissionManager(), missions->getProfile());
     add(Qor::MISSION, std::move(missionState));
+    auto mapState = std::make_unique<MapState>(*this, *Player::getInstance(), missions->getMissionManager(),
+                                               *CharacterManager::getInstance(), !Qor::containsArgFlag("--no-shader"));
+    map = mapState.get();
+    runningGameSave->setSector(&map->getSector());
+    missions->setReturnToMap([this] { map->getSector().updateSectorMessage(false); });
+    add(Qor::SECTOR, std::move(mapState));
 
     screens.setScreenless(Qor::NONE, "before the first state");
     screens.setScreenless(Qor::SPLASH, "never entered: the splash shows before the game window");
     screens.setScreenless(Qor::QUIT, "the loop ends");
-    for (Qor::GameState notYetBuilt : {Qor::SETUP, Qor::INTRO, Qor::SECTOR, Qor::DEPLOY, Qor::CREW_SCREEN,
+    for (Qor::GameState notYetBuilt : {Qor::SETUP, Qor::INTRO, Qor::DEPLOY, Qor::CREW_SCREEN,
                                        Qor::GAME_OVER_CREW}) {
         screens.setScreenless(notYetBuilt, "not part of the game yet");
     }
@@ -132,6 +139,11 @@ StateScreen* Game::currentScreen() const
     return screens.screenFor(StateManager::getInstance()->getGameState());
 }
 
+Sector& Game::getSector()
+{
+    return map->getSector();
+}
+
 bool Game::isMissionDeployed() const
 {
     return missions->deployed();
@@ -140,6 +152,7 @@ bool Game::isMissionDeployed() const
 void Game::returnToTitle()
 {
     missions->abandon();
+    map->leaveVoyage();
     StateManager::getInstance()->setGameState(Qor::MAIN_MENU, true, false);
 }
 
@@ -157,15 +170,9 @@ void Game::waitForPendingSave()
     }
 }
 
-Sector* Game::voyageSector()
-{
-    return nullptr;
-}
-
 bool Game::saveGame()
 {
     waitForPendingSave();
-    runningGameSave->setSector(voyageSector());
     const bool written = runningGameSave->saveRunningGame();
     if (written) {
         frameLoop.restartSaveIcon();
@@ -176,7 +183,6 @@ bool Game::saveGame()
 void Game::saveGameInBackground()
 {
     waitForPendingSave();
-    runningGameSave->setSector(voyageSector());
     std::optional<RunningGameSnapshot> taken;
     {
         // A consistent copy: no script call may change the world while it is taken.
@@ -202,13 +208,9 @@ bool Game::loadGame()
     // Whatever voyage was in memory is being replaced: it counts as running again only once the
     // saved one has loaded whole.
     gameInProgress = false;
-    Sector* sector = voyageSector();
-    if (sector == nullptr) {
-        getStarlog() << "Failed to load save! There is no sector map to continue on." << std::endl;
-        return false;
-    }
+    map->leaveVoyage();
     RunningGameLoad load(*CharacterManager::getInstance(), missions->getMissionManager(), Player::getInstance()->ship,
-                         *sector);
+                         getSector());
     const RunningGameLoad::Outcome outcome = load.loadFile(runningGameSave->folder());
     if (outcome == RunningGameLoad::Outcome::Loaded) {
         gameInProgress = true;
@@ -443,6 +445,9 @@ void Game::fixedUpdate()
 {
     TimerManager::getInstance()->updateTimers();
     saveOnMissionRequest();
+    if (!StateManager::getInstance()->shouldShowPopup() && WindowScreenManager::getInstance()->getWindowScreen()) {
+        map->stepUnderPopup();
+    }
     if (!overlay.fixedStep(StateManager::getInstance()->getGameState())) {
         return;
     }

@@ -25,6 +25,7 @@ class AchievementScreen;
 class CreditsScreen;
 class EndScreen;
 class GameShipSurroundings;
+class MapState;
 class MissionState;
 class Mission;
 class Sector;
@@ -103,6 +104,8 @@ public:
     void startMission(Mission* mission, bool noProgress = false) override;
     MissionState& getMissions() { return *missions; }
     RunningGameSave& getRunningGameSave() { return *runningGameSave; }
+    // The voyage's one sector, owned by the map screen.
+    Sector& getSector();
 
     MainThreadQueue& getMainThreadQueue() { return mainThreadQueue; }
     FrameLoop& getFrameLoop() { return frameLoop; }
@@ -135,8 +138,6 @@ private:
     // Every save but the first waits for a background save still being written.
     void waitForPendingSave();
     void saveOnMissionRequest();
-    // The sector map the saves write and Continue restores (none until the map exists).
-    Sector* voyageSector();
 
     WorldMutex worldMutex;
     MainThreadQueue mainThreadQueue;
@@ -148,6 +149,7 @@ private:
     std::unique_ptr<CreditsScreen> creditsScreen;
     std::unique_ptr<EndScreen> endScreen;
     MissionState* missions = nullptr; // the screen of MISSION, owned by the screen list
+    MapState* map = nullptr;          // the screen of SECTOR, owned by the screen list
     std::unique_ptr<RunningGameSave> runningGameSave;
     std::unique_ptr<GameShipSurroundings> shipSurroundings;
     // The screen of each state (adapters over the screens above), and what stands in front.
