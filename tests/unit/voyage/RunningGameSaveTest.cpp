@@ -101,6 +101,30 @@ TEST_F(RunningGameSaveTest, AMissingFogFileLeavesTheSectorUnexploredButTheVoyage
     EXPECT_NE(continued.world.sector.fogFileText(), fogText);
 }
 
+TEST_F(RunningGameSaveTest, AVoyageContinuedBeforeTheMapWasShownGetsTheAsteroidPicturesOfItsSeed)
+{
+    savePlayed();
+    RunningGameWorld shownFirst(folder()); // the map already counted its pictures
+    ASSERT_EQ(shownFirst.load.loadFile(folder()), RunningGameLoad::Outcome::Loaded);
+
+    // A fresh start: the map counts its pictures only when it is first shown, after the load.
+    RunningGameWorld continued(folder());
+    continued.world.sector.setAsteroidPictureCounts(0, 0);
+    ASSERT_EQ(continued.load.loadFile(folder()), RunningGameLoad::Outcome::Loaded);
+    continued.world.sector.setAsteroidPictureCounts(3, 2);
+    int fields = 0;
+    for (std::size_t i = 0; i < shownFirst.world.sector.tiles.size(); ++i) {
+        const Tile& expected = shownFirst.world.sector.tiles[i];
+        const Tile& shown = continued.world.sector.tiles[i];
+        if (expected.tileSpeed != 1) continue;
+        ++fields;
+        EXPECT_NE(shown.asteroidBgPicture, Tile::noPicture) << i;
+        EXPECT_EQ(shown.asteroidBgPicture, expected.asteroidBgPicture) << i;
+        EXPECT_EQ(shown.asteroidFgPicture, expected.asteroidFgPicture) << i;
+    }
+    EXPECT_GT(fields, 0);
+}
+
 TEST_F(RunningGameSaveTest, ASaveWithoutTheStartValuesGetsTheSensorsOfItsDifficulty)
 {
     const struct {
