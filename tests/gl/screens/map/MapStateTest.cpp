@@ -227,6 +227,43 @@ TEST_F(MapStateTest, ALightJumpFromTheEdgeArrivesInANewSectorWithItsRecap)
     screenshot("recap_after_jump");
 }
 
+TEST_F(MapStateTest, AJumpArrivesAPauseAfterItsTurnOrFiveSecondsAfterItsStartWhenTheTurnNeverEnds)
+{
+    struct Case {
+        float rotation;
+        float turnRate; // 0: the turn never ends
+        int arrivalMs;
+        bool fallback;
+    };
+    const Case cases[] = {
+        {0, 0.25f, 1500, false},  // pointing out of the left edge: no turn, the pause at once
+        {180, 0.0f, 5000, true},  // a turn that never ends
+    };
+    Ship& ship = Player::getInstance()->ship;
+    for (const Case& c : cases) {
+        closePopup();
+        LogCapture log;
+        ship.setPosition({30, 160});
+        ship.rotateShip(c.rotation);
+        ship.maxTurnRate = c.turnRate;
+        frame();
+        const std::uint32_t jumps = ship.jumpCount;
+        clickAt(centreOf(map->getHud().lightJumpButton));
+        ASSERT_TRUE(game->getSector().jumping);
+        int elapsedMs = 0;
+        while (ship.jumpCount == jumps && elapsedMs < 8000) {
+            frame();
+            elapsedMs += 50;
+        }
+        // The step that starts the jump comes one frame after the click; timers fire at the
+        // start of a step.
+        EXPECT_GE(elapsedMs, c.arrivalMs) << "rotation " << c.rotation;
+        EXPECT_LE(elapsedMs, c.arrivalMs + 150) << "rotation " << c.rotation;
+        EXPECT_EQ(log.contains("Jump turning failed. Skipping to next sector."), c.fallback);
+        ship.maxTurnRate = 0.25f;
+    }
+}
+
 TEST_F(MapStateTest, LeavingTheVoyageCallsAJumpUnderWayOff)
 {
     closePopup();
