@@ -9,6 +9,7 @@
 #include "crew/CharacterManager.h"
 #include "missions/Mission.h"
 #include "platform/Clock.h"
+#include "platform/CommandLine.h"
 #include "platform/Folders.h"
 #include "presentation/popups/WindowScreenManager.h"
 #include "presentation/resources/TextureManager.h"
@@ -226,6 +227,43 @@ TEST_F(MapStateTest, ALightJumpFromTheEdgeArrivesInANewSectorWithItsRecap)
     screenshot("recap_after_jump");
 }
 
+TEST_F(MapStateTest, AJumpArrivesAPauseAfterItsTurnOrFiveSecondsAfterItsStartWhenTheTurnNeverEnds)
+{
+    struct Case {
+        float rotation;
+        float turnRate; // 0: the turn never ends
+        int arrivalMs;
+        bool fallback;
+    };
+    const Case cases[] = {
+        {0, 0.25f, 1500, false},  // pointing out of the left edge: no turn, the pause at once
+        {180, 0.0f, 5000, true},  // a turn that never ends
+    };
+    Ship& ship = Player::getInstance()->ship;
+    for (const Case& c : cases) {
+        closePopup();
+        LogCapture log;
+        ship.setPosition({30, 160});
+        ship.rotateShip(c.rotation);
+        ship.maxTurnRate = c.turnRate;
+        frame();
+        const std::uint32_t jumps = ship.jumpCount;
+        clickAt(centreOf(map->getHud().lightJumpButton));
+        ASSERT_TRUE(game->getSector().jumping);
+        int elapsedMs = 0;
+        while (ship.jumpCount == jumps && elapsedMs < 8000) {
+            frame();
+            elapsedMs += 50;
+        }
+        // The step that starts the jump comes one frame after the click; timers fire at the
+        // start of a step.
+        EXPECT_GE(elapsedMs, c.arrivalMs) << "rotation " << c.rotation;
+        EXPECT_LE(elapsedMs, c.arrivalMs + 150) << "rotation " << c.rotation;
+        EXPECT_EQ(log.contains("Jump turning failed. Skipping to next sector."), c.fallback);
+        ship.maxTurnRate = 0.25f;
+    }
+}
+
 TEST_F(MapStateTest, LeavingTheVoyageCallsAJumpUnderWayOff)
 {
     closePopup();
@@ -305,6 +343,59 @@ TEST_F(MapStateTest, TheHudCountsTheClockAndShowsTooltips)
     EXPECT_FALSE(hud.fuelTooltip.isVisible());
     screenshot("hud_food_tooltip");
 }
+
+// The map with the fog partly lifted, drawn through the fog shader and plainly ("--no-shader").
+class MapFogModes : public MapStateTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        Qor::argv = GetParam() ? std::vector<std::string>{"farwatch"}
+                               : std::vector<std::string>{"farwatch", "--no-shader"};
+        MapStateTest::SetUp();
+    }
+    void TearDown() override
+    {
+        MapStateTest::TearDown();
+        Qor::argv.clear();
+    }
+
+    sf::Color pixelAt(const sf::Image& image, float x, float y)
+    {
+        const sf::Vector2i pixel = game->window.mapCoordsToPixel({x, y}, SharedViews::getInstance().mainView);
+        return image.getPixel(static_cast<unsigned>(pixel.x), static_cast<unsigned>(pixel.y));
+    }
+};
+
+TEST_P(MapFogModes, TheFogLiftsAlongTheCourseAndCoversTheRest)
+{
+    const bool shader = GetParam();
+    closePopup();
+    seededSector(555010);
+    EXPECT_EQ(game->getSector().fog.shaderMode(), shader && sf::Shader::isAvailable());
+    Ship& ship = Player::getInstance()->ship;
+    ship.setPosition({315, 160});
+    clickAt({120, 260});
+    ASSERT_TRUE(framesUntil(600, [&] { return !ship.moving; }));
+    screenshot(std::string("map_fog_") + (shader ? "shader" : "plain"));
+
+    sf::Texture capture;
+    ASSERT_TRUE(capture.create(game->window.getSize().x, game->window.getSize().y));
+    capture.update(game->window);
+    const sf::Image picture = capture.copyToImage();
+    // Far from the course, the fog: plain black, or the shader's dark unexplored picture.
+    const sf::Color far = pixelAt(picture, 560, 250);
+    EXPECT_LT(far.r + far.g + far.b, 3 * 60) << "the far side lies under the fog";
+    if (!shader) EXPECT_EQ(far, sf::Color::Black);
+    int lit = 0;
+    for (float x = 150; x < 300; x += 5) {
+        const sf::Color c = pixelAt(picture, x, 240 - (x - 150) * 0.5f);
+        lit += (c != far) ? 1 : 0;
+    }
+    EXPECT_GT(lit, 10) << "the course is open";
+}
+
+INSTANTIATE_TEST_SUITE_P(FogModes, MapFogModes, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Shader" : "Plain"; });
 
 // The popups in each of the shipped fonts.
 class MapPopupFonts : public MapStateTest, public ::testing::WithParamInterface<const char*> {

@@ -26,12 +26,7 @@ protected:
 
 KeyboardCursor::HeldKeys keys(bool up, bool down, bool left, bool right)
 {
-    KeyboardCursor::HeldKeys held;
-    held.up = up;
-    held.down = down;
-    held.left = left;
-    held.right = right;
-    return held;
+    return {.up = up, .down = down, .left = left, .right = right};
 }
 
 TEST_F(KeyboardCursorTest, AHeldKeySpeedsTheCursorUpByTheTimeSpentSteering)
