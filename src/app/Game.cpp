@@ -219,10 +219,11 @@ bool Game::loadGame()
         frameLoop.restartSaveIcon();
         return true;
     }
-    WindowScreenManager::getInstance()->setWindowScreen<ErrorMessageWindowScreen>(
+    WindowScreenManager::getInstance()->setWindowScreen(
         outcome == RunningGameLoad::Outcome::SetAside
-            ? "The saved voyage could not be loaded. It was set aside, so a new voyage will not overwrite it."
-            : "The saved voyage could not be loaded.");
+            ? "The saved voyage could not be loaded.\nIt was set aside, so a new\nvoyage will not overwrite it."
+            : "The saved voyage could not be loaded.",
+        true);
     return false;
 }
 
