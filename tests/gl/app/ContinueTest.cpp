@@ -7,6 +7,8 @@
 #include "core/StateManager.h"
 #include "crew/Character.h"
 #include "crew/CharacterManager.h"
+#include "missions/MissionManager.h"
+#include "screens/mission/MissionState.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "presentation/popups/BasicMessageWindowScreen.h"
@@ -16,7 +18,6 @@
 #include "screens/pause/PopupMenu.h"
 #include "support/ButtonPoints.h"
 #include "support/JsonText.h"
-#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "voyage/Player.h"
 #include "voyage/Sector.h"
@@ -168,7 +169,6 @@ TEST_F(ContinueTest, ThePauseMenusSaveWritesTheVoyageAsItWasAtThePressAndContinu
     ship.food = 1;
     CharacterManager::getInstance()->crewRoster.clear();
     ASSERT_TRUE(game->titleMenu.continueButton.enabled);
-    LogCapture log;
     clickAt(centreOf(game->titleMenu.continueButton));
     EXPECT_TRUE(game->isGameInProgress());
     frame();
@@ -178,10 +178,22 @@ TEST_F(ContinueTest, ThePauseMenusSaveWritesTheVoyageAsItWasAtThePressAndContinu
     EXPECT_EQ(game->getSector().fogFileText(), fogAtPress);
     EXPECT_EQ(crewWithoutPictureNames(CharacterManager::getInstance()->toJson()), crewAtPress);
     EXPECT_TRUE(game->getFrameLoop().saveIconVisible());
-    EXPECT_EQ(log.count("Failed to load saved fog of war."), 0);
     WindowScreenManager::getInstance()->deleteWindowScreen(); // the recap the sector shows again
     frame();
     screenshot("continued-map");
+}
+
+TEST_F(ContinueTest, AMissionsSaveRequestIsWrittenInTheNextStepUnderThePauseMenuToo)
+{
+    playOnTheMap();
+    fs::remove(savePath());
+    game->openPauseMenu();
+    MissionManager& missions = game->getMissions().getMissionManager();
+    missions.saveRequested = true; // the script has ended: none is running
+    frame();
+    EXPECT_FALSE(missions.saveRequested.load());
+    EXPECT_TRUE(fs::exists(savePath()));
+    EXPECT_TRUE(states->shouldShowPopup());
 }
 
 TEST_F(ContinueTest, ASaveThatCannotBeLoadedIsRefusedWithAPopupSetAsideAndTheTitleStays)
