@@ -16,6 +16,7 @@
 #include "presentation/resources/TextureManager.h"
 #include "presentation/views/SharedViews.h"
 #include "screens/pause/PopupMenu.h"
+#include "screens/settings/OptionsMenu.h"
 #include "support/ButtonPoints.h"
 #include "support/JsonText.h"
 #include "support/TempFolder.h"
@@ -221,6 +222,10 @@ TEST_F(ContinueTest, ASaveThatCannotBeLoadedIsRefusedWithAPopupSetAsideAndTheTit
     EXPECT_EQ(game->titleMenu.continueButton.getSprite().getTexture(),
               TextureManager::getInstance()->getTexture("title_screen/button_continue.png_UP"));
     screenshot("refused-save-popup");
+    for (const char* font : {"gtfo", "hack", "inconsolata", "monofur"}) {
+        OptionsMenu::getInstance()->onFontChosen(font); // as the settings' font choice does
+        screenshot(std::string("refused-save-popup-") + font);
+    }
 
     clickAt(centreOf(popup->resumeButton));
     frame();
