@@ -93,6 +93,12 @@ public:
     void beginVoyage() override { gameInProgress = true; }
     bool saveGame() override;
     bool savePlayer() override;
+    void saveGameInBackground() override;
+    void continueVoyage() override;
+    void presentFrame() override;
+    // Reads the running game and, when every section loaded, enters its map; otherwise tells
+    // the player and stays on the title menu.
+    bool loadGame();
 
     // The mission the next setup of MISSION starts (the deployment screen hands it over).
     void startMission(Mission* mission, bool noProgress = false) override;
@@ -129,6 +135,9 @@ private:
     void requestScreenshot();
     void writePendingScreenshot();
     void applyWindowModeSetting();
+    // Every save but the first waits for a background save still being written.
+    void waitForPendingSave();
+    void saveOnMissionRequest();
 
     WorldMutex worldMutex;
     MainThreadQueue mainThreadQueue;
