@@ -19,6 +19,7 @@
 #include "crew/CharacterManager.h"
 #include "screens/credits/CreditsScreen.h"
 #include "screens/end/EndScreen.h"
+#include "screens/crew/CrewState.h"
 #include "screens/title/TitleState.h"
 #include "screens/intro/Intro.h"
 #include "screens/intro/IntroState.h"
@@ -112,6 +113,11 @@ void Game::buildScreenTable()
     runningGameSave = std::make_unique<RunningGameSave>(*CharacterManager::getInstance(),
                                                         missions->getMissionManager(), missions->getProfile());
     add(Qor::MISSION, std::move(missionState));
+    for (auto [state, kind] : {std::pair{Qor::CREW_SCREEN, CrewState::Kind::FromMap},
+                               std::pair{Qor::GAME_OVER_CREW, CrewState::Kind::GameOver}}) {
+        add(state, std::make_unique<CrewState>(kind, *CharacterManager::getInstance(), missions->getMissionManager(),
+                                               *this));
+    }
     auto mapState = std::make_unique<MapState>(*this, *Player::getInstance(), missions->getMissionManager(),
                                                *CharacterManager::getInstance(), !Qor::containsArgFlag("--no-shader"));
     map = mapState.get();
@@ -131,8 +137,7 @@ void Game::buildScreenTable()
     screens.setScreenless(Qor::NONE, "before the first state");
     screens.setScreenless(Qor::SPLASH, "never entered: the splash shows before the game window");
     screens.setScreenless(Qor::QUIT, "the loop ends");
-    for (Qor::GameState notYetBuilt : {Qor::DEPLOY, Qor::CREW_SCREEN,
-                                       Qor::GAME_OVER_CREW}) {
+    for (Qor::GameState notYetBuilt : {Qor::DEPLOY}) {
         screens.setScreenless(notYetBuilt, "not part of the game yet");
     }
 
