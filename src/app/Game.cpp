@@ -20,6 +20,7 @@
 #include "screens/credits/CreditsScreen.h"
 #include "screens/end/EndScreen.h"
 #include "screens/crew/CrewState.h"
+#include "screens/deploy/DeployState.h"
 #include "screens/title/TitleState.h"
 #include "screens/intro/Intro.h"
 #include "screens/intro/IntroState.h"
@@ -133,13 +134,14 @@ void Game::buildScreenTable()
     add(Qor::SETUP, std::make_unique<SetupState>(*setupMenu, *newGameHandOver));
     intro = std::make_unique<Intro>(Player::getInstance());
     add(Qor::INTRO, std::make_unique<IntroState>(*intro, *CharacterManager::getInstance(), *AudioManager::getInstance()));
+    auto deployState = std::make_unique<DeployState>(*CharacterManager::getInstance(), *OptionsMenu::getInstance(),
+                                                     *this, getSector());
+    deploy = deployState.get();
+    add(Qor::DEPLOY, std::move(deployState));
 
     screens.setScreenless(Qor::NONE, "before the first state");
     screens.setScreenless(Qor::SPLASH, "never entered: the splash shows before the game window");
     screens.setScreenless(Qor::QUIT, "the loop ends");
-    for (Qor::GameState notYetBuilt : {Qor::DEPLOY}) {
-        screens.setScreenless(notYetBuilt, "not part of the game yet");
-    }
 
     // Opening the run log from an error popup leaves the settings screen's folder buttons
     // pressed-looking; the settings refresh them.
@@ -267,6 +269,11 @@ bool Game::savePlayer()
 void Game::openPauseMenu()
 {
     overlay.openPauseMenu(StateManager::getInstance()->getGameState());
+}
+
+void Game::handOverMission(const MissionHandOver& handOver)
+{
+    deploy->handOver(handOver);
 }
 
 void Game::startMission(Mission* mission, bool noProgress)
