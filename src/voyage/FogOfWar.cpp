@@ -25,9 +25,32 @@ FogOfWar::FogOfWar() : array(sf::Quads, vertexCount)
     }
 }
 
+namespace {
+
+const sf::Vector2f unitCorners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+} // namespace
+
+void FogOfWar::setShaderMode(bool shader)
+{
+    if (shader == useShader) return;
+    for (std::size_t first = 0; first < vertexCount; first += 4) {
+        bool explored = false;
+        for (std::size_t k = 0; k < 4; ++k) explored = explored || isExplored(first + k);
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (shader) {
+                array[first + k].color = explored ? sf::Color(0, redColor.g, redColor.b, redColor.a) : redColor;
+                array[first + k].texCoords = unitCorners[k];
+            } else {
+                array[first + k].color = explored ? clearColor : fogColor;
+            }
+        }
+    }
+    useShader = shader;
+}
+
 void FogOfWar::reset()
 {
-    static const sf::Vector2f unitCorners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (std::size_t first = 0; first < vertexCount; first += 4) {
         if (useShader) {
             for (std::size_t k = 0; k < 4; ++k) {

@@ -42,8 +42,11 @@ public:
     FogOfWar();
 
     bool shaderMode() const { return useShader; }
-    // Chosen once the fog shader has (or has not) loaded, before the first sector.
-    void setShaderMode(bool shader) { useShader = shader; }
+    // Chosen once the fog shader has (or has not) loaded. The map may learn that only after a
+    // sector was made or loaded, so a change of mode carries the fog over: what was explored
+    // stays explored, in the form the new mode reads (a quad is explored in plain mode when
+    // any of its corners was).
+    void setShaderMode(bool shader);
 
     // A new sector: everything unexplored again (in shader mode with each quad's texture
     // coordinates spanning the unit square).

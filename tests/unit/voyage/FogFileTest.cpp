@@ -122,3 +122,32 @@ TEST(FogFileTest, SectorLogsOneLineForAllSkippedLines)
 }
 
 } // namespace
+
+// The map learns whether its fog shader loaded only when it first draws, after the first sector
+// was made (and saved) in the other mode: the change must keep the fog as it was, or a fresh
+// sector reads as fully explored and every save after it lifts the whole fog.
+TEST(FogFileTest, ChangingModeKeepsWhatWasExplored)
+{
+    for (const bool from : {false, true}) {
+        SCOPED_TRACE(from ? "shader to plain" : "plain to shader");
+        FogOfWar unexplored = freshFog(from);
+        unexplored.setShaderMode(!from);
+        EXPECT_EQ(explored(unexplored), 0u);
+        EXPECT_TRUE(FogFile::write(unexplored).empty());
+
+        FogOfWar flown = freshFog(from);
+        fly(flown);
+        const std::size_t before = explored(flown);
+        ASSERT_GT(before, 0u);
+        flown.setShaderMode(!from);
+        // Plain mode clears whole quads, so a quad with one explored corner is explored whole.
+        EXPECT_GE(explored(flown), before);
+        EXPECT_LT(explored(flown), FogOfWar::vertexCount / 2);
+        for (std::size_t first = 0; first < FogOfWar::vertexCount; first += 4) {
+            EXPECT_EQ(flown.isExplored(first), flown.isExplored(first + 3)) << first;
+        }
+        flown.setShaderMode(from);
+        EXPECT_GE(explored(flown), before);
+        EXPECT_LT(explored(flown), FogOfWar::vertexCount / 2);
+    }
+}
