@@ -91,10 +91,11 @@ phase "build (asan+ubsan)" configure_and_build "$root/build-asan" -DCMAKE_BUILD_
   -DFARWATCH_SANITIZE=address -DFARWATCH_BENCH=OFF -DFARWATCH_ASSETS_FROM="$root/build/assets"
 needs_build="build (asan+ubsan)"
 # Checks of the generated asset folder, the shipped content and the source layout test files, not
-# code: they run once, in the release phase; a sanitizer build adds nothing to them. The side
-# missions' play test is one of them: it plays content on the script thread and mission manager
-# that the story missions' play test already runs under every sanitizer.
-content_checks='(^|/)(AboutPage|AssetManifest|CharacterFiles|DataTables|ImageQuality|LabelLegibility|MementoFiles|Music|PixelGlyphs|ShaderSources|ShippedLicences|SideMissionPlayTest|SoundEffects)\.|^lint\.'
+# code: they run once, in the release phase; a sanitizer build adds nothing to them. The play
+# tests of the side, food, fuel, encounter and event missions and of the four endings are among
+# them: they play content on the script thread and mission manager that the story missions' play
+# test already runs under every sanitizer.
+content_checks='(^|/)(AboutPage|AssetManifest|CharacterFiles|DataTables|ImageQuality|LabelLegibility|MementoFiles|Music|PixelGlyphs|ShaderSources|ShippedLicences|SideMissionPlayTest|ResupplyPlayTest|CampaignEndingTest|SoundEffects)\.|^lint\.'
 phase "asan+ubsan unit tests" ctest_in "$root/build-asan" -L unit -E "$content_checks"
 # The resetting-display check starts the game 64 times for a start-up race, not a memory fault:
 # the release phase runs it.
