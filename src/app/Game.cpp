@@ -17,7 +17,6 @@
 #include "crew/CharacterManager.h"
 #include "screens/credits/CreditsScreen.h"
 #include "screens/end/EndScreen.h"
-#include "screens/end/EndState.h"
 #include "screens/credits/CreditsState.h"
 #include "screens/settings/SettingsState.h"
 #include "screens/title/TitleState.h"
@@ -49,7 +48,6 @@ Game::Game(AchievementManager& achievements)
     achievements.setupAchievements();
     achievementScreen = std::make_unique<AchievementScreen>();
     achievementScreen->setAchievementManager(&achievements);
-    endScreen = std::make_unique<EndScreen>();
     creditsScreen = std::make_unique<CreditsScreen>();
     // Built here, the crew reads its pictures, palette and character pool before any screen.
     CharacterManager::getInstance()->setMainThreadQueue(&mainThreadQueue);
@@ -94,7 +92,6 @@ void Game::buildScreenTable()
     add(Qor::MAIN_MENU, std::make_unique<TitleState>(titleMenu, *this));
     add(Qor::OPTIONS, std::make_unique<SettingsState>(*OptionsMenu::getInstance(), *this));
     add(Qor::CREDITS, std::make_unique<CreditsState>(*creditsScreen, *this));
-    add(Qor::END_SCREEN, std::make_unique<EndState>(*endScreen, *this));
     add(Qor::ACHIEVEMENTS, std::make_unique<AchievementsState>(*achievementScreen, window));
     const auto creatorSeed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     add(Qor::CREW_CREATOR, std::make_unique<CrewCreatorState>(*CharacterManager::getInstance(), creatorSeed,
@@ -106,6 +103,8 @@ void Game::buildScreenTable()
     runningGameSave = std::make_unique<RunningGameSave>(*CharacterManager::getInstance(),
                                                         missions->getMissionManager(), missions->getProfile());
     add(Qor::MISSION, std::move(missionState));
+    endScreen = std::make_unique<EndScreen>(*this, missions->getMissionManager().endScreen);
+    screens.setScreen(Qor::END_SCREEN, *endScreen);
 
     screens.setScreenless(Qor::NONE, "before the first state");
     screens.setScreenless(Qor::SPLASH, "never entered: the splash shows before the game window");
