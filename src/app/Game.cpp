@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "app/EmptyRosterRule.h"
+
 #include "screens/crewcreator/CrewCreatorState.h"
 #include "app/GameEmblem.h"
 #include "screens/mission/MissionState.h"
@@ -360,8 +362,13 @@ void Game::setupState()
 void Game::fixedUpdate()
 {
     TimerManager::getInstance()->updateTimers();
-    if (!overlay.fixedStep(StateManager::getInstance()->getGameState())) {
+    StateManager* states = StateManager::getInstance();
+    const auto state = static_cast<Qor::GameState>(states->getGameState());
+    if (!overlay.fixedStep(state)) {
         return;
+    }
+    if (emptyRosterEndsVoyage(state, gameInProgress, CharacterManager::getInstance()->crewRoster.empty())) {
+        states->setGameState(Qor::MAIN_MENU, false, false);
     }
     if (StateScreen* screen = currentScreen()) {
         screen->fixedStep();
