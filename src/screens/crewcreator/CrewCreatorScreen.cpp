@@ -437,7 +437,9 @@ void CrewCreatorScreen::updatePreview()
         }
     };
     show(previewShown[0], previewNameText, name, kPreviewNameBox, false);
-    show(previewShown[1], previewBiographyText, biographyField.getString(), kPreviewBiographyBox, true);
+    // The field's own line breaks only fit the field: the card wraps the text as it is stored.
+    show(previewShown[1], previewBiographyText, CharacterFileWriter::storedText(biographyField.getString()),
+         kPreviewBiographyBox, true);
     for (int slot = 0; slot < 4; ++slot) {
         show(previewShown[2 + slot], previewTraitTexts[slot], traitSlots[slot]->getSelectedItem(), kPreviewTraitBoxes[slot],
              false);
