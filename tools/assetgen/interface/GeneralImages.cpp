@@ -169,12 +169,16 @@ sf::Image selectedMarker()
 sf::Image nameTag()
 {
     // Tall enough for a first and a last name on two lines (drawn from 3 units below its top).
+    // No trim line or rivets inside: the names fill the plate down to the green rim line, and a
+    // trim line there would run through the second line.
     const int w = 56, h = 21;
     sf::Image image = blankImage(w, h);
     Painter p(image);
     PanelStyle s = plainPanel();
     s.chamfer = 2;
     s.seed = 5;
+    s.trim = false;
+    s.rivets = false;
     s.fillTop = {24, 32, 50};
     s.fillBottom = {12, 16, 28};
     drawPanel(p, 0, 0, w, h, s);
