@@ -9,7 +9,6 @@
 #include "achievements/AchievementFlags.h"
 #include "achievements/AchievementManager.h"
 #include "screens/achievements/AchievementScreen.h"
-#include "screens/achievements/AchievementsState.h"
 #include "core/InputManager.h"
 #include "platform/LoggerManager.h"
 #include "core/SoftwareCursor.h"
@@ -19,8 +18,6 @@
 #include "crew/CharacterManager.h"
 #include "screens/credits/CreditsScreen.h"
 #include "screens/end/EndScreen.h"
-#include "screens/credits/CreditsState.h"
-#include "screens/settings/SettingsState.h"
 #include "screens/title/TitleState.h"
 #include "platform/CommandLine.h"
 #include "platform/Folders.h"
@@ -48,9 +45,9 @@ Game::Game(AchievementManager& achievements)
     TextManager::getInstance();
 
     achievements.setupAchievements();
-    achievementScreen = std::make_unique<AchievementScreen>();
+    achievementScreen = std::make_unique<AchievementScreen>(window);
     achievementScreen->setAchievementManager(&achievements);
-    creditsScreen = std::make_unique<CreditsScreen>();
+    creditsScreen = std::make_unique<CreditsScreen>(*this);
     // Built here, the crew reads its pictures, palette and character pool before any screen.
     CharacterManager::getInstance()->setMainThreadQueue(&mainThreadQueue);
     // The player profile, with the voyage's ship, before any screen: every statistic it records
@@ -92,9 +89,10 @@ void Game::buildScreenTable()
         stateScreens.push_back(std::move(screen));
     };
     add(Qor::MAIN_MENU, std::make_unique<TitleState>(titleMenu, *this));
-    add(Qor::OPTIONS, std::make_unique<SettingsState>(*OptionsMenu::getInstance(), *this));
-    add(Qor::CREDITS, std::make_unique<CreditsState>(*creditsScreen, *this));
-    add(Qor::ACHIEVEMENTS, std::make_unique<AchievementsState>(*achievementScreen, window));
+    OptionsMenu::getInstance()->attachHost(this);
+    screens.setScreen(Qor::OPTIONS, *OptionsMenu::getInstance());
+    screens.setScreen(Qor::CREDITS, *creditsScreen);
+    screens.setScreen(Qor::ACHIEVEMENTS, *achievementScreen);
     const auto creatorSeed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     add(Qor::CREW_CREATOR, std::make_unique<CrewCreatorState>(*CharacterManager::getInstance(), creatorSeed,
                                                               OptionsMenu::getInstance()->textMode == 1));
@@ -258,6 +256,9 @@ void Game::teardown()
     AudioManager::deleteInstance();
 
     ErrorMessageWindowScreen::afterLogOpened = nullptr;
+    if (OptionsMenu::instance != nullptr) {
+        OptionsMenu::instance->attachHost(nullptr); // the settings outlive the game
+    }
     runningGameSave.reset(); // it writes what the mission state holds
     stateScreens.clear();
     achievementScreen.reset();

@@ -1,6 +1,4 @@
-// The settings screen as the app drives it: events in, requests out to the host.
-#include "screens/settings/SettingsState.h"
-
+// The settings screen as the OPTIONS state: events in, requests out to the attached host.
 #include "support/FakeScreenHost.h"
 #include "screens/settings/OptionsMenu.h"
 #include "gl/screens/settings/SettingsScreenFixture.h"
@@ -11,7 +9,7 @@ namespace {
 
 class SettingsStateTest : public SettingsScreenTest {
 protected:
-    void tap(SettingsState& state, sf::Vector2f point)
+    void tap(OptionsMenu& state, sf::Vector2f point)
     {
         // Both events handed over in one pass, as when they arrive within one frame.
         state.handleEvent(mouseEvent(sf::Event::MouseButtonPressed), point);
@@ -25,7 +23,8 @@ protected:
 TEST_F(SettingsStateTest, AnInstantTapFlipsAToggleAndTheHostRebuildsTheWindowOnce)
 {
     build();
-    SettingsState state(*menu, host);
+    OptionsMenu& state = *menu;
+    state.attachHost(&host);
     state.enter();
     const bool before = menu->fullscreen;
     tap(state, centreOf(menu->fullscreenToggle));
@@ -42,7 +41,8 @@ TEST_F(SettingsStateTest, AnInstantTapFlipsAToggleAndTheHostRebuildsTheWindowOnc
 TEST_F(SettingsStateTest, ATappedSliderMovesItsKnobAndTheDragEndsWithTheRelease)
 {
     build();
-    SettingsState state(*menu, host);
+    OptionsMenu& state = *menu;
+    state.attachHost(&host);
     state.enter();
     const int volumeBefore = savedOptions()["MusicVol"].asInt();
     const sf::Vector2f point = alongTrack(menu->musicSlider, 0.9f);
@@ -56,7 +56,8 @@ TEST_F(SettingsStateTest, ATappedSliderMovesItsKnobAndTheDragEndsWithTheRelease)
 TEST_F(SettingsStateTest, ARightPressIsNoPressAndANewResolutionRebuildsAtTheNextStep)
 {
     build();
-    SettingsState state(*menu, host);
+    OptionsMenu& state = *menu;
+    state.attachHost(&host);
     state.enter();
     const bool before = menu->fullscreen;
     state.handleEvent(mouseEvent(sf::Event::MouseButtonPressed, sf::Mouse::Right), centreOf(menu->fullscreenToggle));
