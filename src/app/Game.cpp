@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "app/EmptyRosterRule.h"
+
 #include "screens/crewcreator/CrewCreatorState.h"
 #include "app/GameEmblem.h"
 #include "screens/mission/MissionState.h"
@@ -7,7 +9,6 @@
 #include "achievements/AchievementFlags.h"
 #include "achievements/AchievementManager.h"
 #include "screens/achievements/AchievementScreen.h"
-#include "screens/achievements/AchievementsState.h"
 #include "core/InputManager.h"
 #include "platform/LoggerManager.h"
 #include "core/SoftwareCursor.h"
@@ -17,9 +18,6 @@
 #include "crew/CharacterManager.h"
 #include "screens/credits/CreditsScreen.h"
 #include "screens/end/EndScreen.h"
-#include "screens/end/EndState.h"
-#include "screens/credits/CreditsState.h"
-#include "screens/settings/SettingsState.h"
 #include "screens/title/TitleState.h"
 #include "platform/CommandLine.h"
 #include "platform/Folders.h"
@@ -47,10 +45,9 @@ Game::Game(AchievementManager& achievements)
     TextManager::getInstance();
 
     achievements.setupAchievements();
-    achievementScreen = std::make_unique<AchievementScreen>();
+    achievementScreen = std::make_unique<AchievementScreen>(window);
     achievementScreen->setAchievementManager(&achievements);
-    endScreen = std::make_unique<EndScreen>();
-    creditsScreen = std::make_unique<CreditsScreen>();
+    creditsScreen = std::make_unique<CreditsScreen>(*this);
     // Built here, the crew reads its pictures, palette and character pool before any screen.
     CharacterManager::getInstance()->setMainThreadQueue(&mainThreadQueue);
     // The player profile, with the voyage's ship, before any screen: every statistic it records
@@ -92,10 +89,10 @@ void Game::buildScreenTable()
         stateScreens.push_back(std::move(screen));
     };
     add(Qor::MAIN_MENU, std::make_unique<TitleState>(titleMenu, *this));
-    add(Qor::OPTIONS, std::make_unique<SettingsState>(*OptionsMenu::getInstance(), *this));
-    add(Qor::CREDITS, std::make_unique<CreditsState>(*creditsScreen, *this));
-    add(Qor::END_SCREEN, std::make_unique<EndState>(*endScreen, *this));
-    add(Qor::ACHIEVEMENTS, std::make_unique<AchievementsState>(*achievementScreen, window));
+    OptionsMenu::getInstance()->attachHost(this);
+    screens.setScreen(Qor::OPTIONS, *OptionsMenu::getInstance());
+    screens.setScreen(Qor::CREDITS, *creditsScreen);
+    screens.setScreen(Qor::ACHIEVEMENTS, *achievementScreen);
     const auto creatorSeed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     add(Qor::CREW_CREATOR, std::make_unique<CrewCreatorState>(*CharacterManager::getInstance(), creatorSeed,
                                                               OptionsMenu::getInstance()->textMode == 1));
@@ -106,6 +103,8 @@ void Game::buildScreenTable()
     runningGameSave = std::make_unique<RunningGameSave>(*CharacterManager::getInstance(),
                                                         missions->getMissionManager(), missions->getProfile());
     add(Qor::MISSION, std::move(missionState));
+    endScreen = std::make_unique<EndScreen>(*this, missions->getMissionManager().endScreen);
+    screens.setScreen(Qor::END_SCREEN, *endScreen);
 
     screens.setScreenless(Qor::NONE, "before the first state");
     screens.setScreenless(Qor::SPLASH, "never entered: the splash shows before the game window");
@@ -257,6 +256,9 @@ void Game::teardown()
     AudioManager::deleteInstance();
 
     ErrorMessageWindowScreen::afterLogOpened = nullptr;
+    if (OptionsMenu::instance != nullptr) {
+        OptionsMenu::instance->attachHost(nullptr); // the settings outlive the game
+    }
     runningGameSave.reset(); // it writes what the mission state holds
     stateScreens.clear();
     achievementScreen.reset();
@@ -361,8 +363,13 @@ void Game::setupState()
 void Game::fixedUpdate()
 {
     TimerManager::getInstance()->updateTimers();
-    if (!overlay.fixedStep(StateManager::getInstance()->getGameState())) {
+    StateManager* states = StateManager::getInstance();
+    const auto state = static_cast<Qor::GameState>(states->getGameState());
+    if (!overlay.fixedStep(state)) {
         return;
+    }
+    if (emptyRosterEndsVoyage(state, gameInProgress, CharacterManager::getInstance()->crewRoster.empty())) {
+        states->setGameState(Qor::MAIN_MENU, false, false);
     }
     if (StateScreen* screen = currentScreen()) {
         screen->fixedStep();

@@ -95,10 +95,11 @@ void CrewCardRenderer::drawNameTag(sf::RenderTarget& target, sf::Vector2f place)
 
 sf::FloatRect CrewCardRenderer::plateBounds(sf::Vector2f place)
 {
-    // Inside the plate's frame: its outer edge and the shadowed rows along its bottom and right.
+    // Inside the plate's frame: three rows of frame and bevel at the top and three columns at
+    // each side, and at the bottom a clear row above the green rim line and the frame below it.
     const sf::Vector2u size = TextureManager::getInstance()->getTexture(kNameTag)->getSize();
-    return {place.x - 20 + 1, place.y + kNametagOffsetY + 1, static_cast<float>(size.x) - 3.0f,
-            static_cast<float>(size.y) - 4.0f};
+    return {place.x - 20 + 3, place.y + kNametagOffsetY + 3, static_cast<float>(size.x) - 6.0f,
+            static_cast<float>(size.y) - 7.0f};
 }
 
 sf::Text CrewCardRenderer::nameOnPlate(const Character& card, sf::Vector2f place) const

@@ -1,5 +1,7 @@
 #include "missions/MissionManager.h"
 
+#include "missions/MissionView.h"
+
 #include "core/WorldMutex.h"
 #include "missions/WorldLock.h"
 #include "missions/MissionCampaign.h"
@@ -441,6 +443,14 @@ void MissionManager::frame()
     revealNext();
     settleShownLines();
     takeOver();
+}
+
+void MissionManager::draw(sf::RenderTarget& window)
+{
+    frame();
+    if (view != nullptr) {
+        view->drawMission(window);
+    }
 }
 
 void MissionManager::takeOver()

@@ -14,9 +14,14 @@
 #include <vector>
 
 class MissionAchievements;
+class MissionView;
 class MissionProfile;
 class ShipForScripts;
 class WorldMutex;
+
+namespace sf {
+class RenderTarget;
+}
 
 // The mission manager: the start and end of missions, the script API's mission calls (those
 // about the voyage's missions as a whole answered by its campaign), and the main thread's half
@@ -84,6 +89,10 @@ public:
     // choice sets it reaches, carries out the deaths and the closing line of shown lines, and
     // takes over what the script posted since the last frame.
     void frame();
+    // Main thread, once per frame on screen: frame(), then the view draws the result.
+    void draw(sf::RenderTarget& window);
+    // The view draw() hands the frame to (null: none). It must stay alive while set.
+    void setView(MissionView* missionView) { view = missionView; }
     // Main thread: the player picks option `option` of set `setIndex` (a shown, unanswered set
     // and an enabled option); answers whether it counted.
     bool answerChoice(int setIndex, int option, bool byMouse);
@@ -132,6 +141,7 @@ public:
     std::atomic<std::int64_t> endMarker{-1};
 
 private:
+    MissionView* view = nullptr;
     // The time controls and the leave button's state (main thread).
     bool fastForward = false;
     bool paused = false;

@@ -2,11 +2,16 @@
 
 #include "achievements/AchievementManager.h"
 #include "achievements/ProfileStats.h"
+#include "core/StateManager.h"
 #include "core/TimerManager.h"
 #include "presentation/resources/AudioManager.h"
 #include "presentation/resources/FontManager.h"
 #include "presentation/resources/TextureManager.h"
 #include "presentation/text/TextManager.h"
+#include "presentation/views/SharedViews.h"
+#include "presentation/widgets/PressImage.h"
+#include "screens/achievements/AchievementsLeave.h"
+#include "screens/settings/OptionsMenu.h"
 
 #include <SFML/Window/Mouse.hpp>
 
@@ -44,7 +49,7 @@ int addWhiteText(const std::string& text, int x, int y)
 
 } // namespace
 
-AchievementScreen::AchievementScreen()
+AchievementScreen::AchievementScreen(sf::RenderTarget& pixelSpace) : pixelSpace(pixelSpace)
 {
     place(background, "title_screen/farwatch_title_screen2.png", 0.0f, 0.0f);
     place(challengesPanel, "achievements_screen/achievements_panel_challenges.png", 19.0f, 11.0f);
@@ -116,18 +121,8 @@ std::size_t AchievementScreen::entryCount() const
 void AchievementScreen::pressArrow(Button& arrow, const std::string& sheet, void (AchievementScreen::*turn)())
 {
     AudioManager::getInstance()->playSound("button_click.wav");
-    arrow.setTexture(texture(sheet + "_DOWN"));
+    PressImage::show(arrow, sheet, sf::milliseconds(500), this, {PressImage::Restore::WhileEnabled, nullptr});
     (this->*turn)();
-    if (arrow.enabled) {
-        Button* pressed = &arrow;
-        TimerManager::getInstance()->createTimer(
-            [pressed, sheet]() {
-                if (pressed->enabled) {
-                    pressed->setTexture(texture(sheet + "_UP"));
-                }
-            },
-            sf::milliseconds(500), this);
-    }
 }
 
 void AchievementScreen::setArrowAvailable(Button& arrow, bool available, const std::string& sheet)
@@ -252,10 +247,27 @@ bool AchievementScreen::handlePress(sf::Vector2f point)
     return false;
 }
 
-void AchievementScreen::handleInput(sf::Event event, sf::RenderTarget& target, sf::View& view)
+StateScreen::EventOutcome AchievementScreen::handleEvent(const sf::Event& event, sf::Vector2f)
 {
     if (event.type != sf::Event::MouseButtonPressed || event.mouseButton.button != sf::Mouse::Left) {
-        return;
+        return EventOutcome::Continue;
     }
-    handlePress(target.mapPixelToCoords(sf::Vector2i(event.mouseButton.x, event.mouseButton.y), view));
+    // The press's own position: a quick click need not follow a motion event.
+    const sf::Vector2f point = pixelSpace.mapPixelToCoords(sf::Vector2i(event.mouseButton.x, event.mouseButton.y),
+                                                           SharedViews::getInstance().mainView);
+    if (leaveButton.isClicked(point.x, point.y)) {
+        leave();
+    } else {
+        handlePress(point);
+    }
+    return EventOutcome::Continue;
+}
+
+void AchievementScreen::leave()
+{
+    AudioManager::getInstance()->playSound("deploy_leave_1.wav");
+    leaveButton.setTexture(texture("general/button_leave.png_Down"));
+    const AchievementsLeave where =
+        achievementsLeaveFor(static_cast<Qor::GameState>(OptionsMenu::getInstance()->returnState));
+    StateManager::getInstance()->setGameState(where.state, where.setup, where.hold);
 }

@@ -2,6 +2,7 @@
 
 #include "presentation/widgets/Button.h"
 #include "presentation/widgets/FocusableUI.h"
+#include "screens/StateScreen.h"
 #include "screens/achievements/AchievementBoard.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -18,15 +19,18 @@ class AchievementManager;
 // The achievements screen: the backend's entries six to a page in two columns, arrows to turn
 // the pages, the count of unlocked achievements, and two slots: the achievement unlocked last
 // ("Most recent") and the locked one closest to completion ("Upcoming"); a slot turns to its
-// entry's page. The leave button is drawn here but tested by whoever drives the screen
-// (AchievementsState), which goes back to where the screen was entered from.
+// entry's page. The leave button goes back to where the screen was entered from (the settings
+// store's return state). Entering the state with setup brings the screen up to date; its page
+// is kept.
 //
 // The screen owns no achievement data: it places and draws the backend's entries and reads the
 // profile's list of unlocked ids. It keeps its page between visits. Main thread only; the
 // backend's entries change only on the main thread (AchievementReporter), so nothing is locked.
-class AchievementScreen {
+class AchievementScreen final : public StateScreen {
 public:
-    AchievementScreen();
+    // `pixelSpace` is the target whose pixels the mouse events report (the game window); presses
+    // are mapped through the shared main view of it. It must outlive the screen.
+    explicit AchievementScreen(sf::RenderTarget& pixelSpace);
     // Cancels the arrows' pending restores.
     ~AchievementScreen();
     AchievementScreen(const AchievementScreen&) = delete;
@@ -40,10 +44,11 @@ public:
     void showNextAchievementPage();
     void showPrevAchievementPage();
     void seekAchievementPage(int index);
-    void draw(sf::RenderTarget& target);
-    // A left-button press, its pixel position mapped through `view` (the logical view) of
-    // `target`; every other event is ignored.
-    void handleInput(sf::Event event, sf::RenderTarget& target, sf::View& view);
+    void enter() override { resetButtons(); }
+    // A left-button press on the leave button leaves; any other left-button press goes to the
+    // arrows and slots (handlePress). Every other event is ignored.
+    EventOutcome handleEvent(const sf::Event& event, sf::Vector2f cursor) override;
+    void draw(sf::RenderTarget& target) override;
     // A press at a logical point: the first of right arrow, left arrow, "Upcoming", "Most
     // recent" that is enabled and hit runs its press callback. Answers whether one did.
     bool handlePress(sf::Vector2f point);
@@ -66,7 +71,6 @@ public:
     int mostRecentTextId = -1;
     int upcomingTextId = -1;
     int unlockedTextId = -1;
-    // Pressed by the player; the screen's driver acts on it.
     Button leaveButton;
     std::vector<FocusableUI*> focusedUI;
     int focusIndex = 0;
@@ -81,6 +85,8 @@ private:
     // image after 500 ms when the arrow is still available.
     void pressArrow(Button& arrow, const std::string& sheet, void (AchievementScreen::*turn)());
     std::size_t entryCount() const;
+    void leave();
 
     AchievementBoard board;
+    sf::RenderTarget& pixelSpace;
 };

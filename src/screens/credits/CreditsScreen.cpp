@@ -9,6 +9,7 @@
 #include "presentation/resources/TextureManager.h"
 #include "presentation/text/TextManager.h"
 #include "presentation/views/SharedViews.h"
+#include "screens/ScreenHost.h"
 
 #include <SFML/Window/Keyboard.hpp>
 
@@ -37,7 +38,7 @@ bool isLeaveKey(sf::Keyboard::Key key)
 
 } // namespace
 
-CreditsScreen::CreditsScreen()
+CreditsScreen::CreditsScreen(ScreenHost& host) : host(host)
 {
     leavePanel.setTexture(texture("general/small_panel.png"), true);
     leavePanel.setPosition(15.0f, 304.0f);
@@ -200,6 +201,23 @@ void CreditsScreen::draw(sf::RenderTarget& window)
     window.setView(logicalView);
     window.draw(leavePanel);
     leaveButton.draw(window, nullptr);
+}
+
+void CreditsScreen::enter()
+{
+    setup();
+    setViews(host.getWindow());
+}
+
+StateScreen::EventOutcome CreditsScreen::handleEvent(const sf::Event& event, sf::Vector2f)
+{
+    handleInput(event, host.getWindow(), SharedViews::getInstance().mainView);
+    return EventOutcome::Continue;
+}
+
+void CreditsScreen::windowResized()
+{
+    rollView.setViewport(SharedViews::getInstance().mainView.getViewport());
 }
 
 void CreditsScreen::handleInput(sf::Event event, sf::RenderTarget& window, sf::View& view)

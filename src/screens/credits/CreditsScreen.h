@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/widgets/Button.h"
+#include "screens/StateScreen.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -20,16 +21,28 @@
 // headings and lines are rich texts of the text registry, also placed in logical units but drawn
 // through the shared scroll view in window pixels; scrolling moves the logo view and the scroll
 // view by the same logical distance each fixed step. Main thread only.
-class CreditsScreen {
+class ScreenHost;
+
+class CreditsScreen final : public StateScreen {
 public:
     // The logical y of the first entry, and the half screen the roll needs to enter and to leave.
     static constexpr int kRollStartY = 180;
 
-    CreditsScreen();
+    // The host's window is the one the roll is drawn in and whose pixels the mouse events report.
+    explicit CreditsScreen(ScreenHost& host);
     // Removes the roll's texts from the text registry (when it still exists).
     ~CreditsScreen();
     CreditsScreen(const CreditsScreen&) = delete;
     CreditsScreen& operator=(const CreditsScreen&) = delete;
+
+    // A fresh roll from the bottom, its views set for the host's window.
+    void enter() override;
+    void fixedStep() override { update(); }
+    EventOutcome handleEvent(const sf::Event& event, sf::Vector2f cursor) override;
+    bool allowsPauseMenu() const override { return false; }
+    // Only the letterbox changes: the roll stays where it has scrolled to, and the scroll view
+    // of its texts keeps its place in logical units through the text rescaling.
+    void windowResized() override;
 
     // Builds the roll afresh (any earlier one is removed first) and starts it from the bottom.
     void setup();
@@ -45,7 +58,7 @@ public:
     void setViews(sf::RenderTarget& window);
     // One fixed step: the roll one unit up (or back to its start), the stars drift.
     void update();
-    void draw(sf::RenderTarget& window);
+    void draw(sf::RenderTarget& window) override;
     // The leave button (pressed with any mouse button), Escape, Space or Enter go back to the
     // title menu; `view` maps the mouse's pixel position to logical units.
     void handleInput(sf::Event event, sf::RenderTarget& window, sf::View& view);
@@ -75,4 +88,6 @@ private:
     // A heading or line: rich text in the credits font, outlined in black, centred on x 320.
     void addCentredText(const sf::String& text, float size, sf::Color colour, int gapBefore, int gapAfter);
     void removeRoll();
+
+    ScreenHost& host;
 };

@@ -43,6 +43,12 @@ sf::Text makeText(const std::string& text, const sf::Font& font, unsigned pixelS
 MissionScreen::MissionScreen(MissionManager& missions, SettingsStore& settings, ShipForScripts& ship)
     : missions(missions), settings(settings), ship(ship)
 {
+    missions.setView(this);
+}
+
+MissionScreen::~MissionScreen()
+{
+    missions.setView(nullptr);
 }
 
 void MissionScreen::enter()
@@ -141,7 +147,11 @@ void MissionScreen::layOut(const sf::Font& font, unsigned pixelSize, float scale
 void MissionScreen::draw(sf::RenderTarget& target)
 {
     finishLeavingWhenDue();
-    missions.frame();
+    missions.draw(target);
+}
+
+void MissionScreen::drawMission(sf::RenderTarget& target)
+{
     const sf::Font& font = FontManager::getInstance()->font;
     const float scale = TextManager::getInstance()->scale.load();
     const auto pixelSize = static_cast<unsigned>(std::lround(FontManager::getInstance()->defaultFontSize * scale));

@@ -5,6 +5,7 @@
 #include "presentation/widgets/Dropdown.h"
 #include "presentation/widgets/FocusableUI.h"
 #include "presentation/widgets/Tooltip.h"
+#include "screens/StateScreen.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -17,15 +18,18 @@
 #include <string>
 #include <vector>
 
+class ScreenHost;
+
 // The settings: the store every part of the game reads (SettingsStore), the views every screen
 // draws through (the shared views, exposed here), and the settings screen of the state OPTIONS.
 //
 // The screen is built once with the store and refreshed from the settings by resetButtons(), so
-// it always shows what the store holds. Game hands it the mouse events of the OPTIONS state with
+// it always shows what the store holds. As the OPTIONS state's screen it takes the events with
 // the cursor's design-unit point; what needs the window itself (rebuilding it in the other
-// fullscreen mode, showing or hiding the system cursor) is left in request flags for Game, and
-// a new resolution in `resolutionChanged` for the state's next fixed step.
-class OptionsMenu : public SettingsStore {
+// fullscreen mode, showing or hiding the system cursor) is left in request flags that the
+// attached host takes at once, and a new resolution in `resolutionChanged` for the state's next
+// fixed step.
+class OptionsMenu : public SettingsStore, public StateScreen {
 public:
     // The game's settings: built on first use with the system's video modes, the audio manager's
     // volumes and "options.json" in the user folder. Main thread only.
@@ -42,10 +46,23 @@ public:
     void toggleFullscreen();
     void toggleConsoleVisablity();
 
+    // The app that rebuilds the window and shows the cursor when the screen asks (null: the
+    // requests stay in their flags). It must stay alive while attached.
+    void attachHost(ScreenHost* screenHost) { host = screenHost; }
+
+    // --- the OPTIONS state --------------------------------------------------------------------
+    void enter() override;
+    // A new resolution from the dropdown rebuilds the window.
+    void fixedStep() override;
+    // A press and its release may arrive in the same frame: the left button's state is read from
+    // the events in order, so a quick tap still counts as a press with the button down.
+    EventOutcome handleEvent(const sf::Event& event, sf::Vector2f cursor) override;
+    bool allowsPauseMenu() const override { return false; }
+
     // Brings toggles, knobs and buttons in line with the settings.
     void resetButtons();
     // Draws the screen; the target's view is expected to be mainView.
-    void draw(sf::RenderTarget& target);
+    void draw(sf::RenderTarget& target) override;
     // Rebuilds the keyboard/controller focus list.
     void populateFocusedUI();
 
@@ -66,7 +83,7 @@ public:
     // Ends a slider drag once the left button is up (saving what the drag set).
     void endDrag(bool leftButtonDown);
 
-    // Requests for Game, which clears them when it has acted:
+    // Requests for the host, which are cleared when it has acted:
     // rebuild the window in the mode `fullscreen` now names, at resolutionX x resolutionY;
     bool windowRebuildRequested = false;
     // show the system cursor exactly when `spriteCursor` is off.
@@ -141,6 +158,12 @@ public:
     int versionLabel = -1;
 
 private:
+    void passRequestsToHost();
+
+    ScreenHost* host = nullptr;
+    // The left button is held: set by its press event, cleared by its release event.
+    bool leftHeld = false;
+
     // The dropdown entry of the face loaded at start: "FontName" when its file loaded, else the
     // default face's, so the dropdown never names a font that is not in use.
     std::string fontInUse;

@@ -8,6 +8,7 @@
 #include "platform/Folders.h"
 #include "platform/SystemOpener.h"
 #include "presentation/resources/TextureManager.h"
+#include "screens/ScreenHost.h"
 #include "screens/settings/SliderMath.h"
 
 #include <SFML/Window/Mouse.hpp>
@@ -23,6 +24,49 @@ void OptionsMenu::playSound(const std::string& name)
 {
     if (soundPlayer) {
         soundPlayer(name);
+    }
+}
+
+void OptionsMenu::enter()
+{
+    leftHeld = false;
+    resetButtons();
+}
+
+void OptionsMenu::fixedStep()
+{
+    if (resolutionChanged && host != nullptr) {
+        resolutionChanged = false;
+        host->rebuildWindow();
+    }
+    // The text colours are re-applied (and the flag cleared) by the mission screen when it is
+    // shown again.
+}
+
+StateScreen::EventOutcome OptionsMenu::handleEvent(const sf::Event& event, sf::Vector2f cursor)
+{
+    const bool leftEvent = (event.type == sf::Event::MouseButtonPressed || event.type == sf::Event::MouseButtonReleased)
+                           && event.mouseButton.button == sf::Mouse::Left;
+    if (leftEvent) {
+        leftHeld = event.type == sf::Event::MouseButtonPressed;
+    }
+    const InputOutcome outcome = handleEvent(event, cursor, leftHeld);
+    passRequestsToHost();
+    return outcome == InputOutcome::EndInputPass ? EventOutcome::EndInputPass : EventOutcome::Continue;
+}
+
+void OptionsMenu::passRequestsToHost()
+{
+    if (host == nullptr) {
+        return;
+    }
+    if (windowRebuildRequested) {
+        windowRebuildRequested = false;
+        host->rebuildWindow();
+    }
+    if (cursorVisibilityChanged) {
+        cursorVisibilityChanged = false;
+        host->applyCursorVisibility();
     }
 }
 

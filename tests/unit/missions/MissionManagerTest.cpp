@@ -1,10 +1,13 @@
 #include "missions/MissionCampaign.h"
 #include "missions/MissionManager.h"
+#include "missions/MissionView.h"
 
 #include "support/LogCapture.h"
 #include "support/MissionFakes.h"
 
 #include <gtest/gtest.h>
+
+#include <SFML/Graphics/RenderTarget.hpp>
 
 #include <stdexcept>
 
@@ -79,6 +82,44 @@ TEST_F(MissionManagerTest, LinesAreRevealedAtTheReadingPace)
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{
                                 "one two three four five six seven eight nine ten eleven twelve thirteen", "next",
                                 "last"}));
+}
+
+// A target nothing is drawn on (the view below draws nothing).
+class NoTarget : public sf::RenderTarget {
+public:
+    NoTarget() { initialize(); }
+    sf::Vector2u getSize() const override { return {640, 360}; }
+    bool setActive(bool = true) override { return true; }
+};
+
+// Notes, each time it is asked to draw, what the manager shows by then.
+class RecordingView : public MissionView {
+public:
+    explicit RecordingView(const MissionManager& manager) : manager(manager) {}
+    void drawMission(sf::RenderTarget&) override { shownAtDraw.push_back(shownTexts(manager).size()); }
+
+    const MissionManager& manager;
+    std::vector<std::size_t> shownAtDraw;
+};
+
+TEST_F(MissionManagerTest, DrawingBringsTheTextUpToDateOnceAndThenLetsTheViewDraw)
+{
+    RecordingView view(manager);
+    manager.setView(&view);
+    NoTarget target;
+    manager.addLuaMessage("first");
+    manager.addLuaMessage("second");
+    manager.draw(target); // the lines are taken over, none is due yet
+    clock.advanceMilliseconds(101);
+    manager.draw(target); // the first line is due and shown before the view draws
+    manager.draw(target); // one reveal per frame: the second line waits for its own frame
+    EXPECT_EQ(view.shownAtDraw, (std::vector<std::size_t>{0, 1, 1}));
+
+    manager.setView(nullptr);
+    clock.advanceMilliseconds(101);
+    manager.draw(target); // without a view the frame still runs
+    EXPECT_EQ(shownTexts().size(), 2u);
+    EXPECT_EQ(view.shownAtDraw.size(), 3u);
 }
 
 TEST_F(MissionManagerTest, PausedTextWaitsForARequestAndFastForwardHurries)

@@ -86,17 +86,21 @@ sf::Image saveFrame(int frame, int frames)
 
 sf::Image rankBadge(int rank)
 {
-    sf::Image image = blankImage(13, 14);
+    // The card draws the badge 14 units right of the portrait's corner and under the portrait;
+    // the shield starts 14 columns further in, past the 28-wide portrait, so it stands whole
+    // beside the head instead of peeking out from behind it.
+    constexpr int in = 14;
+    sf::Image image = blankImage(14 + 13, 14);
     Painter p(image);
-    p.fillPolygon({0, 0, 13, 0, 13, 10, 6.5, 14, 0, 10}, Palette::ink);
-    p.fillPolygon({1, 1, 12, 1, 12, 9.5, 6.5, 12.8, 1, 9.5}, sf::Color(30, 34, 50));
-    p.hline(1, 11, 1, Palette::steelLight);
+    p.fillPolygon({in, 0, in + 13, 0, in + 13, 10, in + 6.5, 14, in, 10}, Palette::ink);
+    p.fillPolygon({in + 1, 1, in + 12, 1, in + 12, 9.5, in + 6.5, 12.8, in + 1, 9.5}, sf::Color(30, 34, 50));
+    p.hline(in + 1, in + 11, 1, Palette::steelLight);
     // One bar per deployment, the newest on top, stacked from the point of the shield.
     for (int i = 0; i < rank; ++i) {
         const int y = 10 - 3 * i;
         const sf::Color c = i == rank - 1 ? Palette::amberBright : Palette::amber;
-        p.hline(3, 9, y, c);
-        p.hline(4, 8, y + 1, scaleColor(c, 0.6));
+        p.hline(in + 3, in + 9, y, c);
+        p.hline(in + 4, in + 8, y + 1, scaleColor(c, 0.6));
     }
     return image;
 }
@@ -165,12 +169,16 @@ sf::Image selectedMarker()
 sf::Image nameTag()
 {
     // Tall enough for a first and a last name on two lines (drawn from 3 units below its top).
+    // No trim line or rivets inside: the names fill the plate down to the green rim line, and a
+    // trim line there would run through the second line.
     const int w = 56, h = 21;
     sf::Image image = blankImage(w, h);
     Painter p(image);
     PanelStyle s = plainPanel();
     s.chamfer = 2;
     s.seed = 5;
+    s.trim = false;
+    s.rivets = false;
     s.fillTop = {24, 32, 50};
     s.fillBottom = {12, 16, 28};
     drawPanel(p, 0, 0, w, h, s);

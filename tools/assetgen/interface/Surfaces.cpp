@@ -69,7 +69,7 @@ void drawPanel(Painter& p, int x, int y, int w, int h, const PanelStyle& style)
     p.vline(x + w - 2, y + 2, y + h - 2, withAlpha(Palette::shadow, 255));
     p.hline(x + 2, x + w - 3, y + 2, withAlpha(Palette::steel, 255));
     // Trim line.
-    if (w > 10 && h > 10) {
+    if (style.trim && w > 10 && h > 10) {
         p.outline(x + 4, y + 4, w - 8, h - 8, withAlpha(style.accent, 200));
         p.outline(x + 5, y + 5, w - 10, h - 10, withAlpha(Palette::ink, 90));
     }

@@ -12,6 +12,7 @@ struct PanelStyle {
     int chamfer = 3;             // corner cut in pixels
     bool rivets = true;
     bool scanlines = true;
+    bool trim = true; // the inner trim line, four pixels in
     sf::Uint8 alpha = 255;
     std::uint32_t seed = 1; // grain of the surface
 };

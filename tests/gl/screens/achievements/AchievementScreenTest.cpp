@@ -12,7 +12,6 @@
 #include "presentation/resources/TextureManager.h"
 #include "presentation/text/TextManager.h"
 #include "screens/achievements/AchievementScreen.h"
-#include "screens/achievements/AchievementsState.h"
 #include "screens/pause/PauseSaveRule.h"
 #include "screens/settings/OptionsMenu.h"
 
@@ -50,16 +49,14 @@ protected:
         TimerManager::deleteInstance();
         backend.setupAchievements();
         backend.setProfile(&profile);
-        screen = std::make_unique<AchievementScreen>();
+        screen = std::make_unique<AchievementScreen>(target);
         screen->setAchievementManager(&backend);
-        adapter = std::make_unique<AchievementsState>(*screen, target);
         StateManager::getInstance()->setHooks(&hooks);
     }
 
     void TearDown() override
     {
         StateManager::getInstance()->setHooks(nullptr);
-        adapter.reset();
         screen.reset();
         MenuScreenTest::TearDown();
     }
@@ -74,7 +71,7 @@ protected:
         states->setGameState(Qor::ACHIEVEMENTS, true, hold);
         ASSERT_EQ(takeRequestedState(), Qor::ACHIEVEMENTS);
         ASSERT_TRUE(states->shouldSetup());
-        adapter->enter();
+        screen->enter();
         states->endSetup();
     }
 
@@ -87,7 +84,7 @@ protected:
         const sf::Vector2i pixel = target.mapCoordsToPixel(point, SharedViews::getInstance().mainView);
         event.mouseButton.x = pixel.x;
         event.mouseButton.y = pixel.y;
-        EXPECT_EQ(adapter->handleEvent(event, point), StateScreen::EventOutcome::Continue);
+        EXPECT_EQ(screen->handleEvent(event, point), StateScreen::EventOutcome::Continue);
     }
 
     static sf::Vector2f centreOf(const Button& button)
@@ -118,7 +115,6 @@ protected:
     FakeUnlockedList profile;
     GameStateHooks hooks;
     std::unique_ptr<AchievementScreen> screen;
-    std::unique_ptr<AchievementsState> adapter;
 };
 
 TEST_F(AchievementScreenTest, OpenedFromTheTitleLeavesToTheTitleWithSetup)
@@ -157,7 +153,7 @@ TEST_F(AchievementScreenTest, DeedsPressedAgainOverTheScreenKeepsTheWayBack)
     openFrom(Qor::SECTOR, false);
     StateManager::getInstance()->setGameState(Qor::ACHIEVEMENTS, true, false); // pause menu over this screen
     ASSERT_EQ(takeRequestedState(), Qor::ACHIEVEMENTS);
-    adapter->enter();
+    screen->enter();
     EXPECT_EQ(OptionsMenu::getInstance()->returnState, Qor::SECTOR);
     press(centreOf(screen->leaveButton));
     EXPECT_EQ(takeRequestedState(), Qor::SECTOR);
@@ -171,7 +167,7 @@ TEST_F(AchievementScreenTest, OnlyALeftPressCounts)
     sf::Event release;
     release.type = sf::Event::MouseButtonReleased;
     release.mouseButton = {sf::Mouse::Left, 1180, 560};
-    adapter->handleEvent(release, {590.0f, 280.0f});
+    screen->handleEvent(release, {590.0f, 280.0f});
     EXPECT_EQ(takeRequestedState(), -1);
     EXPECT_EQ(screen->getBoard().pageStart, 0u);
 }
@@ -279,7 +275,7 @@ TEST_F(AchievementScreenTest, PageWithUnlockedAndUnderWayEntries)
     ASSERT_TRUE(shows(screen->nextButton, "crewselection_screen/button_arrow_right.png_UP"));
 
     target.clear();
-    adapter->draw(target);
+    screen->draw(target);
     const sf::Image frame = keepFrame("achievements_page_under_way");
 
     EXPECT_EQ(countText(), "Unlocked: 3 / 21");

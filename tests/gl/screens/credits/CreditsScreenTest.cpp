@@ -1,6 +1,7 @@
 // The credits roll on screen: the roll built from the studio's content (and rebuilt cleanly on
 // every entry), its layout, the endless scroll and the star drift step by step, leaving by the
 // button or the keys, and what the frame shows, letterbox bars included.
+#include "support/FakeScreenHost.h"
 #include "support/MenuScreenFixture.h"
 
 #include "core/GameState.h"
@@ -84,11 +85,13 @@ protected:
     }
 
     float scrollCentreY() const { return SharedViews::getInstance().scrollView.getCenter().y; }
+
+    FakeScreenHost host;
 };
 
 TEST_F(CreditsRollScreen, EveryEntryBecomesOneLogoOrOneText)
 {
-    CreditsScreen credits;
+    CreditsScreen credits(host);
     credits.setup();
     EXPECT_EQ(credits.logos.size(), countEntries(CreditsEntry::Kind::Image));
     EXPECT_EQ(credits.textIds.size(),
@@ -118,7 +121,7 @@ TEST_F(CreditsRollScreen, EnteringAgainRebuildsTheSameRollWithNothingLeftOver)
 {
     TextManager* texts = TextManager::getInstance();
     const std::size_t before = texts->richTexts.size();
-    CreditsScreen credits;
+    CreditsScreen credits(host);
     enter(credits);
     const int firstEnd = credits.rollEnd;
     const std::vector<std::int32_t> firstIds = credits.textIds;
@@ -138,7 +141,7 @@ TEST_F(CreditsRollScreen, EnteringAgainRebuildsTheSameRollWithNothingLeftOver)
 
 TEST_F(CreditsRollScreen, LogosAreCentredAndStackedWithTheirGaps)
 {
-    CreditsScreen credits;
+    CreditsScreen credits(host);
     credits.setup();
     ASSERT_EQ(credits.logos.size(), 7u);
 
@@ -181,7 +184,7 @@ TEST_F(CreditsRollScreen, LogosAreCentredAndStackedWithTheirGaps)
 
 TEST_F(CreditsRollScreen, TextsAreCentredAndFollowEachOtherDownTheRoll)
 {
-    CreditsScreen credits;
+    CreditsScreen credits(host);
     credits.setup();
     TextManager* texts = TextManager::getInstance();
     const float scale = texts->scale.load();
@@ -200,7 +203,7 @@ TEST_F(CreditsRollScreen, TextsAreCentredAndFollowEachOtherDownTheRoll)
 
 TEST_F(CreditsRollScreen, RollScrollsOneUnitPerStepAndStartsAgainAfterItsEnd)
 {
-    CreditsScreen credits;
+    CreditsScreen credits(host);
     enter(credits);
     const float rollStart = credits.rollView.getCenter().y;
     const float scrollStart = scrollCentreY();
@@ -226,7 +229,7 @@ TEST_F(CreditsRollScreen, RollScrollsOneUnitPerStepAndStartsAgainAfterItsEnd)
 
 TEST_F(CreditsRollScreen, StarsDriftAtTwoSpeedsAndCarryOnAcrossEntries)
 {
-    CreditsScreen credits;
+    CreditsScreen credits(host);
     enter(credits);
     EXPECT_EQ(credits.starView.getCenter(), sf::Vector2f(320.0f, 180.0f));
     EXPECT_EQ(credits.dimStarView.getCenter(), sf::Vector2f(475.0f, 446.0f));
@@ -256,7 +259,7 @@ TEST_F(CreditsRollScreen, StarsDriftAtTwoSpeedsAndCarryOnAcrossEntries)
 
 TEST_F(CreditsRollScreen, LeaveButtonAndLeaveKeysReturnToTheTitleMenu)
 {
-    CreditsScreen credits;
+    CreditsScreen credits(host);
     enter(credits);
     sf::View& logical = SharedViews::getInstance().mainView;
     // The leave button spans (24, 312) to (74, 336) in logical units: twice that in pixels.
@@ -294,7 +297,7 @@ TEST_F(CreditsRollScreen, LeaveButtonAndLeaveKeysReturnToTheTitleMenu)
 
 TEST_F(CreditsRollScreen, FrameShowsTheRollOverTheStars)
 {
-    CreditsScreen credits;
+    CreditsScreen credits(host);
     enter(credits);
     for (int step = 0; step < 260; ++step) {
         credits.update();
@@ -344,7 +347,7 @@ TEST_F(CreditsRollScreen, StarsAndBackdropFillTheLetterboxBars)
     sf::RenderTexture tall;
     ASSERT_TRUE(tall.create(1280, 960));
     tall.setView(SharedViews::getInstance().mainView);
-    CreditsScreen credits;
+    CreditsScreen credits(host);
     credits.setup();
     credits.setViews(tall);
     credits.draw(tall);

@@ -12,6 +12,7 @@
 #include "platform/Folders.h"
 #include "presentation/popups/WindowScreenManager.h"
 #include "presentation/resources/FontManager.h"
+#include "presentation/resources/TextureManager.h"
 #include "presentation/text/TextManager.h"
 #include "screens/crewcreator/CrewCreatorScreen.h"
 #include "screens/crewcreator/FittedText.h"
@@ -54,6 +55,18 @@ std::string describe(const sf::FloatRect& r)
 {
     return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ") to (" + std::to_string(r.left + r.width) +
            ", " + std::to_string(r.top + r.height) + ")";
+}
+
+std::vector<std::string> splitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    lines.push_back(text.substr(start));
+    return lines;
 }
 
 // The button's box: left, top, right, bottom as buttons keep it, turned into a rectangle.
@@ -148,6 +161,16 @@ TEST_F(CrewCreatorLayoutTest, WithEveryFontEveryTextStaysInsideItsFrame)
         // Nor does the biography run into the trait rows.
         const sf::FloatRect biography = drawnBounds(texts.getText(preview[1]));
         EXPECT_LE(biography.top + biography.height, drawnBounds(texts.getText(preview[2])).top);
+        // The biography is wrapped once, to the card: each line break is needed, as the next
+        // line's first word would not fit at the end of the line before it.
+        const sf::Text& shownBiography = texts.getText(preview[1]);
+        const std::vector<std::string> lines = splitLines(shownBiography.getString().toAnsiString());
+        ASSERT_GE(lines.size(), 2u);
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            sf::Text joined = shownBiography;
+            joined.setString(lines[i] + " " + lines[i + 1].substr(0, lines[i + 1].find(' ')));
+            EXPECT_GT(drawnBounds(joined).width, cardInside.width) << "needless break after \"" << lines[i] << "\"";
+        }
 
         // The heads of the dropdowns: the shown choice ends before the arrow (13 wide).
         const std::pair<const char*, const Dropdown*> dropdowns[] = {
@@ -204,6 +227,15 @@ TEST_F(CrewCreatorLayoutTest, WithEveryFontThePickersNamesStayOnTheirPlates)
 {
     const float pixelsPerUnit = TextManager::getInstance()->scale.load();
     CrewCardRenderer cards(pixelsPerUnit);
+    // The plate's green rim line, read from its art: no name may reach down onto it.
+    const sf::Image plateArt =
+        TextureManager::getInstance()->getTexture("general/character_related/character_nametag.png")->copyToImage();
+    int rimRow = -1;
+    for (unsigned row = 0; row < plateArt.getSize().y && rimRow < 0; ++row) {
+        const sf::Color c = plateArt.getPixel(plateArt.getSize().x / 2, row);
+        rimRow = c.g > c.r + 60 && c.g > c.b + 20 ? static_cast<int>(row) : -1;
+    }
+    ASSERT_GT(rimRow, 10) << "the plate has its green rim line";
     for (const std::string& font : offeredFonts()) {
         SCOPED_TRACE("font " + font);
         ASSERT_TRUE(FontManager::getInstance()->font.loadFromFile(Qor::getAssetFolder() + "fonts/" + font + ".ttf"));
@@ -218,6 +250,9 @@ TEST_F(CrewCreatorLayoutTest, WithEveryFontThePickersNamesStayOnTheirPlates)
             const sf::FloatRect plate = CrewCardRenderer::plateBounds(place);
             const sf::FloatRect drawn = name.getGlobalBounds();
             EXPECT_TRUE(inside(drawn, plate)) << who << " at " << describe(drawn) << " on " << describe(plate);
+            // The plate hangs 28 units below the card's place.
+            EXPECT_LE(drawn.top + drawn.height, place.y + 28.0f + static_cast<float>(rimRow))
+                << who << "'s second line runs onto the rim";
             EXPECT_GE(name.getCharacterSize(), static_cast<unsigned>(5.0f * pixelsPerUnit)) << who;
             cards.drawNameTag(target, place);
             cards.drawName(target, member, place);

@@ -1,7 +1,5 @@
-// The settings screen as the app drives it: events in, requests out to the host.
-#include "screens/settings/SettingsState.h"
-
-#include "screens/ScreenHost.h"
+// The settings screen as the OPTIONS state: events in, requests out to the attached host.
+#include "support/FakeScreenHost.h"
 #include "screens/settings/OptionsMenu.h"
 #include "gl/screens/settings/SettingsScreenFixture.h"
 
@@ -9,31 +7,15 @@
 
 namespace {
 
-class FakeHost : public ScreenHost {
-public:
-    sf::RenderWindow& getWindow() override { return window; }
-    void rebuildWindow() override { ++rebuilds; }
-    void applyCursorVisibility() override { ++cursorChanges; }
-    WorldMutex& getWorldMutex() override { return mutex; }
-    bool isGameInProgress() const override { return false; }
-    const std::string& getWebsiteUrl() const override { return url; }
-
-    sf::RenderWindow window;
-    WorldMutex mutex;
-    std::string url;
-    int rebuilds = 0;
-    int cursorChanges = 0;
-};
-
 class SettingsStateTest : public SettingsScreenTest {
 protected:
-    void tap(SettingsState& state, sf::Vector2f point)
+    void tap(OptionsMenu& state, sf::Vector2f point)
     {
         // Both events handed over in one pass, as when they arrive within one frame.
         state.handleEvent(mouseEvent(sf::Event::MouseButtonPressed), point);
         state.handleEvent(mouseEvent(sf::Event::MouseButtonReleased), point);
     }
-    FakeHost host;
+    FakeScreenHost host;
 };
 
 } // namespace
@@ -41,7 +23,8 @@ protected:
 TEST_F(SettingsStateTest, AnInstantTapFlipsAToggleAndTheHostRebuildsTheWindowOnce)
 {
     build();
-    SettingsState state(*menu, host);
+    OptionsMenu& state = *menu;
+    state.attachHost(&host);
     state.enter();
     const bool before = menu->fullscreen;
     tap(state, centreOf(menu->fullscreenToggle));
@@ -58,7 +41,8 @@ TEST_F(SettingsStateTest, AnInstantTapFlipsAToggleAndTheHostRebuildsTheWindowOnc
 TEST_F(SettingsStateTest, ATappedSliderMovesItsKnobAndTheDragEndsWithTheRelease)
 {
     build();
-    SettingsState state(*menu, host);
+    OptionsMenu& state = *menu;
+    state.attachHost(&host);
     state.enter();
     const int volumeBefore = savedOptions()["MusicVol"].asInt();
     const sf::Vector2f point = alongTrack(menu->musicSlider, 0.9f);
@@ -72,7 +56,8 @@ TEST_F(SettingsStateTest, ATappedSliderMovesItsKnobAndTheDragEndsWithTheRelease)
 TEST_F(SettingsStateTest, ARightPressIsNoPressAndANewResolutionRebuildsAtTheNextStep)
 {
     build();
-    SettingsState state(*menu, host);
+    OptionsMenu& state = *menu;
+    state.attachHost(&host);
     state.enter();
     const bool before = menu->fullscreen;
     state.handleEvent(mouseEvent(sf::Event::MouseButtonPressed, sf::Mouse::Right), centreOf(menu->fullscreenToggle));
