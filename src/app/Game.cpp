@@ -373,6 +373,8 @@ void Game::setupState()
 void Game::fixedUpdate()
 {
     TimerManager::getInstance()->updateTimers();
+    // Under a popup (not under the pause menu) the ship button keeps blinking: the ship-systems
+    // popup blinks its upgrade-log button in the same rhythm.
     if (!StateManager::getInstance()->shouldShowPopup() && WindowScreenManager::getInstance()->getWindowScreen()) {
         map->stepUnderPopup();
     }
