@@ -4,6 +4,7 @@
 
 #include "screens/crewcreator/CrewCreatorState.h"
 #include "app/GameEmblem.h"
+#include "screens/map/MapState.h"
 #include "screens/mission/MissionState.h"
 #include "crew/CharacterManager.h"
 #include "achievements/AchievementFlags.h"
@@ -105,11 +106,16 @@ void Game::buildScreenTable()
     add(Qor::MISSION, std::move(missionState));
     endScreen = std::make_unique<EndScreen>(*this, missions->getMissionManager().endScreen);
     screens.setScreen(Qor::END_SCREEN, *endScreen);
+    auto mapState = std::make_unique<MapState>(*this, *Player::getInstance(), missions->getMissionManager(),
+                                               *CharacterManager::getInstance(), !Qor::containsArgFlag("--no-shader"));
+    map = mapState.get();
+    missions->setReturnToMap([this] { map->getSector().updateSectorMessage(false); });
+    add(Qor::SECTOR, std::move(mapState));
 
     screens.setScreenless(Qor::NONE, "before the first state");
     screens.setScreenless(Qor::SPLASH, "never entered: the splash shows before the game window");
     screens.setScreenless(Qor::QUIT, "the loop ends");
-    for (Qor::GameState notYetBuilt : {Qor::SETUP, Qor::INTRO, Qor::SECTOR, Qor::DEPLOY, Qor::CREW_SCREEN,
+    for (Qor::GameState notYetBuilt : {Qor::SETUP, Qor::INTRO, Qor::DEPLOY, Qor::CREW_SCREEN,
                                        Qor::GAME_OVER_CREW}) {
         screens.setScreenless(notYetBuilt, "not part of the game yet");
     }
@@ -128,6 +134,11 @@ StateScreen* Game::currentScreen() const
     return screens.screenFor(StateManager::getInstance()->getGameState());
 }
 
+Sector& Game::getSector()
+{
+    return map->getSector();
+}
+
 bool Game::isMissionDeployed() const
 {
     return missions->deployed();
@@ -136,6 +147,7 @@ bool Game::isMissionDeployed() const
 void Game::returnToTitle()
 {
     missions->abandon();
+    map->leaveVoyage();
     StateManager::getInstance()->setGameState(Qor::MAIN_MENU, true, false);
 }
 
@@ -365,6 +377,11 @@ void Game::fixedUpdate()
     TimerManager::getInstance()->updateTimers();
     StateManager* states = StateManager::getInstance();
     const auto state = static_cast<Qor::GameState>(states->getGameState());
+    // Under a popup (not under the pause menu) the ship button keeps blinking: the ship-systems
+    // popup blinks its upgrade-log button in the same rhythm.
+    if (!states->shouldShowPopup() && WindowScreenManager::getInstance()->getWindowScreen()) {
+        map->stepUnderPopup();
+    }
     if (!overlay.fixedStep(state)) {
         return;
     }
