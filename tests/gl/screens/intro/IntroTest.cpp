@@ -1,0 +1,84 @@
+// The opening sequence drawn with the game's art: the fixed field of tiles, the ship's drift and
+// its return on a reset, the lines clicked through, and no text left behind by a reset. A
+// picture of the revealed sequence is kept in "screenshots/setup/" for a look by eye.
+#include "support/MenuScreenFixture.h"
+
+#include "screens/intro/Intro.h"
+
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+using menus_test::MenuScreenTest;
+
+sf::Event released()
+{
+    sf::Event event{};
+    event.type = sf::Event::MouseButtonReleased;
+    event.mouseButton = {sf::Mouse::Right, 0, 0};
+    return event;
+}
+
+class Opening : public MenuScreenTest {
+protected:
+    void frame()
+    {
+        target.clear(sf::Color::Black);
+        intro.draw(target);
+    }
+
+    Intro intro{nullptr};
+};
+
+} // namespace
+
+TEST_F(Opening, TheFieldIsTheSameInEveryRunAndTheShipStartsItsDrift)
+{
+    EXPECT_EQ(intro.getTilePicks(), (std::vector<int>{6, 3, 12, 14, 10, 7, 12, 4, 6, 9, 2, 6, 10, 10, 7}));
+    const Ship& ship = intro.getShip();
+    EXPECT_EQ(ship.getPosition(), sf::Vector2f(30, 87));
+    EXPECT_NEAR(ship.getRotation(), 360.0f - 154.10756f, 1e-3f);
+    EXPECT_TRUE(ship.moving);
+}
+
+TEST_F(Opening, ClickedThroughItFinishesAndAResetStartsOverWithoutGrowingTheTexts)
+{
+    frame();
+    const std::size_t textsOfOneRun = TextManager::getInstance()->texts.size();
+    for (int step = 0; step < 40; ++step) {
+        intro.update(50000);
+    }
+    // Toward the lower right at no more than 0.625 units a step (12.5 a second).
+    const sf::Vector2f drifted = intro.getShip().getPosition();
+    const float distance = std::hypot(drifted.x - 30.0f, drifted.y - 87.0f);
+    EXPECT_LE(distance, 40 * 0.625f + 0.01f);
+    EXPECT_GE(distance, 20.0f);
+    EXPECT_GT(drifted.x, 30.0f);
+    EXPECT_GT(drifted.y, 87.0f);
+
+    for (int click = 0; click < 11; ++click) {
+        intro.handleInput(released());
+        frame();
+        frame();
+        intro.update(50000);
+    }
+    EXPECT_EQ(intro.getCrawl().shownLines(), 25);
+    const sf::Image revealed = keepFrame("opening", "setup");
+    EXPECT_TRUE(intro.isFinished());
+    // The text column stays left of the screen's right edge: no line runs off it.
+    TextManager& texts = *TextManager::getInstance();
+    for (int id : intro.getTextIds()) {
+        const sf::FloatRect box = texts.getText(id).getGlobalBounds();
+        EXPECT_LE((box.left + box.width) / texts.scale.load(), 640.0f) << texts.getText(id).getString().toAnsiString();
+        EXPECT_LE((box.top + box.height) / texts.scale.load(), 360.0f) << texts.getText(id).getString().toAnsiString();
+    }
+    EXPECT_NE(revealed.getPixel(640, 360), sf::Color::Black);
+
+    intro.reset();
+    EXPECT_FALSE(intro.isFinished());
+    EXPECT_EQ(intro.getShip().getPosition(), sf::Vector2f(30, 87));
+    frame();
+    EXPECT_EQ(texts.texts.size(), textsOfOneRun) << "the last run's lines went with the reset";
+    EXPECT_EQ(intro.getCrawl().shownLines(), 1);
+}
