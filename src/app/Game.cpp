@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "app/EmptyRosterRule.h"
+
 #include "screens/crewcreator/CrewCreatorState.h"
 #include "app/GameEmblem.h"
 #include "screens/mission/MissionState.h"
@@ -17,7 +19,6 @@
 #include "crew/CharacterManager.h"
 #include "screens/credits/CreditsScreen.h"
 #include "screens/end/EndScreen.h"
-#include "screens/end/EndState.h"
 #include "screens/credits/CreditsState.h"
 #include "screens/settings/SettingsState.h"
 #include "screens/title/TitleState.h"
@@ -54,7 +55,6 @@ Game::Game(AchievementManager& achievements)
     achievements.setupAchievements();
     achievementScreen = std::make_unique<AchievementScreen>();
     achievementScreen->setAchievementManager(&achievements);
-    endScreen = std::make_unique<EndScreen>();
     creditsScreen = std::make_unique<CreditsScreen>();
     // Built here, the crew reads its pictures, palette and character pool before any screen.
     CharacterManager::getInstance()->setMainThreadQueue(&mainThreadQueue);
@@ -99,7 +99,6 @@ void Game::buildScreenTable()
     add(Qor::MAIN_MENU, std::make_unique<TitleState>(titleMenu, *this));
     add(Qor::OPTIONS, std::make_unique<SettingsState>(*OptionsMenu::getInstance(), *this));
     add(Qor::CREDITS, std::make_unique<CreditsState>(*creditsScreen, *this));
-    add(Qor::END_SCREEN, std::make_unique<EndState>(*endScreen, *this));
     add(Qor::ACHIEVEMENTS, std::make_unique<AchievementsState>(*achievementScreen, window));
     const auto creatorSeed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     add(Qor::CREW_CREATOR, std::make_unique<CrewCreatorState>(*CharacterManager::getInstance(), creatorSeed,
@@ -111,6 +110,8 @@ void Game::buildScreenTable()
     runningGameSave = std::make_unique<RunningGameSave>(*CharacterManager::getInstance(),
                                                         missions->getMissionManager(), missions->getProfile());
     add(Qor::MISSION, std::move(missionState));
+    endScreen = std::make_unique<EndScreen>(*this, missions->getMissionManager().endScreen);
+    screens.setScreen(Qor::END_SCREEN, *endScreen);
     const auto setupSeed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     setupMenu = std::make_unique<SetupMenu>(*CharacterManager::getInstance(), setupSeed);
     newGameHandOver = std::make_unique<NewGameHandOver>(missions->getMissionManager(), Player::getInstance()->ship,
@@ -389,8 +390,13 @@ void Game::setupState()
 void Game::fixedUpdate()
 {
     TimerManager::getInstance()->updateTimers();
-    if (!overlay.fixedStep(StateManager::getInstance()->getGameState())) {
+    StateManager* states = StateManager::getInstance();
+    const auto state = static_cast<Qor::GameState>(states->getGameState());
+    if (!overlay.fixedStep(state)) {
         return;
+    }
+    if (emptyRosterEndsVoyage(state, gameInProgress, CharacterManager::getInstance()->crewRoster.empty())) {
+        states->setGameState(Qor::MAIN_MENU, false, false);
     }
     if (StateScreen* screen = currentScreen()) {
         screen->fixedStep();

@@ -6,6 +6,7 @@
 #include "core/StateManager.h"
 #include "core/WorldMutex.h"
 
+#include <exception>
 #include <mutex>
 
 FrameLoop::FrameLoop(FrameHost& frameHost, StateManager& stateManager, WorldMutex* mutex, MainThreadQueue* mainThreadQueue)
@@ -101,11 +102,24 @@ void FrameLoop::runFixedSteps()
             continue; // a request made by an earlier step: the rest of the time is only consumed
         }
         locked([this] {
-            if (queue != nullptr) {
-                queue->drain();
-            }
+            drainQueue();
             host.fixedUpdate();
         });
+    }
+}
+
+void FrameLoop::drainQueue()
+{
+    if (queue == nullptr) {
+        return;
+    }
+    // One failed job must not end the game: the jobs after it stay queued for the next step.
+    try {
+        queue->drain();
+    } catch (const std::exception& error) {
+        getStarlog() << "Error: a main-thread job failed: " << error.what() << std::endl;
+    } catch (...) {
+        getStarlog() << "Error: a main-thread job failed with an unknown error" << std::endl;
     }
 }
 

@@ -47,6 +47,8 @@ public:
 private:
     void holdOldScreen();
     void runFixedSteps();
+    // Runs the work other threads queued; a job that throws is logged, not fatal.
+    void drainQueue();
     void drawAndShow();
     void advanceSaveIcon(std::int64_t elapsed);
     template <typename Phase>

@@ -71,8 +71,10 @@ TemplateCharacter TemplateCharacter::fromJson(const Json::Value& file)
     if (sprites.isArray() && !sprites.empty()) {
         scalarText(sprites[0], character.pictureName);
     }
+    // An empty text embeds no picture (a save could write one for a picture it could not read):
+    // the built-in picture stays.
     const Json::Value& embedded = file["imageBinary"];
-    if (embedded.isString() && character.hasName) {
+    if (embedded.isString() && !embedded.asString().empty() && character.hasName) {
         Base64::Decode(embedded.asString(), &character.embeddedPicture);
         character.pictureName = "imageBinary:" + character.name;
     }

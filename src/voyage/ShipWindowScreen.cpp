@@ -5,6 +5,7 @@
 #include "presentation/resources/AudioManager.h"
 #include "presentation/resources/TextureManager.h"
 #include "presentation/text/TextManager.h"
+#include "presentation/widgets/PressImage.h"
 #include "voyage/Ship.h"
 #include "voyage/ShipSystemsTable.h"
 
@@ -86,17 +87,8 @@ void ShipWindowScreen::addButton(const std::string& sprite, const std::string& d
 void ShipWindowScreen::pressArrow(Button& arrow, const std::string& base, void (ShipWindowScreen::*scroll)())
 {
     playClick();
-    arrow.setTexture(texture(base + "_DOWN"));
+    PressImage::show(arrow, base, sf::milliseconds(500), timerOwner(), {PressImage::Restore::WhileEnabled, nullptr});
     (this->*scroll)();
-    if (arrow.enabled) {
-        createTimer(
-            [&arrow, base] {
-                if (arrow.enabled) {
-                    arrow.setTexture(texture(base + "_UP"));
-                }
-            },
-            sf::milliseconds(500));
-    }
 }
 
 void ShipWindowScreen::setArrow(Button& arrow, const std::string& base, bool enabled)

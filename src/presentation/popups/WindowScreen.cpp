@@ -22,12 +22,12 @@ WindowScreen::WindowScreen()
 
 WindowScreen::~WindowScreen()
 {
-    TimerManager::getInstance()->clearTimersOf(this);
+    TimerManager::getInstance()->clearTimersOf(timerOwner());
 }
 
 unsigned short WindowScreen::createTimer(std::function<void()> callback, sf::Time duration)
 {
-    return TimerManager::getInstance()->createTimer(std::move(callback), duration, this);
+    return TimerManager::getInstance()->createTimer(std::move(callback), duration, timerOwner());
 }
 
 bool WindowScreen::leftPressAt(const sf::Event& event, sf::RenderWindow& window, sf::View& view, sf::Vector2f& point)

@@ -47,6 +47,8 @@ public:
 protected:
     // A one-shot timer owned by this popup: it never fires once the popup is gone.
     unsigned short createTimer(std::function<void()> callback, sf::Time duration);
+    // The owner under which this popup's timers are cancelled, for helpers that make them.
+    const void* timerOwner() const { return this; }
 
     // (x, y) of a left mouse-button press mapped through `view` into design units; false for
     // every other event.

@@ -7,6 +7,7 @@
 #include "presentation/resources/FontManager.h"
 #include "presentation/resources/TextureManager.h"
 #include "presentation/text/TextManager.h"
+#include "presentation/widgets/PressImage.h"
 
 #include <SFML/Window/Mouse.hpp>
 
@@ -116,18 +117,8 @@ std::size_t AchievementScreen::entryCount() const
 void AchievementScreen::pressArrow(Button& arrow, const std::string& sheet, void (AchievementScreen::*turn)())
 {
     AudioManager::getInstance()->playSound("button_click.wav");
-    arrow.setTexture(texture(sheet + "_DOWN"));
+    PressImage::show(arrow, sheet, sf::milliseconds(500), this, {PressImage::Restore::WhileEnabled, nullptr});
     (this->*turn)();
-    if (arrow.enabled) {
-        Button* pressed = &arrow;
-        TimerManager::getInstance()->createTimer(
-            [pressed, sheet]() {
-                if (pressed->enabled) {
-                    pressed->setTexture(texture(sheet + "_UP"));
-                }
-            },
-            sf::milliseconds(500), this);
-    }
 }
 
 void AchievementScreen::setArrowAvailable(Button& arrow, bool available, const std::string& sheet)

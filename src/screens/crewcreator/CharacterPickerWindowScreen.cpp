@@ -8,6 +8,7 @@
 #include "presentation/resources/AudioManager.h"
 #include "presentation/resources/TextureManager.h"
 #include "presentation/text/TextManager.h"
+#include "presentation/widgets/PressImage.h"
 #include "screens/crewcreator/CrewCreatorScreen.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -69,11 +70,9 @@ CharacterPickerWindowScreen::CharacterPickerWindowScreen(PickerRoster& character
     place(deleteButton, "crew_creator/button_delete.png_UP", 435, 245);
     setAvailable(deleteButton, false);
     deleteButton.callback = [this] {
-        deleteButton.setTexture(texture("crew_creator/button_delete.png_DOWN"));
-        AudioManager::getInstance()->playSound("deploy_leave_1.wav");
         // A timer of this popup: it is cancelled if the popup closes first.
-        createTimer([this] { deleteButton.setTexture(texture("crew_creator/button_delete.png_UP")); },
-                    sf::milliseconds(500));
+        PressImage::show(deleteButton, "crew_creator/button_delete.png", sf::milliseconds(500), timerOwner());
+        AudioManager::getInstance()->playSound("deploy_leave_1.wav");
     };
     prevPageButton.setHighlightTexture(texture("crewselection_screen/button_arrow_left.png_HI"));
     prevPageButton.setPosition(187, 53);

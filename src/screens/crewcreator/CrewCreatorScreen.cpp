@@ -18,6 +18,7 @@
 #include "platform/SystemOpener.h"
 #include "presentation/resources/AudioManager.h"
 #include "core/TimerManager.h"
+#include "presentation/widgets/PressImage.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
@@ -74,13 +75,8 @@ CrewCreatorScreen::CrewCreatorScreen(CreatorCharacterPool& characterPool, std::u
 
 CrewCreatorScreen::~CrewCreatorScreen()
 {
-    TimerManager* timers = TimerManager::getInstance();
-    for (unsigned short* timer : {&randomNameTimer, &randomAppearanceTimer, &randomAttributesTimer, &randomTraitsTimer}) {
-        if (*timer != 0) {
-            timers->clearTimer(*timer);
-        }
-    }
-    timers->clearTimersOf(this);
+    // The press images' restores, the random buttons' among them, are this screen's timers.
+    TimerManager::getInstance()->clearTimersOf(this);
     for (const int id : {socialLabel, physicalLabel, mentalLabel, totalLabel, totalText, speciesText, spriteCounterText,
                          previewNameText, previewBiographyText}) {
         TextManager::removeTextIfAlive(id);
@@ -274,10 +270,8 @@ void CrewCreatorScreen::build(bool amberText)
 
     buildButton(saveButton, "crew_creator/button_save.png", 109, 313, [this] {
         AudioManager::getInstance()->playSound("deploy_leave_2.wav");
-        saveButton.setTexture(texture("crew_creator/button_save.png_DOWN"));
+        PressImage::show(saveButton, "crew_creator/button_save.png", sf::milliseconds(500), this);
         saveCharacter();
-        TimerManager::getInstance()->createTimer(
-            [this] { saveButton.setTexture(texture("crew_creator/button_save.png_UP")); }, sf::milliseconds(500), this);
     });
     leaveButton.setTexture(texture("general/button_leave.png_Up"));
     leaveButton.setPosition(24, 312);
@@ -296,29 +290,18 @@ void CrewCreatorScreen::centreText(int textId, float x, int y)
 
 void CrewCreatorScreen::pressRandom(Button& button, unsigned short& timer, const std::function<void()>& operation)
 {
-    TimerManager* timers = TimerManager::getInstance();
-    if (timer != 0) {
-        timers->clearTimer(timer);
-    }
-    button.setTexture(texture("crew_creator/button_random.png_DOWN"));
-    operation();
+    // The pressed image shows as long as the click sounds.
     const sf::Time duration = AudioManager::getInstance()->playSound("button_click.wav");
-    timer = timers->createTimer(
-        [&button, &timer] {
-            button.setTexture(texture("crew_creator/button_random.png_UP"));
-            timer = 0;
-        },
-        duration, this);
+    PressImage::show(button, "crew_creator/button_random.png", duration, this, {PressImage::Restore::Always, &timer});
+    operation();
 }
 
 void CrewCreatorScreen::pressWithRestore(Button& button, const std::string& sheet, const std::string& sound,
                                          const std::function<void()>& operation)
 {
     AudioManager::getInstance()->playSound(sound);
-    button.setTexture(texture(sheet + "_DOWN"));
+    PressImage::show(button, sheet, sf::milliseconds(500), this);
     operation();
-    TimerManager::getInstance()->createTimer([&button, sheet] { button.setTexture(texture(sheet + "_UP")); },
-                                             sf::milliseconds(500), this);
 }
 
 void CrewCreatorScreen::enter()

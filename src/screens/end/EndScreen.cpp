@@ -5,6 +5,7 @@
 #include "core/StateManager.h"
 #include "screens/end/EndFade.h"
 #include "presentation/resources/TextureManager.h"
+#include "screens/ScreenHost.h"
 
 #include <cstdint>
 
@@ -22,9 +23,27 @@ bool isPlainFileName(const std::string& name)
 
 } // namespace
 
-EndScreen::EndScreen()
+EndScreen::EndScreen(ScreenHost& host, const std::string& chosenEnding) : host(host), chosenEnding(chosenEnding)
 {
     image.setPosition(0.0f, 0.0f);
+}
+
+void EndScreen::enter()
+{
+    setup(chosenEnding);
+}
+
+StateScreen::EventOutcome EndScreen::handleEvent(const sf::Event& event, sf::Vector2f)
+{
+    const bool anyPress = event.type == sf::Event::MouseButtonPressed;
+    const bool leaveKey = event.type == sf::Event::KeyPressed
+                          && (event.key.code == sf::Keyboard::Enter || event.key.code == sf::Keyboard::Escape);
+    if (anyPress || leaveKey) {
+        // The exit draws frames of its own: the world is not held meanwhile.
+        WorldMutexRelease unlocked(host.getWorldMutex());
+        leave(host.getWindow());
+    }
+    return EventOutcome::Continue;
 }
 
 void EndScreen::setup(std::string name)
@@ -49,7 +68,7 @@ void EndScreen::update()
     setGrey(EndFade::fadeInGrey(fadeClock.elapsedSeconds()));
 }
 
-void EndScreen::handleInput(sf::Event /*event*/, sf::RenderWindow& window)
+void EndScreen::leave(sf::RenderWindow& window)
 {
     if (leaving) {
         return;

@@ -218,6 +218,29 @@ TEST(GameWindow, TheCharactersButtonLeadsToTheCrewCreatorAndItsLeaveButtonBack)
     EXPECT_FALSE(creator->getEditor().leaveRequested);
 }
 
+TEST(GameWindow, AVoyageLeftForTheTitleDoesNotThrowThePlayerOutOfTheCrewCreator)
+{
+    VoidAchievementManager achievements;
+    Game game(achievements);
+    StateManager* states = openOn(game, Qor::MAIN_MENU);
+    CharacterManager& crew = *CharacterManager::getInstance();
+    // A voyage was left through the pause menu: still marked running, and the creator's picker
+    // may leave the roster empty.
+    game.beginVoyage();
+    for (const Qor::GameState state : {Qor::CREW_CREATOR, Qor::SECTOR}) {
+        states->setGameState(state, false, false);
+        states->endSwitchingStates();
+        crew.crewRoster.clear();
+        game.fixedUpdate();
+        const bool leaves = state == Qor::SECTOR;
+        EXPECT_EQ(states->isSwitchingStates(), leaves) << state;
+        if (leaves) {
+            states->endSwitchingStates();
+            EXPECT_EQ(states->getGameState(), Qor::MAIN_MENU) << "a voyage without crew ends at the title";
+        }
+    }
+}
+
 namespace {
 
 // A key press sent to the window as the X server sends a player's.

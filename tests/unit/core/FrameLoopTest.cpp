@@ -4,10 +4,12 @@
 #include "core/MainThreadQueue.h"
 #include "core/StateManager.h"
 #include "core/WorldMutex.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -135,6 +137,34 @@ TEST_F(FrameLoopTest, PhasesRunInOrderWithTheWorldLockHeldAndTheQueueDrainedFirs
     EXPECT_EQ(order, (std::vector<std::string>{"queued work", "step"}));
     EXPECT_TRUE(host.heldDuringStep);
     EXPECT_FALSE(mutex.heldByThisThread()) << "the lock must be released between frames";
+}
+
+TEST_F(FrameLoopTest, AQueuedJobThatThrowsIsLoggedAndTheGameGoesOn)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> failure;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a standard exception", [] { throw std::runtime_error("no texture"); },
+         "Error: a main-thread job failed: no texture"},
+        {"anything else", [] { throw 7; }, "Error: a main-thread job failed with an unknown error"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        std::vector<std::string> ran;
+        queue.post([&] { ran.push_back("before"); });
+        queue.post(c.failure);
+        queue.post([&] { ran.push_back("after"); });
+        ASSERT_NO_THROW(frameAfter(50)) << c.name;
+        EXPECT_EQ(host.phases, (std::vector<std::string>{"step", "input", "draw"})) << c.name;
+        EXPECT_EQ(ran, std::vector<std::string>{"before"}) << c.name;
+        EXPECT_EQ(log.count(c.logged), 1) << c.name;
+        frameAfter(50);
+        EXPECT_EQ(ran, (std::vector<std::string>{"before", "after"})) << "the rest runs at the next step: " << c.name;
+        EXPECT_EQ(queue.pending(), 0u);
+    }
 }
 
 TEST_F(FrameLoopTest, ARequestFromAStepSuppressesTheRestOfTheFrameAndTheNextFrameSetsUp)

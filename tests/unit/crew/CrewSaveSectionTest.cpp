@@ -96,6 +96,38 @@ TEST_F(CrewSaveSection, APlayedCrewSurvivesSaveAndContinue)
     EXPECT_EQ(third.toJson(), again);
 }
 
+TEST_F(CrewSaveSection, AMemberWhosePictureCannotBeReadKeepsItsPictureThroughSaveAndContinue)
+{
+    Character unreadable = crewMember("Ada");
+    unreadable.layers = {"gone.png"};
+    unreadable.spriteNames = {"gone.png"};
+    manager.crewRoster.add(unreadable);
+    const Json::Value section = manager.toJson();
+    const Json::Value& saved = section["Alive"][0];
+    EXPECT_FALSE(saved.isMember("imageBinary")) << "no empty picture is written";
+    EXPECT_EQ(saved["sprites"][0].asString(), "gone.png");
+
+    // Saves written before read "imageBinary": "" as no embedded picture: the sprites stay.
+    struct Case {
+        const char* name;
+        Json::Value imageBinary;
+    };
+    const Case cases[] = {{"as saved now", Json::Value()}, {"an empty text stored", Json::Value("")}};
+    for (const Case& c : cases) {
+        Json::Value stored = section;
+        if (!c.imageBinary.isNull()) {
+            stored["Alive"][0]["imageBinary"] = c.imageBinary;
+        }
+        CharacterManager restored;
+        ASSERT_TRUE(readBack(restored, stored)) << c.name;
+        ASSERT_EQ(restored.crewRoster.size(), 1u) << c.name;
+        const Character& ada = restored.crewRoster[0];
+        EXPECT_FALSE(ada.hasEmbeddedPicture()) << c.name;
+        EXPECT_EQ(ada.layers, std::vector<std::string>{"gone.png"}) << c.name;
+        EXPECT_FALSE(restored.toJson()["Alive"][0].isMember("imageBinary")) << c.name;
+    }
+}
+
 TEST_F(CrewSaveSection, EmptyAndPartialSections)
 {
     EXPECT_TRUE(manager.toJson().isNull());

@@ -98,6 +98,8 @@ TEST(TemplateCharacter, OddOrShortFilesReadAsFarAsTheyGo)
          "crew_b.png"},
         {"embedded beats sprites", R"({"name":"A","sprites":["crew_b.png"],"imageBinary":"UE5H"})", true,
          "They/Them/Theirs", {}, "", "imageBinary:A"},
+        {"empty embedded text keeps sprites", R"({"name":"A","sprites":["crew_b.png"],"imageBinary":""})", true,
+         "They/Them/Theirs", {}, "", "crew_b.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

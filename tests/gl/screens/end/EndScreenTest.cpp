@@ -1,12 +1,13 @@
-// The end screen: the fade-in follows the game's clock, the first input holds the picture for
-// 0.5 s and fades it out over 1.5 s (frame by frame, at 30 frames a second of that clock) before
-// asking for the credits, later inputs are ignored, and names that leave "end_screens/" are
-// refused.
+// The end screen: entering shows the ending the last mission chose, the fade-in follows the
+// game's clock, the first click, Enter or Escape holds the picture for 0.5 s and fades it out
+// over 1.5 s (frame by frame, at 30 frames a second of that clock) before asking for the
+// credits, later inputs are ignored, and names that leave "end_screens/" are refused.
 #include "support/MenuScreenFixture.h"
 
 #include "core/GameState.h"
 #include "screens/end/EndScreen.h"
 #include "presentation/resources/TextureManager.h"
+#include "support/FakeScreenHost.h"
 #include "support/TempFolder.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -60,26 +61,82 @@ sf::Event mousePress()
     return event;
 }
 
+sf::Event keyPress(sf::Keyboard::Key code)
+{
+    sf::Event event{};
+    event.type = sf::Event::KeyPressed;
+    event.key.code = code;
+    return event;
+}
+
 class EndScreenTest : public MenuScreenTest {
 protected:
     void SetUp() override
     {
         MenuScreenTest::SetUp();
-        window.create(sf::VideoMode(640, 360), "end screen test", sf::Style::None);
-        window.setView(SharedViews::getInstance().mainView);
+        host.window.create(sf::VideoMode(640, 360), "end screen test", sf::Style::None);
+        host.window.setView(SharedViews::getInstance().mainView);
     }
     void TearDown() override
     {
-        window.close();
+        host.window.close();
         MenuScreenTest::TearDown();
     }
 
-    sf::RenderWindow window;
+    FakeScreenHost host;
+    // The mission manager's choice of ending, as the screen reads it on entry.
+    std::string chosenEnding = kEnding;
 };
+
+TEST_F(EndScreenTest, EnteringShowsTheEndingTheLastMissionChoseFromBlack)
+{
+    EndScreen screen(host, chosenEnding);
+    screen.enter();
+    EXPECT_EQ(screen.image.getTexture(), TextureManager::getInstance()->getTexture("end_screens/" + kEnding));
+    EXPECT_EQ(screen.image.getColor(), sf::Color(0, 0, 0, 255));
+
+    // A later game ends elsewhere: the next entry shows that ending, from black again.
+    clock.advanceMilliseconds(2000);
+    screen.fixedStep();
+    ASSERT_EQ(screen.image.getColor().r, 255);
+    chosenEnding = "end_lost_hull.png";
+    screen.enter();
+    EXPECT_EQ(screen.image.getTexture(), TextureManager::getInstance()->getTexture("end_screens/end_lost_hull.png"));
+    EXPECT_EQ(screen.image.getColor(), sf::Color(0, 0, 0, 255));
+    EXPECT_FALSE(screen.leaving);
+}
+
+TEST_F(EndScreenTest, OnlyAPressEnterOrEscapeStartsTheExit)
+{
+    struct Case {
+        const char* name;
+        sf::Event event;
+        bool leaves;
+    };
+    sf::Event moved{};
+    moved.type = sf::Event::MouseMoved;
+    const Case cases[] = {
+        {"a mouse press", mousePress(), true},
+        {"Enter", keyPress(sf::Keyboard::Enter), true},
+        {"Escape", keyPress(sf::Keyboard::Escape), true},
+        {"Space", keyPress(sf::Keyboard::Space), false},
+        {"a mouse move", moved, false},
+    };
+    for (const Case& c : cases) {
+        EndScreen screen(host, chosenEnding);
+        screen.enter();
+        host.mutex.lock(); // as the frame loop holds it around input
+        EXPECT_EQ(screen.handleEvent(c.event, {}), StateScreen::EventOutcome::Continue) << c.name;
+        EXPECT_TRUE(host.mutex.heldByThisThread()) << "the exit gives the world back: " << c.name;
+        host.mutex.unlock();
+        EXPECT_EQ(screen.leaving, c.leaves) << c.name;
+        EXPECT_EQ(takeRequestedState(), c.leaves ? Qor::CREDITS : -1) << c.name;
+    }
+}
 
 TEST_F(EndScreenTest, PictureFadesInFromBlackOverOneAndAHalfSeconds)
 {
-    EndScreen screen;
+    EndScreen screen(host, chosenEnding);
     screen.setup(kEnding);
     EXPECT_EQ(screen.image.getTexture(), TextureManager::getInstance()->getTexture("end_screens/" + kEnding));
     EXPECT_EQ(screen.image.getPosition(), sf::Vector2f(0.0f, 0.0f));
@@ -102,7 +159,7 @@ TEST_F(EndScreenTest, PictureFadesInFromBlackOverOneAndAHalfSeconds)
 
 TEST_F(EndScreenTest, FadeFollowsTheClockNotTheNumberOfSteps)
 {
-    EndScreen screen;
+    EndScreen screen(host, chosenEnding);
     screen.setup(kEnding);
     // The pause menu held the steps back for 0.9 s; the next step catches up at once.
     clock.advanceMilliseconds(900);
@@ -112,7 +169,7 @@ TEST_F(EndScreenTest, FadeFollowsTheClockNotTheNumberOfSteps)
 
 TEST_F(EndScreenTest, ClickHoldsThePictureThenFadesItOutAndAsksForTheCredits)
 {
-    EndScreen screen;
+    EndScreen screen(host, chosenEnding);
     FrameRecordingClock frames(screen);
     Qor::setTimeSource(&frames);
     screen.setup(kEnding);
@@ -120,7 +177,7 @@ TEST_F(EndScreenTest, ClickHoldsThePictureThenFadesItOutAndAsksForTheCredits)
     screen.update();
     ASSERT_EQ(screen.image.getColor().r, 136);
 
-    screen.handleInput(mousePress(), window);
+    screen.handleEvent(mousePress(), {});
     EXPECT_TRUE(screen.leaving);
 
     // The hold: the picture as it was, for half a second.
@@ -155,7 +212,7 @@ TEST_F(EndScreenTest, ClickHoldsThePictureThenFadesItOutAndAsksForTheCredits)
 
     // A second input during or after the exit changes nothing.
     const std::size_t framesSoFar = frames.frames.size();
-    screen.handleInput(mousePress(), window);
+    screen.handleEvent(mousePress(), {});
     EXPECT_EQ(frames.frames.size(), framesSoFar);
     EXPECT_EQ(takeRequestedState(), -1);
 
@@ -168,13 +225,13 @@ TEST_F(EndScreenTest, ClickHoldsThePictureThenFadesItOutAndAsksForTheCredits)
 
 TEST_F(EndScreenTest, ClickAfterTheFadeInHoldsTheFullPicture)
 {
-    EndScreen screen;
+    EndScreen screen(host, chosenEnding);
     FrameRecordingClock frames(screen);
     Qor::setTimeSource(&frames);
     screen.setup(kEnding);
     frames.advance(3000000);
     screen.update();
-    screen.handleInput(mousePress(), window);
+    screen.handleEvent(mousePress(), {});
     ASSERT_FALSE(frames.frames.empty());
     EXPECT_EQ(frames.frames.front().grey, 255);
     EXPECT_EQ(takeRequestedState(), Qor::CREDITS);
@@ -186,14 +243,14 @@ TEST_F(EndScreenTest, NamesThatLeaveTheEndingsFolderAreRefusedAndShowBlack)
     const std::string names[] = {"../options.json", "/etc/passwd", "sub/end.png", "..", "a\\b.png", ""};
     for (const std::string& name : names) {
         SCOPED_TRACE("name \"" + name + "\"");
-        EndScreen screen;
+        EndScreen screen(host, chosenEnding);
         screen.setup(name);
         EXPECT_EQ(screen.image.getTexture(), nullptr);
         EXPECT_FALSE(screen.leaving);
     }
 
     // The exit still leads to the credits.
-    EndScreen screen;
+    EndScreen screen(host, chosenEnding);
     screen.setup("../options.json");
     clock.advanceMilliseconds(2000);
     target.clear(sf::Color::Black);
@@ -201,13 +258,13 @@ TEST_F(EndScreenTest, NamesThatLeaveTheEndingsFolderAreRefusedAndShowBlack)
     const sf::Image frame = keepFrame("end_screen_refused");
     const Rgb middle = rgbAt(frame, 640, 360);
     EXPECT_EQ(middle.r + middle.g + middle.b, 0);
-    screen.handleInput(mousePress(), window);
+    screen.handleEvent(mousePress(), {});
     EXPECT_EQ(takeRequestedState(), Qor::CREDITS);
 }
 
 TEST_F(EndScreenTest, EachPictureIsShownWhole)
 {
-    EndScreen screen;
+    EndScreen screen(host, chosenEnding);
     screen.setup(kEnding);
     EXPECT_EQ(screen.image.getTextureRect(), sf::IntRect(0, 0, 640, 360));
 
@@ -224,7 +281,7 @@ TEST_F(EndScreenTest, EachPictureIsShownWhole)
 
 TEST_F(EndScreenTest, FrameShowsThePictureAtItsFadeLevel)
 {
-    EndScreen screen;
+    EndScreen screen(host, chosenEnding);
     screen.setup(kEnding);
     clock.advanceMilliseconds(800);
     screen.update();

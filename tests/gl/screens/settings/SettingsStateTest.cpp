@@ -1,29 +1,13 @@
 // The settings screen as the app drives it: events in, requests out to the host.
 #include "screens/settings/SettingsState.h"
 
-#include "screens/ScreenHost.h"
+#include "support/FakeScreenHost.h"
 #include "screens/settings/OptionsMenu.h"
 #include "gl/screens/settings/SettingsScreenFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class FakeHost : public ScreenHost {
-public:
-    sf::RenderWindow& getWindow() override { return window; }
-    void rebuildWindow() override { ++rebuilds; }
-    void applyCursorVisibility() override { ++cursorChanges; }
-    WorldMutex& getWorldMutex() override { return mutex; }
-    bool isGameInProgress() const override { return false; }
-    const std::string& getWebsiteUrl() const override { return url; }
-
-    sf::RenderWindow window;
-    WorldMutex mutex;
-    std::string url;
-    int rebuilds = 0;
-    int cursorChanges = 0;
-};
 
 class SettingsStateTest : public SettingsScreenTest {
 protected:
@@ -33,7 +17,7 @@ protected:
         state.handleEvent(mouseEvent(sf::Event::MouseButtonPressed), point);
         state.handleEvent(mouseEvent(sf::Event::MouseButtonReleased), point);
     }
-    FakeHost host;
+    FakeScreenHost host;
 };
 
 } // namespace
