@@ -9,6 +9,7 @@
 #include "presentation/resources/FontManager.h"
 #include "presentation/resources/TextureManager.h"
 #include "presentation/text/TextManager.h"
+#include "presentation/widgets/PressImage.h"
 
 #include <SFML/Graphics/RectangleShape.hpp>
 
@@ -167,17 +168,23 @@ void SetupMenu::buildButtons()
     nextPageButton.setSpriteColor(kGrey);
 
     // Each press callback only shows the button pressed; whoever handles the press does the rest.
-    const std::pair<Button*, const char*> pressed[] = {
-        {&deployButton, "deploymanager/button_deploy.png_DOWN"},
-        {&leaveButton, "general/button_leave.png_Down"},
-        {&prevPageButton, "crewselection_screen/button_arrow_left.png_DOWN"},
-        {&nextPageButton, "crewselection_screen/button_arrow_right.png_DOWN"},
-        {&randomizeButton, "crewselection_screen/randomize_button.png_Down"}};
-    for (const auto& [button, key] : pressed) {
-        Button* self = button;
-        const std::string down = key;
-        button->callback = [self, down] { self->setTexture(texture(down)); };
-    }
+    // Start and leave stay pressed through the switch to the next screen; the arrows and
+    // randomize, which stay on this screen, come back up a moment later.
+    deployButton.callback = [this] { deployButton.setTexture(texture("deploymanager/button_deploy.png_DOWN")); };
+    leaveButton.callback = [this] { leaveButton.setTexture(texture("general/button_leave.png_Down")); };
+    const sf::Time moment = sf::seconds(kPressSeconds);
+    prevPageButton.callback = [this, moment] {
+        PressImage::show(prevPageButton, "crewselection_screen/button_arrow_left.png", moment, this,
+                         {PressImage::Restore::Always, &arrowPress});
+    };
+    nextPageButton.callback = [this, moment] {
+        PressImage::show(nextPageButton, "crewselection_screen/button_arrow_right.png", moment, this,
+                         {PressImage::Restore::Always, &arrowPress});
+    };
+    randomizeButton.callback = [this, moment] {
+        PressImage::show(randomizeButton, "crewselection_screen/randomize_button.png", moment, this,
+                         {PressImage::Restore::Always, &randomizePress, "_Down", "_Up"});
+    };
 }
 
 void SetupMenu::buildTexts()
@@ -231,7 +238,8 @@ int SetupMenu::pageCount() const
 void SetupMenu::enter()
 {
     TimerManager::getInstance()->clearTimersOf(this);
-    arrowHeld = false;
+    arrowPress = 0;
+    randomizePress = 0;
     crew.heldIndex = -1;
     crew.generate();
     CrewLayout::setPosition(crew, kListX, kListY, 4, 0, true);
@@ -288,7 +296,9 @@ void SetupMenu::update()
             difficulties[i].first->setTexture(texture(std::string(sheets[i]) + (chosen ? "_DOWN" : "_UP")));
         }
     }
-    if (!arrowHeld) {
+    // While an arrow shows its pressed image the arrows wait; the step after its return sets
+    // them for the page shown.
+    if (arrowPress == 0) {
         calculatePageButtons();
     }
 
@@ -307,12 +317,6 @@ void SetupMenu::fixedStep()
     board.update();
 }
 
-void SetupMenu::holdPressed(Button& button, std::function<void()> restore)
-{
-    button.callback();
-    TimerManager::getInstance()->createTimer(std::move(restore), sf::seconds(kPressSeconds), this);
-}
-
 void SetupMenu::turnPage(int direction)
 {
     const int last = pageCount() - 1;
@@ -329,11 +333,7 @@ void SetupMenu::turnPage(int direction)
     page = next;
     pageStart = page * kPerPage;
     board.pageStart = pageStart;
-    arrowHeld = true;
-    holdPressed(direction < 0 ? prevPageButton : nextPageButton, [this] {
-        arrowHeld = false;
-        calculatePageButtons();
-    });
+    (direction < 0 ? prevPageButton : nextPageButton).callback();
     playSound("button_click.wav");
     CrewLayout::setPosition(crew, kListX, kListY, 4, static_cast<float>(pageStart), false);
     update();
@@ -341,8 +341,7 @@ void SetupMenu::turnPage(int direction)
 
 void SetupMenu::randomize()
 {
-    holdPressed(randomizeButton,
-                [this] { randomizeButton.setTexture(texture("crewselection_screen/randomize_button.png_Up")); });
+    randomizeButton.callback();
     playSound("button_click.wav");
     randomFill.fill(rng, seatCount);
     crew.clearCharacterDetails();

@@ -88,8 +88,6 @@ private:
     void turnPage(int direction);
     void randomize();
     void chooseDifficulty(int seats);
-    // Shows `button` pressed for a moment, then runs `restore`.
-    void holdPressed(Button& button, std::function<void()> restore);
     void drawSeats(sf::RenderTarget& target);
     CrewCardDrawing& cardDrawing();
 
@@ -100,8 +98,10 @@ private:
     std::mt19937 rng;
     std::unique_ptr<CrewCardDrawing> drawing;
     float drawingScale = 0.0f;
-    // An arrow shows its pressed picture: the step leaves the arrows alone until the timer.
-    bool arrowHeld = false;
+    // The restore timers of a shown press image (0: none waiting); the step leaves the arrows
+    // alone while theirs waits.
+    unsigned short arrowPress = 0;
+    unsigned short randomizePress = 0;
 
     sf::Sprite background, libraryPanel, stripes, chosenCrewPanel, infoPanel, difficultyPanel;
     sf::Sprite leavePanel, deployPanel, portraitPlatform, topBorder, randomizePanel;

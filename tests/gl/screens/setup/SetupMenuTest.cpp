@@ -99,11 +99,12 @@ protected:
         menu->handleInput(press(mouse), centreOf(button));
     }
 
-    // The quarter second of a press image, through the game's timers.
+    // The quarter second of a press image, then a fixed step as the game runs it (timers first).
     void letPressImagesGo()
     {
         clock.advanceMilliseconds(300);
         TimerManager::getInstance()->updateTimers();
+        menu->fixedStep();
     }
 
     std::string text(int id) { return TextManager::getInstance()->getText(id).getString().toAnsiString(); }
