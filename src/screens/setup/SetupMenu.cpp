@@ -23,8 +23,9 @@ const sf::Color kWhite(255, 255, 255, 255);
 const sf::Color kGrey(128, 128, 128, 255);
 const sf::Color kRemainingColour(13, 198, 55, 255);
 const sf::Color kCountColour(198, 157, 13, 255);
-// The details panel's name; the portrait stands at (346, 106) above it.
-const sf::Vector2f kDetails(303, 144);
+// The details panel's name, high enough that the second row of traits stays inside the panel;
+// the portrait stands above it on the platform.
+const sf::Vector2f kDetails(303, 140);
 
 sf::Texture& texture(const std::string& key)
 {

@@ -3,6 +3,8 @@
 // picture of the revealed sequence is kept in "screenshots/setup/" for a look by eye.
 #include "support/MenuScreenFixture.h"
 
+#include "platform/Folders.h"
+#include "presentation/resources/FontManager.h"
 #include "screens/intro/Intro.h"
 
 #include <cmath>
@@ -64,16 +66,8 @@ TEST_F(Opening, ClickedThroughItFinishesAndAResetStartsOverWithoutGrowingTheText
         intro.update(50000);
     }
     EXPECT_EQ(intro.getCrawl().shownLines(), 25);
-    const sf::Image revealed = keepFrame("opening", "setup");
     EXPECT_TRUE(intro.isFinished());
-    // The text column stays left of the screen's right edge: no line runs off it.
     TextManager& texts = *TextManager::getInstance();
-    for (int id : intro.getTextIds()) {
-        const sf::FloatRect box = texts.getText(id).getGlobalBounds();
-        EXPECT_LE((box.left + box.width) / texts.scale.load(), 640.0f) << texts.getText(id).getString().toAnsiString();
-        EXPECT_LE((box.top + box.height) / texts.scale.load(), 360.0f) << texts.getText(id).getString().toAnsiString();
-    }
-    EXPECT_NE(revealed.getPixel(640, 360), sf::Color::Black);
 
     intro.reset();
     EXPECT_FALSE(intro.isFinished());
@@ -81,4 +75,29 @@ TEST_F(Opening, ClickedThroughItFinishesAndAResetStartsOverWithoutGrowingTheText
     frame();
     EXPECT_EQ(texts.texts.size(), textsOfOneRun) << "the last run's lines went with the reset";
     EXPECT_EQ(intro.getCrawl().shownLines(), 1);
+}
+
+TEST_F(Opening, WithEveryShippedFontEveryLineStaysOnTheScreen)
+{
+    for (const char* font : {"monofur", "gtfo", "hack", "inconsolata"}) {
+        SCOPED_TRACE(font);
+        ASSERT_TRUE(FontManager::getInstance()->font.loadFromFile(Qor::getAssetFolder() + "fonts/" + font + ".ttf"));
+        TextManager::getInstance()->updateTextSizes();
+        intro.reset();
+        for (int click = 0; click < 11; ++click) {
+            intro.handleInput(released());
+            frame();
+            frame();
+        }
+        const sf::Image revealed = keepFrame("opening-" + std::string(font), "setup");
+        EXPECT_NE(revealed.getPixel(640, 360), sf::Color::Black) << "the field of tiles";
+        TextManager& texts = *TextManager::getInstance();
+        for (int id : intro.getTextIds()) {
+            const sf::FloatRect box = texts.getText(id).getGlobalBounds();
+            const std::string line = texts.getText(id).getString().toAnsiString();
+            EXPECT_LE((box.left + box.width) / texts.scale.load(), 640.0f) << line;
+            EXPECT_LE((box.top + box.height) / texts.scale.load(), 360.0f) << line;
+        }
+    }
+    ASSERT_TRUE(FontManager::getInstance()->font.loadFromFile(Qor::getAssetFolder() + "fonts/monofur.ttf"));
 }
