@@ -439,4 +439,26 @@ void SetupMenu::draw(sf::RenderTarget& target)
     target.draw(deployPanel);
     deployButton.draw(target, nullptr);
     cardDrawing().drawInSetup(target, static_cast<float>(pageStart));
+    drawOriginBadges(target);
+}
+
+void SetupMenu::drawOriginBadges(sf::RenderTarget& target)
+{
+    // A character from the workshop or one the player made shows where it came from, beside the
+    // card where the rank badge of a deployed member would stand.
+    for (std::size_t i = 0; i < crew.crewRoster.size(); ++i) {
+        const Character& card = crew.crewRoster[i];
+        const bool listed = static_cast<int>(i) >= pageStart && static_cast<int>(i) < pageStart + kPerPage;
+        if (static_cast<int>(i) == crew.heldIndex || card.timesDeployed != 0 || !(listed || card.seated)) {
+            continue;
+        }
+        const char* badge = card.workshopId != 0 ? "general/character_related/character_origin/source_steamworkshop.png"
+                            : card.isMod       ? "general/character_related/character_origin/source_edited.png"
+                                               : nullptr;
+        if (badge != nullptr) {
+            sf::Sprite sprite(texture(badge));
+            sprite.setPosition(card.position.x + 14, card.position.y);
+            target.draw(sprite);
+        }
+    }
 }

@@ -89,6 +89,7 @@ private:
     void randomize();
     void chooseDifficulty(int seats);
     void drawSeats(sf::RenderTarget& target);
+    void drawOriginBadges(sf::RenderTarget& target);
     CrewCardDrawing& cardDrawing();
 
     CharacterManager& crew;

@@ -272,3 +272,38 @@ TEST_F(SetupScreen, WithEveryShippedFontEveryTextStaysInItsFrame)
     }
     ASSERT_TRUE(FontManager::getInstance()->font.loadFromFile(Qor::getAssetFolder() + "fonts/monofur.ttf"));
 }
+
+TEST_F(SetupScreen, ThePlayersOwnAndWorkshopCharactersShowWhereTheyCameFrom)
+{
+    poolOf(3, 0);
+    crew.characterPool[1].isMod = true;
+    crew.characterPool[2].workshopId = 5;
+    menu->enter();
+    render();
+    const sf::Image marked = keepFrame("setup-origin-badges", "setup");
+
+    for (Character& card : crew.crewRoster) {
+        card.isMod = false;
+        card.workshopId = 0;
+    }
+    render();
+    target.display();
+    const sf::Image plain = target.getTexture().copyToImage();
+    // The badge's top-left pixel beside each card (2 pixels to a unit).
+    const auto badgeCorner = [](const Character& card) {
+        return sf::Vector2u(static_cast<unsigned>((card.position.x + 14) * 2 + 2), static_cast<unsigned>(card.position.y * 2 + 2));
+    };
+    const auto differs = [&](const Character& card) {
+        const sf::Vector2u at = badgeCorner(card);
+        int changed = 0;
+        for (unsigned dx = 0; dx < 12; ++dx) {
+            for (unsigned dy = 0; dy < 12; ++dy) {
+                changed += marked.getPixel(at.x + dx, at.y + dy) != plain.getPixel(at.x + dx, at.y + dy) ? 1 : 0;
+            }
+        }
+        return changed;
+    };
+    EXPECT_EQ(differs(crew.crewRoster[0]), 0) << "a built-in character has no badge";
+    EXPECT_GT(differs(crew.crewRoster[1]), 0) << "the player's own";
+    EXPECT_GT(differs(crew.crewRoster[2]), 0) << "from the workshop";
+}
