@@ -320,14 +320,8 @@ void SetupMenu::fixedStep()
 
 void SetupMenu::turnPage(int direction)
 {
-    const int last = pageCount() - 1;
-    int next = page + direction;
-    if (next > last) {
-        next = last;
-    }
-    if (next < 0) {
-        next = 0;
-    }
+    // With nothing listed there is no page but the first.
+    const int next = std::clamp(page + direction, 0, std::max(pageCount() - 1, 0));
     if (next == page) {
         return;
     }

@@ -1,4 +1,4 @@
-// The new-game screen with the game's art and characters: the page arrows at 16 and 17 listed
+// The new-game screen with the game's art and characters: the page arrows at 0, 16 and 17 listed
 // characters, the press images and their return, difficulty and counters, the start request,
 // and with each shipped font every text inside its frame. Pictures of the screen in each font
 // are kept in "screenshots/setup/" for a look by eye.
@@ -128,7 +128,7 @@ TEST_F(SetupScreen, PageArrowsWithSixteenAndSeventeenListedCharacters)
         const char* pageText;
         bool nextOnward;
     };
-    for (const Case& c : {Case{16, "PAGE 1/1", false}, Case{17, "PAGE 1/2", true}}) {
+    for (const Case& c : {Case{0, "PAGE 1/0", false}, Case{16, "PAGE 1/1", false}, Case{17, "PAGE 1/2", true}}) {
         SCOPED_TRACE(c.listed);
         poolOf(c.listed, 3);
         menu->enter();
@@ -141,9 +141,15 @@ TEST_F(SetupScreen, PageArrowsWithSixteenAndSeventeenListedCharacters)
                   c.nextOnward ? sf::Color::White : sf::Color(128, 128, 128));
         EXPECT_EQ(shown(menu->prevPageButton), keyed("crewselection_screen/button_arrow_left.png_DOWN"));
 
-        // On the first page the left arrow does nothing, not even its press image.
+        // On the first page the left arrow does nothing, not even its press image; with nothing
+        // listed neither arrow does.
         click(menu->prevPageButton);
         EXPECT_EQ(menu->page, 0);
+        if (c.listed == 0) {
+            click(menu->nextPageButton);
+            EXPECT_EQ(menu->page, 0);
+            EXPECT_EQ(shown(menu->nextPageButton), keyed("crewselection_screen/button_arrow_right.png_DOWN"));
+        }
         EXPECT_EQ(shown(menu->prevPageButton), keyed("crewselection_screen/button_arrow_left.png_DOWN"));
         EXPECT_EQ(menu->prevPageButton.getSprite().getColor(), sf::Color(128, 128, 128));
     }
