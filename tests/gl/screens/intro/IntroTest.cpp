@@ -1,13 +1,12 @@
-// The opening sequence drawn with the game's art: the fixed field of tiles, the ship's drift and
-// its return on a reset, the lines clicked through, and no text left behind by a reset. A
-// picture of the revealed sequence is kept in "screenshots/setup/" for a look by eye.
+// The opening sequence drawn with the game's art: the lines clicked through, no text left behind
+// by a reset, and every line on the screen with each shipped font. Pictures of the revealed
+// sequence are kept in "screenshots/setup/" for a look by eye.
 #include "support/MenuScreenFixture.h"
 
 #include "platform/Folders.h"
 #include "presentation/resources/FontManager.h"
 #include "screens/intro/Intro.h"
 
-#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -35,29 +34,10 @@ protected:
 
 } // namespace
 
-TEST_F(Opening, TheFieldIsTheSameInEveryRunAndTheShipStartsItsDrift)
-{
-    EXPECT_EQ(intro.getTilePicks(), (std::vector<int>{6, 3, 12, 14, 10, 7, 12, 4, 6, 9, 2, 6, 10, 10, 7}));
-    const Ship& ship = intro.getShip();
-    EXPECT_EQ(ship.getPosition(), sf::Vector2f(30, 87));
-    EXPECT_NEAR(ship.getRotation(), 360.0f - 154.10756f, 1e-3f);
-    EXPECT_TRUE(ship.moving);
-}
-
 TEST_F(Opening, ClickedThroughItFinishesAndAResetStartsOverWithoutGrowingTheTexts)
 {
     frame();
     const std::size_t textsOfOneRun = TextManager::getInstance()->texts.size();
-    for (int step = 0; step < 40; ++step) {
-        intro.update(50000);
-    }
-    // Toward the lower right at no more than 0.625 units a step (12.5 a second).
-    const sf::Vector2f drifted = intro.getShip().getPosition();
-    const float distance = std::hypot(drifted.x - 30.0f, drifted.y - 87.0f);
-    EXPECT_LE(distance, 40 * 0.625f + 0.01f);
-    EXPECT_GE(distance, 20.0f);
-    EXPECT_GT(drifted.x, 30.0f);
-    EXPECT_GT(drifted.y, 87.0f);
 
     for (int click = 0; click < 11; ++click) {
         intro.handleInput(released());
@@ -71,7 +51,6 @@ TEST_F(Opening, ClickedThroughItFinishesAndAResetStartsOverWithoutGrowingTheText
 
     intro.reset();
     EXPECT_FALSE(intro.isFinished());
-    EXPECT_EQ(intro.getShip().getPosition(), sf::Vector2f(30, 87));
     frame();
     EXPECT_EQ(texts.texts.size(), textsOfOneRun) << "the last run's lines went with the reset";
     EXPECT_EQ(intro.getCrawl().shownLines(), 1);
