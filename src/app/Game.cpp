@@ -20,6 +20,11 @@
 #include "screens/credits/CreditsScreen.h"
 #include "screens/end/EndScreen.h"
 #include "screens/title/TitleState.h"
+#include "screens/intro/Intro.h"
+#include "screens/intro/IntroState.h"
+#include "screens/setup/NewGameHandOver.h"
+#include "screens/setup/SetupMenu.h"
+#include "screens/setup/SetupState.h"
 #include "platform/CommandLine.h"
 #include "platform/Folders.h"
 #include "presentation/popups/WindowScreenManager.h"
@@ -111,11 +116,18 @@ void Game::buildScreenTable()
     map = mapState.get();
     missions->setReturnToMap([this] { map->getSector().updateSectorMessage(false); });
     add(Qor::SECTOR, std::move(mapState));
+    const auto setupSeed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    setupMenu = std::make_unique<SetupMenu>(*CharacterManager::getInstance(), setupSeed);
+    newGameHandOver = std::make_unique<NewGameHandOver>(missions->getMissionManager(), Player::getInstance()->ship,
+                                                        *CharacterManager::getInstance());
+    add(Qor::SETUP, std::make_unique<SetupState>(*setupMenu, *newGameHandOver));
+    intro = std::make_unique<Intro>(Player::getInstance());
+    add(Qor::INTRO, std::make_unique<IntroState>(*intro, *CharacterManager::getInstance(), *AudioManager::getInstance()));
 
     screens.setScreenless(Qor::NONE, "before the first state");
     screens.setScreenless(Qor::SPLASH, "never entered: the splash shows before the game window");
     screens.setScreenless(Qor::QUIT, "the loop ends");
-    for (Qor::GameState notYetBuilt : {Qor::SETUP, Qor::INTRO, Qor::DEPLOY, Qor::CREW_SCREEN,
+    for (Qor::GameState notYetBuilt : {Qor::DEPLOY, Qor::CREW_SCREEN,
                                        Qor::GAME_OVER_CREW}) {
         screens.setScreenless(notYetBuilt, "not part of the game yet");
     }
@@ -185,10 +197,23 @@ void Game::startMission(Mission* mission, bool noProgress)
     missions->startMission(mission, noProgress);
 }
 
+void Game::startNewVoyage()
+{
+    gameInProgress = false;
+    StateManager::getInstance()->setGameState(Qor::SETUP, true, true);
+    titleMenu.newGameButton.setTexture(
+        *TextureManager::getInstance()->getTexture("title_screen/button_newgame.png_DOWN", sf::IntRect(0, 20, 51, 40)));
+    AudioManager::getInstance()->playSound("button_click.wav");
+    AudioManager::getInstance()->FadeoutAllMusic(1.0f);
+}
+
 Game::~Game()
 {
     // The mission script goes before anything it reaches.
     stateScreens.clear();
+    intro.reset();
+    newGameHandOver.reset();
+    setupMenu.reset();
     // start() normally tears down; a Game that never ran still lets go of what it set up (the
     // crew keeps no pointer to this game's queue).
     StateManager::getInstance()->setAudio(nullptr);
@@ -273,6 +298,9 @@ void Game::teardown()
     }
     runningGameSave.reset(); // it writes what the mission state holds
     stateScreens.clear();
+    intro.reset();
+    newGameHandOver.reset();
+    setupMenu.reset();
     achievementScreen.reset();
     creditsScreen.reset();
     endScreen.reset();

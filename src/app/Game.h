@@ -25,7 +25,10 @@ class AchievementScreen;
 class CreditsScreen;
 class EndScreen;
 class GameShipSurroundings;
+class Intro;
 class MapState;
+class NewGameHandOver;
+class SetupMenu;
 class MissionState;
 class Mission;
 class Sector;
@@ -96,6 +99,8 @@ public:
 
     // The mission the next setup of MISSION starts (the deployment screen hands it over).
     void startMission(Mission* mission, bool noProgress = false) override;
+    // The title menu's New game: no voyage runs any more, and the new-game screen comes up.
+    void startNewVoyage() override;
     MissionState& getMissions() { return *missions; }
     RunningGameSave& getRunningGameSave() { return *runningGameSave; }
     // The voyage's one sector, owned by the map screen.
@@ -105,6 +110,7 @@ public:
     FrameLoop& getFrameLoop() { return frameLoop; }
     const CreditsScreen& getCreditsScreen() const { return *creditsScreen; }
     const ScreenTable& getScreenTable() const { return screens; }
+    SetupMenu& getSetupMenu() { return *setupMenu; }
 
     sf::RenderWindow window;
     unsigned windowStyle = kStartingStyle;
@@ -143,6 +149,9 @@ private:
     MapState* map = nullptr;          // the screen of SECTOR, owned by the screen list
     std::unique_ptr<RunningGameSave> runningGameSave;
     std::unique_ptr<GameShipSurroundings> shipSurroundings;
+    std::unique_ptr<SetupMenu> setupMenu;
+    std::unique_ptr<NewGameHandOver> newGameHandOver;
+    std::unique_ptr<Intro> intro;
     // The screen of each state (adapters over the screens above), and what stands in front.
     std::vector<std::unique_ptr<StateScreen>> stateScreens;
     ScreenTable screens;

@@ -20,6 +20,7 @@ class ShipStatistics;
 class ShipSurroundings;
 class WorldMutex;
 namespace sf {
+class RenderTarget;
 class RenderWindow;
 }
 
@@ -101,7 +102,7 @@ public:
     bool fromJson(const Json::Value& section);
 
     // Mission markers' icons, then the ship.
-    void draw(sf::RenderWindow& window);
+    void draw(sf::RenderTarget& target);
     // The destination marker, then the hovered labels.
     void drawUI(sf::RenderWindow& window);
 

@@ -53,15 +53,15 @@ void Ship::placeLabel()
                               static_cast<int>(std::trunc(at.y - 30.0f)));
 }
 
-void Ship::draw(sf::RenderWindow& window)
+void Ship::draw(sf::RenderTarget& target)
 {
     prepareDrawing();
     makeMissionMarkerLabels();
     for (const MissionMarkerObject& marker : missionMarkers) {
-        window.draw(marker.icon);
+        target.draw(marker.icon);
     }
     sprite.setTexture(*TextureManager::getInstance()->getTexture(shownTexture), true);
-    window.draw(sprite);
+    target.draw(sprite);
 }
 
 void Ship::drawUI(sf::RenderWindow& window)

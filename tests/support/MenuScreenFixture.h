@@ -55,13 +55,13 @@ protected:
 
     void TearDown() override { Qor::setTimeSource(nullptr); }
 
-    // The frame drawn so far, also written to screenshots/menus/<name>.png for a look.
-    sf::Image keepFrame(const std::string& name)
+    // The frame drawn so far, also written to screenshots/<folder>/<name>.png for a look.
+    sf::Image keepFrame(const std::string& name, const std::string& folder = "menus")
     {
         target.display();
         const sf::Image frame = target.getTexture().copyToImage();
-        std::filesystem::create_directories("screenshots/menus");
-        EXPECT_TRUE(frame.saveToFile("screenshots/menus/" + name + ".png"));
+        std::filesystem::create_directories("screenshots/" + folder);
+        EXPECT_TRUE(frame.saveToFile("screenshots/" + folder + "/" + name + ".png"));
         return frame;
     }
 

@@ -19,9 +19,9 @@ unsigned short PressImage::show(Button& button, const std::string& sheet, sf::Ti
     if (options.pending != nullptr && *options.pending != 0) {
         timers->clearTimer(*options.pending);
     }
-    button.setTexture(texture(sheet + "_DOWN"));
+    button.setTexture(texture(sheet + options.downSuffix));
     Button* pressed = &button;
-    const std::string up = sheet + "_UP";
+    const std::string up = sheet + options.upSuffix;
     const unsigned short id = timers->createTimer(
         [pressed, up, options] {
             if (options.pending != nullptr) {

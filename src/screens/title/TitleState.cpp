@@ -58,8 +58,7 @@ void TitleState::press(sf::Vector2f cursor)
         playClick("quit.wav");
     }
     if (menu.newGameButton.isClicked(x, y)) {
-        // The new-game screen comes with the voyage; until then the press only answers.
-        playClick();
+        host.startNewVoyage();
     }
     if (menu.optionsButton.isClicked(x, y)) {
         states->setGameState(Qor::OPTIONS, true, true);

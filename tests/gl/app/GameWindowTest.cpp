@@ -9,6 +9,9 @@
 #include "presentation/popups/WindowScreenManager.h"
 #include "presentation/views/SharedViews.h"
 #include "screens/crewcreator/CharacterPickerWindowScreen.h"
+#include "presentation/resources/AudioManager.h"
+#include "screens/setup/SetupMenu.h"
+#include "voyage/Player.h"
 
 #include <SFML/Window/VideoMode.hpp>
 
@@ -18,6 +21,7 @@
 
 // Last: Xlib's macros (None, Bool, Status...) would break the headers above.
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -110,7 +114,8 @@ TEST(GameWindow, EveryStateHasAScreenOrIsMarkedScreenless)
     const ScreenTable& table = game.getScreenTable();
     EXPECT_TRUE(table.unassignedStates().empty());
     for (Qor::GameState shown :
-         {Qor::MAIN_MENU, Qor::OPTIONS, Qor::CREDITS, Qor::END_SCREEN, Qor::ACHIEVEMENTS, Qor::CREW_CREATOR}) {
+         {Qor::MAIN_MENU, Qor::OPTIONS, Qor::CREDITS, Qor::END_SCREEN, Qor::ACHIEVEMENTS, Qor::CREW_CREATOR,
+          Qor::SETUP, Qor::INTRO}) {
         EXPECT_NE(table.screenFor(shown), nullptr) << "state " << shown;
     }
     for (Qor::GameState never : {Qor::NONE, Qor::SPLASH, Qor::QUIT}) {
@@ -234,4 +239,62 @@ TEST(GameWindow, AVoyageLeftForTheTitleDoesNotThrowThePlayerOutOfTheCrewCreator)
             EXPECT_EQ(states->getGameState(), Qor::MAIN_MENU) << "a voyage without crew ends at the title";
         }
     }
+}
+
+namespace {
+
+// A key press sent to the window as the X server sends a player's.
+void pressKey(sf::RenderWindow& window, KeySym symbol)
+{
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XEvent key{};
+    key.xkey.type = KeyPress;
+    key.xkey.window = window.getSystemHandle();
+    key.xkey.keycode = XKeysymToKeycode(display, symbol);
+    key.xkey.same_screen = True;
+    XSendEvent(display, window.getSystemHandle(), False, NoEventMask, &key);
+    XFlush(display);
+    XCloseDisplay(display);
+}
+
+} // namespace
+
+TEST(GameWindow, NewGameRandomCrewStartTheOpeningAndItsSkip)
+{
+    VoidAchievementManager achievements;
+    Game game(achievements);
+    StateManager* states = openOn(game, Qor::MAIN_MENU);
+    auto runUntil = [&](const std::function<bool()>& reached) {
+        for (int frame = 0; frame < 150 && !reached(); ++frame) {
+            game.gameLoop();
+        }
+        return reached();
+    };
+    game.gameInProgress = true; // as after an earlier voyage
+
+    clickAt(game.window, centreOf(game.titleMenu.newGameButton));
+    ASSERT_TRUE(runUntil([&] { return states->getGameState() == Qor::SETUP; }));
+    EXPECT_FALSE(game.gameInProgress) << "New game ends the voyage that ran";
+    for (const auto& track : AudioManager::getInstance()->getMusicStack()) {
+        EXPECT_TRUE(track->getFadeOut() || track->getStatus() != sf::SoundSource::Playing) << track->getFilename();
+    }
+    SetupMenu& setup = game.getSetupMenu();
+    const CharacterManager& crew = *CharacterManager::getInstance();
+    EXPECT_EQ(crew.crewRoster.size(), crew.characterPool.size() - static_cast<std::size_t>(crew.secretCount));
+    EXPECT_TRUE(crew.selectedCrew.empty());
+
+    clickAt(game.window, centreOf(setup.randomizeButton));
+    ASSERT_TRUE(runUntil([&] { return setup.allSeatsFilled; }));
+    const int seats = setup.seatCount;
+    clickAt(game.window, centreOf(setup.deployButton));
+    ASSERT_TRUE(runUntil([&] { return states->getGameState() == Qor::INTRO; }));
+    EXPECT_EQ(crew.crewRoster.size(), static_cast<std::size_t>(seats)) << "the chosen crew is the run's roster";
+    const Ship& ship = Player::getInstance()->ship;
+    EXPECT_EQ(ship.food, seats == 4 ? 10 : 5 * seats);
+    EXPECT_FLOAT_EQ(ship.sensors, static_cast<float>(seats) / 2.0f);
+    EXPECT_EQ(AudioManager::getInstance()->spaceTrack.getStatus(), sf::SoundSource::Playing) << "the ambience";
+
+    pressKey(game.window, XK_Return);
+    ASSERT_TRUE(runUntil([&] { return states->getGameState() == Qor::SECTOR; }));
 }

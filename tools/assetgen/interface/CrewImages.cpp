@@ -138,7 +138,8 @@ void drawCrewImages(InterfaceKit& kit)
         kit.save(stripes, "crewselection_screen/yellowstripes.png");
     }
     kit.save(framedPanel(kit, 128, 228, "LANDING PARTY", 103), "crewselection_screen/choosen_crew_screen.png");
-    kit.save(framedPanel(kit, 62, 92, "RISK", 104, true), "crewselection_screen/difficulty_screen.png");
+    // No heading: the difficulty buttons stand where its tab would be.
+    kit.save(framedPanel(kit, 62, 92, "", 104, true), "crewselection_screen/difficulty_screen.png");
     kit.save(lockIcon(Palette::amber), "crewselection_screen/lock_medium.png");
     kit.save(lockIcon(Palette::red), "crewselection_screen/lock_easy.png");
     kit.save(seatTag(kit, "MEDIUM", Palette::amber), "crewselection_screen/nametag_medium.png");
