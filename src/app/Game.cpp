@@ -19,6 +19,7 @@
 #include "screens/end/EndScreen.h"
 #include "screens/end/EndState.h"
 #include "screens/credits/CreditsState.h"
+#include "screens/crew/CrewState.h"
 #include "screens/settings/SettingsState.h"
 #include "screens/title/TitleState.h"
 #include "platform/CommandLine.h"
@@ -106,12 +107,16 @@ void Game::buildScreenTable()
     runningGameSave = std::make_unique<RunningGameSave>(*CharacterManager::getInstance(),
                                                         missions->getMissionManager(), missions->getProfile());
     add(Qor::MISSION, std::move(missionState));
+    for (auto [state, kind] : {std::pair{Qor::CREW_SCREEN, CrewState::Kind::FromMap},
+                               std::pair{Qor::GAME_OVER_CREW, CrewState::Kind::GameOver}}) {
+        add(state, std::make_unique<CrewState>(kind, *CharacterManager::getInstance(), missions->getMissionManager(),
+                                               *this));
+    }
 
     screens.setScreenless(Qor::NONE, "before the first state");
     screens.setScreenless(Qor::SPLASH, "never entered: the splash shows before the game window");
     screens.setScreenless(Qor::QUIT, "the loop ends");
-    for (Qor::GameState notYetBuilt : {Qor::SETUP, Qor::INTRO, Qor::SECTOR, Qor::DEPLOY, Qor::CREW_SCREEN,
-                                       Qor::GAME_OVER_CREW}) {
+    for (Qor::GameState notYetBuilt : {Qor::SETUP, Qor::INTRO, Qor::SECTOR, Qor::DEPLOY}) {
         screens.setScreenless(notYetBuilt, "not part of the game yet");
     }
 
