@@ -2,6 +2,7 @@
 
 #include "screens/crewcreator/CrewCreatorState.h"
 #include "app/GameEmblem.h"
+#include "screens/map/MapState.h"
 #include "screens/mission/MissionState.h"
 #include "crew/CharacterManager.h"
 #include "achievements/AchievementFlags.h"
@@ -112,11 +113,15 @@ void Game::buildScreenTable()
         add(state, std::make_unique<CrewState>(kind, *CharacterManager::getInstance(), missions->getMissionManager(),
                                                *this));
     }
+    auto mapState = std::make_unique<MapState>(*this, *Player::getInstance(), missions->getMissionManager(),
+                                               *CharacterManager::getInstance());
+    map = mapState.get();
+    add(Qor::SECTOR, std::move(mapState));
 
     screens.setScreenless(Qor::NONE, "before the first state");
     screens.setScreenless(Qor::SPLASH, "never entered: the splash shows before the game window");
     screens.setScreenless(Qor::QUIT, "the loop ends");
-    for (Qor::GameState notYetBuilt : {Qor::SETUP, Qor::INTRO, Qor::SECTOR, Qor::DEPLOY}) {
+    for (Qor::GameState notYetBuilt : {Qor::SETUP, Qor::INTRO, Qor::DEPLOY}) {
         screens.setScreenless(notYetBuilt, "not part of the game yet");
     }
 
@@ -132,6 +137,11 @@ void Game::buildScreenTable()
 StateScreen* Game::currentScreen() const
 {
     return screens.screenFor(StateManager::getInstance()->getGameState());
+}
+
+Sector& Game::getSector()
+{
+    return map->getSector();
 }
 
 bool Game::isMissionDeployed() const

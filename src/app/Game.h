@@ -25,8 +25,10 @@ class AchievementScreen;
 class CreditsScreen;
 class EndScreen;
 class GameShipSurroundings;
+class MapState;
 class MissionState;
 class Mission;
+class Sector;
 class StateScreen;
 
 // The one game object: the window, the frame loop, the title menu and the screens that are not
@@ -96,6 +98,8 @@ public:
     void startMission(Mission* mission, bool noProgress = false) override;
     MissionState& getMissions() { return *missions; }
     RunningGameSave& getRunningGameSave() { return *runningGameSave; }
+    // The voyage's one sector, owned by the map screen.
+    Sector& getSector();
 
     MainThreadQueue& getMainThreadQueue() { return mainThreadQueue; }
     FrameLoop& getFrameLoop() { return frameLoop; }
@@ -136,6 +140,7 @@ private:
     std::unique_ptr<CreditsScreen> creditsScreen;
     std::unique_ptr<EndScreen> endScreen;
     MissionState* missions = nullptr; // the screen of MISSION, owned by the screen list
+    MapState* map = nullptr;          // the screen of SECTOR, owned by the screen list
     std::unique_ptr<RunningGameSave> runningGameSave;
     std::unique_ptr<GameShipSurroundings> shipSurroundings;
     // The screen of each state (adapters over the screens above), and what stands in front.
