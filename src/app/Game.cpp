@@ -21,6 +21,7 @@
 #include "screens/end/EndState.h"
 #include "screens/credits/CreditsState.h"
 #include "screens/crew/CrewState.h"
+#include "screens/deploy/DeployState.h"
 #include "screens/settings/SettingsState.h"
 #include "screens/title/TitleState.h"
 #include "platform/CommandLine.h"
@@ -117,11 +118,15 @@ void Game::buildScreenTable()
                                                *CharacterManager::getInstance());
     map = mapState.get();
     add(Qor::SECTOR, std::move(mapState));
+    auto deployState = std::make_unique<DeployState>(*CharacterManager::getInstance(), *OptionsMenu::getInstance(),
+                                                     *this, getSector());
+    deploy = deployState.get();
+    add(Qor::DEPLOY, std::move(deployState));
 
     screens.setScreenless(Qor::NONE, "before the first state");
     screens.setScreenless(Qor::SPLASH, "never entered: the splash shows before the game window");
     screens.setScreenless(Qor::QUIT, "the loop ends");
-    for (Qor::GameState notYetBuilt : {Qor::SETUP, Qor::INTRO, Qor::DEPLOY}) {
+    for (Qor::GameState notYetBuilt : {Qor::SETUP, Qor::INTRO}) {
         screens.setScreenless(notYetBuilt, "not part of the game yet");
     }
 
@@ -182,6 +187,11 @@ bool Game::savePlayer()
 void Game::openPauseMenu()
 {
     overlay.openPauseMenu(StateManager::getInstance()->getGameState());
+}
+
+void Game::handOverMission(const MissionHandOver& handOver)
+{
+    deploy->handOver(handOver);
 }
 
 void Game::startMission(Mission* mission, bool noProgress)
