@@ -70,6 +70,7 @@ public:
     // Where the briefing text and the shown view's heading are drawn, in design units.
     sf::FloatRect briefingTextBox() const;
     sf::FloatRect headingBox() const;
+    int briefingTextId() const { return briefingRichText; }
 
     bool leaveRequested = false;
     bool deployed = false;

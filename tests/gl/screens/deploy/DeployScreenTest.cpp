@@ -16,6 +16,7 @@
 #include "support/MenuScreenFixture.h"
 #include "support/MouseEvents.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -252,6 +253,97 @@ TEST_F(DeployScreenTest, RoleTooltipsFollowThePointerAndStayOnAClick)
     EXPECT_TRUE(screen->leaderTooltip.isVisible());
     screen->handleEvent(mouseEvent(sf::Event::MouseMoved), {300, 20});
     EXPECT_FALSE(screen->leaderTooltip.isVisible());
+}
+
+TEST_F(DeployScreenTest, DrawnBeforeAnyMissionItOffersNothingButLeave)
+{
+    screen->resetButtons();
+    step();
+    frame();
+    pressAt(centreOf(screen->crewButton));
+    clock.advanceMilliseconds(DeployScreen::kPressShowMicroseconds / 1000);
+    step();
+    EXPECT_FALSE(screen->isSeatView());
+    EXPECT_FALSE(screen->deployed);
+    EXPECT_TRUE(screen->leaveButton.enabled);
+}
+
+TEST_F(DeployScreenTest, AMissionNeedingNobodyDeploysAnEmptyPartyWithoutRoles)
+{
+    planet.minCrew = 0;
+    handOver(planet);
+    pressAndWait(screen->crewButton);
+    EXPECT_TRUE(screen->isReady());
+    pressAt(centreOf(screen->deployButton));
+    EXPECT_TRUE(screen->deployed);
+    EXPECT_TRUE(crew.deployChars.empty());
+    EXPECT_EQ(crew.leadIndex, -1);
+    EXPECT_EQ(crew.medIndex, -1);
+    EXPECT_EQ(crew.engIndex, -1);
+}
+
+TEST_F(DeployScreenTest, PressesInOddOrdersChangeNothingTheyShouldNot)
+{
+    handOver(planet);
+    pressAt(centreOf(screen->deployButton)); // the seat view's button, not shown yet
+    pressAt(centreOf(screen->detailsButton));
+    EXPECT_FALSE(screen->deployed);
+    pressAt(centreOf(screen->crewButton));
+    pressAt(centreOf(screen->leaveButton)); // while the pressed button is shown: waits its turn
+    pressAt(centreOf(screen->crewButton));
+    EXPECT_FALSE(screen->leaveRequested);
+    clock.advanceMilliseconds(DeployScreen::kPressShowMicroseconds / 1000);
+    step();
+    ASSERT_TRUE(screen->isSeatView());
+    frame();
+    // Back to the briefing and on to the seats again: the seats are as they were left.
+    seat(0, 0);
+    pressAndWait(screen->detailsButton);
+    EXPECT_FALSE(screen->isSeatView());
+    pressAndWait(screen->crewButton);
+    EXPECT_EQ(screen->seatCountString(), "1/4");
+    // A quick double click on a seated card sends it home.
+    Character& seated = crew.crewRoster[0];
+    pressAt(seated.position + seated.pictureSize / 2.0f);
+    pressAt(seated.position + seated.pictureSize / 2.0f);
+    step();
+    EXPECT_EQ(screen->seatCountString(), "0/4");
+    EXPECT_EQ(seated.position, seated.homePosition);
+}
+
+TEST_F(DeployScreenTest, TheBriefingIsAmberOnlyInTheAmberTextModeAndPrintedOncePerDeploy)
+{
+    const struct {
+        int textMode;
+        sf::Color colour;
+    } modes[] = {{0, sf::Color::Green}, {1, sf::Color(185, 128, 0)}, {2, sf::Color::Green}};
+    for (const auto& row : modes) {
+        SCOPED_TRACE(row.textMode);
+        OptionsMenu::getInstance()->textMode = row.textMode;
+        handOver(planet);
+        const sfe::RichText& rich = TextManager::getInstance()->getRichText(screen->briefingTextId());
+        ASSERT_FALSE(rich.getLines().empty());
+        ASSERT_FALSE(rich.getLines()[0].getTexts().empty());
+        EXPECT_EQ(rich.getLines()[0].getTexts()[0].getFillColor(), row.colour);
+    }
+    OptionsMenu::getInstance()->missionPrint = true;
+    planet.minCrew = 1;
+    handOver(planet);
+    pressAndWait(screen->crewButton);
+    seat(2, 3);
+    LogCapture log;
+    pressAt(centreOf(screen->deployButton));
+    const std::vector<std::string> lines = log.lines();
+    const std::string rule(98, '-');
+    const auto name = std::find(lines.begin(), lines.end(), "Ostrel's Grave");
+    ASSERT_NE(name, lines.end());
+    EXPECT_EQ(log.count("Ostrel's Grave"), 1);
+    const std::vector<std::string> block(name - 1, lines.end());
+    EXPECT_EQ(block, (std::vector<std::string>{rule, "Ostrel's Grave", rule,
+                                               "Briefing: A relay went quiet two jumps ago. Its last packet named a crew "
+                                               "we never sent.",
+                                               rule, ""}));
+    EXPECT_NE(lines[0].find("Picking a new one"), std::string::npos); // the role lines come first
 }
 
 std::vector<std::string> shippedFonts()
