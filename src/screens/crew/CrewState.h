@@ -21,8 +21,6 @@ public:
     void fixedStep() override;
     EventOutcome handleEvent(const sf::Event& event, sf::Vector2f cursor) override;
     void draw(sf::RenderTarget& target) override;
-    // The voyage is over on the game-over crew screen: nothing to pause or save there.
-    bool allowsPauseMenu() const override { return kind == Kind::FromMap; }
 
     CrewScreen& getScreen() { return screen; }
 

@@ -3,6 +3,8 @@
 #include "missions/Mission.h"
 #include "presentation/widgets/PositionObject.h"
 
+#include <cstdint>
+
 namespace DeployRules {
 
 bool isReady(int livingParty, int minCrew)
@@ -20,7 +22,12 @@ bool offersCrewButton(const Mission* mission, std::size_t rosterSize)
 
 bool mayLeave(const Mission* mission, std::size_t rosterSize)
 {
-    return mission == nullptr || !mission->mandatory || !offersCrewButton(mission, rosterSize);
+    if (mission == nullptr || !mission->mandatory) {
+        return true;
+    }
+    // A mission whose seats hold fewer than its minimum crew can never be deployed either.
+    const bool seatsSuffice = mission->minCrew <= 0 || mission->maxCrew >= static_cast<std::uint32_t>(mission->minCrew);
+    return !offersCrewButton(mission, rosterSize) || !seatsSuffice;
 }
 
 std::string seatPlatform(const positionObject& seat, bool showRoleNames)

@@ -18,8 +18,8 @@ bool isReady(int livingParty, int minCrew);
 bool offersCrewButton(const Mission* mission, std::size_t rosterSize);
 
 // The leave button works: always on the crew screen (no mission) and for a mission that may be
-// declined; for a mandatory one only while the crew cannot take it on, so that the player is
-// never held on a briefing that offers no way on and no way back.
+// declined; for a mandatory one only while the crew (or the mission's own seats) cannot take it
+// on, so that the player is never held on a screen that offers no way on and no way back.
 bool mayLeave(const Mission* mission, std::size_t rosterSize);
 
 // The platform texture of a seat: its role's, or the crew or plain one, online while someone

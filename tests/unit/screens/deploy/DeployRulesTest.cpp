@@ -6,11 +6,11 @@
 
 namespace {
 
-Mission missionNeeding(int minCrew, bool mandatory)
+Mission missionNeeding(int minCrew, bool mandatory, std::uint32_t maxCrew = 4)
 {
     Mission mission;
     mission.minCrew = minCrew;
-    mission.maxCrew = 4;
+    mission.maxCrew = maxCrew;
     mission.mandatory = mandatory;
     return mission;
 }
@@ -36,17 +36,19 @@ TEST(DeployReadyRule, CrewButtonAndLeaveNeverLeaveTheBriefingWithoutAWayOut)
         std::size_t roster;
         bool crewButton;
         bool leave;
+        std::uint32_t maxCrew = 4;
     } cases[] = {
         {3, false, 3, true, true},  // exactly the minimum: the crew button is offered
         {3, false, 2, false, true}, // too few: "not enough crew", leaving still works
         {3, true, 3, true, false},  // mandatory and possible: no leaving
         {3, true, 2, false, true},  // mandatory but impossible: leaving is the only way on
         {0, true, 0, true, false},  // nobody needed
+        {3, true, 5, true, true, 2}, // fewer seats than the minimum: it could never be deployed
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(std::to_string(row.minCrew) + (row.mandatory ? " mandatory, roster " : ", roster ")
                      + std::to_string(row.roster));
-        const Mission mission = missionNeeding(row.minCrew, row.mandatory);
+        const Mission mission = missionNeeding(row.minCrew, row.mandatory, row.maxCrew);
         EXPECT_EQ(DeployRules::offersCrewButton(&mission, row.roster), row.crewButton);
         EXPECT_EQ(DeployRules::mayLeave(&mission, row.roster), row.leave);
     }
