@@ -115,8 +115,9 @@ void Game::buildScreenTable()
                                                *this));
     }
     auto mapState = std::make_unique<MapState>(*this, *Player::getInstance(), missions->getMissionManager(),
-                                               *CharacterManager::getInstance());
+                                               *CharacterManager::getInstance(), !Qor::containsArgFlag("--no-shader"));
     map = mapState.get();
+    missions->setReturnToMap([this] { map->getSector().updateSectorMessage(false); });
     add(Qor::SECTOR, std::move(mapState));
     auto deployState = std::make_unique<DeployState>(*CharacterManager::getInstance(), *OptionsMenu::getInstance(),
                                                      *this, getSector());
@@ -157,6 +158,7 @@ bool Game::isMissionDeployed() const
 void Game::returnToTitle()
 {
     missions->abandon();
+    map->leaveVoyage();
     StateManager::getInstance()->setGameState(Qor::MAIN_MENU, true, false);
 }
 
@@ -386,6 +388,9 @@ void Game::setupState()
 void Game::fixedUpdate()
 {
     TimerManager::getInstance()->updateTimers();
+    if (!StateManager::getInstance()->shouldShowPopup() && WindowScreenManager::getInstance()->getWindowScreen()) {
+        map->stepUnderPopup();
+    }
     if (!overlay.fixedStep(StateManager::getInstance()->getGameState())) {
         return;
     }

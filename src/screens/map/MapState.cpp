@@ -1,24 +1,95 @@
 #include "screens/map/MapState.h"
 
 #include "core/GameState.h"
+#include "core/SoftwareCursor.h"
 #include "core/StateManager.h"
 #include "crew/CharacterManager.h"
+#include "missions/BaseMissionManager.h"
+#include "presentation/popups/WindowScreenManager.h"
+#include "presentation/resources/AudioManager.h"
+#include "presentation/views/SharedViews.h"
 #include "screens/ScreenHost.h"
+#include "settings/SettingsStore.h"
+#include "voyage/MapPointer.h"
 #include "voyage/Player.h"
+#include "voyage/SectorView.h"
+#include "voyage/SectorWindowScreen.h"
+#include "voyage/ShipWindowScreen.h"
+
+#include <SFML/Window/Keyboard.hpp>
+#include <SFML/Window/Mouse.hpp>
+
+#include <algorithm>
 
 namespace {
+
 constexpr int kStepMicroseconds = 50000;
+const char* const kMenuSheet = "general/button_menu.png";
+const char* const kCrewSheet = "mapscreen/button_crew.png";
+const char* const kShipSheet = "mapscreen/button_ship.png";
+const char* const kSectorSheet = "mapscreen/button_sector.png";
+const char* const kClickSound = "button_click.wav";
+
+// A point inside a box, its left and top edges excluded and its right and bottom ones included.
+bool insideCell(sf::Vector2f point, const sf::Sprite& sprite)
+{
+    const sf::Vector2f corner = sprite.getPosition();
+    const sf::FloatRect bounds = sprite.getGlobalBounds();
+    return corner.x < point.x && point.x <= corner.x + bounds.width && corner.y < point.y &&
+           point.y <= corner.y + bounds.height;
 }
 
-MapState::MapState(ScreenHost& host, Player& player, BaseMissionManager& missions, CharacterManager& crew)
-    : host(host), player(player), crew(crew), shipOnSector(player.ship), sector(missions, shipOnSector, *this)
+bool overShip(const Ship& ship, sf::Vector2f point)
+{
+    const sf::FloatRect size = ship.sprite.getLocalBounds();
+    return MapPointer::isOverShip(ship.getPosition(), {size.width, size.height}, point);
+}
+
+KeyboardCursor::HeldKeys heldKeys()
+{
+    using Key = sf::Keyboard;
+    KeyboardCursor::HeldKeys keys;
+    keys.up = Key::isKeyPressed(Key::W) || Key::isKeyPressed(Key::Up);
+    keys.down = Key::isKeyPressed(Key::S) || Key::isKeyPressed(Key::Down);
+    keys.left = Key::isKeyPressed(Key::A) || Key::isKeyPressed(Key::Left);
+    keys.right = Key::isKeyPressed(Key::D) || Key::isKeyPressed(Key::Right);
+    return keys;
+}
+
+} // namespace
+
+MapState::MapState(ScreenHost& host, Player& player, BaseMissionManager& missions, CharacterManager& crew,
+                   bool shaderWanted)
+    : host(host), player(player), missions(missions), crew(crew), shaderWanted(shaderWanted),
+      shipOnSector(player.ship), sector(missions, shipOnSector, *this),
+      lightJump(sector, player, [this] { beginSector(); }), keyboardCursor(sector)
 {
 }
 
 MapState::~MapState() = default;
 
+SectorView& MapState::view()
+{
+    if (!sectorView) {
+        sectorView = std::make_unique<SectorView>(sector, shaderWanted);
+    }
+    return *sectorView;
+}
+
+void MapState::leaveVoyage()
+{
+    lightJump.cancel();
+}
+
 void MapState::enter()
 {
+    lightJump.cancel();
+    beginSector();
+}
+
+void MapState::beginSector()
+{
+    view(); // the asteroid pictures are counted before the fields are laid out
     sector.generate(Sector::freshSeed(), false);
     host.saveGame();
     host.savePlayer();
@@ -26,24 +97,186 @@ void MapState::enter()
 
 void MapState::fixedStep()
 {
+    crew.removeDeadChars();
+    host.beginVoyage();
     sector.update(kStepMicroseconds);
+    if (!sector.deployRequested && !sector.jumping) {
+        steerCursor();
+        stepNotifications();
+    }
+    lightJump.step();
     if (sector.deployRequested) {
+        AudioManager::getInstance()->stopSpaceSounds();
         StateManager::getInstance()->setGameState(Qor::DEPLOY, true, false);
         shipOnSector.parkDestinationMarker();
         sector.deployRequested = false;
     }
+    stepHud();
 }
 
-StateScreen::EventOutcome MapState::handleEvent(const sf::Event&, sf::Vector2f)
+void MapState::stepHud()
 {
+    Ship& ship = player.ship;
+    hud.stepClock(ship.jumpDays, ship.jumpCount, player.clockSpeedUp);
+    ship.fixedUpdate();
+    MapHud::Supplies supplies;
+    supplies.food = ship.food;
+    supplies.fuel = ship.fuel;
+    supplies.cannibal = missions.hasQuestItem("cannibal");
+    supplies.cannibalFuel = missions.hasQuestItem("cannibal_fuel");
+    hud.showSupplies(supplies);
+    hud.showLightJump(sector.lightJumpAvailable);
+    // Back from the crew screen, its button is released.
+    if (crewButtonPressed && !StateManager::getInstance()->isSwitchingStates()) {
+        crewButtonPressed = false;
+        MapHud::showPressed(hud.crewButton, kCrewSheet, false);
+    }
+}
+
+void MapState::steerCursor()
+{
+    sf::RenderWindow& window = host.getWindow();
+    // The keyboard is read as a whole: keys pressed for another program are not the player's.
+    if (!window.hasFocus()) {
+        return;
+    }
+    const KeyboardCursor::HeldKeys keys = heldKeys();
+    if (keys.any()) {
+        for (Button* button : {&hud.menuButton, &hud.sectorButton, &hud.shipButton, &hud.crewButton,
+                               &hud.lightJumpButton}) {
+            button->setHighlight(false);
+        }
+    }
+    const sf::Vector2f move = keyboardCursor.step(keys);
+    if (move.x == 0 && move.y == 0) {
+        return;
+    }
+    Qor::cursorLoc.x = std::clamp(Qor::cursorLoc.x + move.x, 0.0f, 639.0f);
+    Qor::cursorLoc.y = std::clamp(Qor::cursorLoc.y + move.y, 0.0f, 359.0f);
+    Qor::cursor.setPosition(Qor::cursorLoc);
+    sf::Mouse::setPosition(window.mapCoordsToPixel(Qor::cursorLoc, SharedViews::getInstance().mainView), window);
+}
+
+void MapState::stepNotifications()
+{
+    crew.refreshUnseenMementos();
+    crew.advanceBlink();
+    advanceShipBlink();
+    const Ship& ship = player.ship;
+    hud.showNotifications(crew.blinkCounter < crew.blinkPeriod && crew.anyUnseenMementos,
+                          ship.notifyCounter < ship.notifyPeriod && ship.unseenUpgrades);
+}
+
+void MapState::advanceShipBlink()
+{
+    Ship& ship = player.ship;
+    if (++ship.notifyCounter > 5 * ship.notifyPeriod) {
+        ship.notifyCounter = 0;
+    }
+}
+
+void MapState::stepUnderPopup()
+{
+    advanceShipBlink();
+}
+
+StateScreen::EventOutcome MapState::handleEvent(const sf::Event& event, sf::Vector2f cursor)
+{
+    if (event.type == sf::Event::MouseMoved) {
+        pointerMoved(cursor);
+    } else if (event.type == sf::Event::MouseButtonPressed && event.mouseButton.button == sf::Mouse::Left &&
+               !sector.jumping) {
+        click(cursor);
+    }
     return EventOutcome::Continue;
 }
 
-void MapState::draw(sf::RenderTarget&) {}
+void MapState::pointerMoved(sf::Vector2f point)
+{
+    sector.onMouseMoved(point.x, point.y);
+    for (MissionMarkerObject& marker : player.ship.missionMarkers) {
+        marker.showLabel = insideCell(point, marker.icon);
+    }
+    player.ship.showLabel = overShip(player.ship, point);
+    hud.pointerMoved(point);
+}
+
+void MapState::click(sf::Vector2f point)
+{
+    if (pressButton(point) || hud.isOnPanel(point)) {
+        return;
+    }
+    if (overShip(player.ship, point)) {
+        MapPointer::stopShip(player.ship);
+    } else {
+        MapPointer::sendShip(player.ship, point);
+    }
+}
+
+bool MapState::pressButton(sf::Vector2f point)
+{
+    AudioManager* audio = AudioManager::getInstance();
+    WindowScreenManager* popups = WindowScreenManager::getInstance();
+    if (hud.menuButton.isClicked(point.x, point.y)) {
+        host.openPauseMenu();
+        audio->playSound(kClickSound);
+        MapHud::showPressed(hud.menuButton, kMenuSheet, true);
+    } else if (hud.crewButton.isClicked(point.x, point.y)) {
+        audio->playSound(kClickSound);
+        MapHud::showPressed(hud.crewButton, kCrewSheet, true);
+        crewButtonPressed = true;
+        StateManager::getInstance()->setGameState(Qor::CREW_SCREEN, true, true);
+    } else if (hud.shipButton.isClicked(point.x, point.y)) {
+        audio->playSound(kClickSound);
+        MapHud::showPressed(hud.shipButton, kShipSheet, true);
+        popups->replaceWindowScreen<ShipWindowScreen>(
+            player.ship, [this] { MapHud::showPressed(hud.shipButton, kShipSheet, false); });
+    } else if (hud.sectorButton.isClicked(point.x, point.y)) {
+        audio->playSound(kClickSound);
+        MapHud::showPressed(hud.sectorButton, kSectorSheet, true);
+        sector.displaySectorMessage();
+    } else if (hud.lightJumpButton.isClicked(point.x, point.y)) {
+        audio->playSound(kClickSound);
+        sector.jumping = true;
+        hud.showLightJump(false);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void MapState::draw(sf::RenderTarget& target)
+{
+    sf::RenderWindow& window = host.getWindow();
+    SectorView& layers = view();
+    Ship& ship = player.ship;
+    // The menu button shows whether the pause menu is open, however it was opened or closed.
+    MapHud::showPressed(hud.menuButton, kMenuSheet, StateManager::getInstance()->shouldShowPopup());
+
+    layers.drawBackground(target);
+    ship.draw(window);
+    layers.drawForeground(target);
+    const SettingsStore* settings = SettingsStore::getActive();
+    layers.drawFog(target, ship.useShader ? ship.destShader.get() : nullptr, settings && settings->planetCheat);
+    ship.drawUI(window);
+    hud.draw(target);
+}
 
 void MapState::setMission(const MissionHandOver& handOver)
 {
     host.handOverMission(handOver);
+}
+
+void MapState::updateClock()
+{
+    hud.showClock(player.ship.jumpCount, player.ship.jumpDays);
+}
+
+void MapState::openSectorRecap(const std::string& jumpLog, const std::string& pointsOfInterest,
+                               const std::string& recap, const std::string& lifeSupport)
+{
+    WindowScreenManager::getInstance()->replaceWindowScreen<SectorWindowScreen>(jumpLog, pointsOfInterest, recap,
+                                                                                lifeSupport, &hud.sectorButton);
 }
 
 int MapState::activeCrewCount()

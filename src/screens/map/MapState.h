@@ -1,27 +1,46 @@
 #pragma once
 
 #include "screens/StateScreen.h"
+#include "screens/map/KeyboardCursor.h"
+#include "screens/map/LightJump.h"
+#include "screens/map/MapHud.h"
 #include "voyage/PlayerShipOnSector.h"
 #include "voyage/Sector.h"
 #include "voyage/SectorSurroundings.h"
+
+#include <memory>
 
 class BaseMissionManager;
 class CharacterManager;
 class Player;
 class ScreenHost;
+class SectorView;
 
-// The state SECTOR: the one sector of the voyage, with the player's ship flying over it, and
-// what the sector asks of the game around it (the deployment screen's hand-over, the clock and
-// the recap popup, the crew count). Entering SECTOR with setup begins a fresh sector and saves
-// the voyage; a later setup (back from the settings) resumes the map as it was.
+// The state SECTOR: the one sector of the voyage with the player's ship flying over it, the HUD
+// over both, and what the sector asks of the game around it (the deployment screen's hand-over,
+// the clock, the recap popup, the crew count).
+//
+// Entering SECTOR with setup begins a fresh sector (its recap popup opens) and saves the voyage;
+// coming back without setup (from a mission, the settings, the crew screen) resumes the map as
+// it was. Each step flies the ship, lifts the fog, triggers missions, runs the light jump and
+// the clock; a triggered mission goes to the deployment screen.
 class MapState : public StateScreen, public SectorSurroundings {
 public:
-    MapState(ScreenHost& host, Player& player, BaseMissionManager& missions, CharacterManager& crew);
+    // `shaderWanted`: false for "--no-shader" (the fog is then drawn plainly).
+    MapState(ScreenHost& host, Player& player, BaseMissionManager& missions, CharacterManager& crew,
+             bool shaderWanted);
     ~MapState() override;
     MapState(const MapState&) = delete;
     MapState& operator=(const MapState&) = delete;
 
     Sector& getSector() { return sector; }
+    MapHud& getHud() { return hud; }
+    // The voyage is left (title menu, a new game, a loaded one): a light jump under way is
+    // called off, so none of its timers builds a sector afterwards.
+    void leaveVoyage();
+    // The step of a frame in which a popup holds the map still: only the ship button's blink
+    // goes on (the ship-systems popup blinks its log button with it).
+    void stepUnderPopup();
 
     // StateScreen
     void enter() override;
@@ -31,12 +50,33 @@ public:
 
     // SectorSurroundings
     void setMission(const MissionHandOver& handOver) override;
+    void updateClock() override;
+    void openSectorRecap(const std::string& jumpLog, const std::string& pointsOfInterest, const std::string& recap,
+                         const std::string& lifeSupport) override;
     int activeCrewCount() override;
 
 private:
+    SectorView& view();
+    void beginSector();
+    void click(sf::Vector2f point);
+    bool pressButton(sf::Vector2f point);
+    void pointerMoved(sf::Vector2f point);
+    void steerCursor();
+    void stepNotifications();
+    void advanceShipBlink();
+    void stepHud();
+
     ScreenHost& host;
     Player& player;
+    BaseMissionManager& missions;
     CharacterManager& crew;
+    const bool shaderWanted;
     PlayerShipOnSector shipOnSector;
     Sector sector;
+    // Built on first use: it needs a graphics context and tells the sector its picture counts.
+    std::unique_ptr<SectorView> sectorView;
+    MapHud hud;
+    LightJump lightJump;
+    KeyboardCursor keyboardCursor;
+    bool crewButtonPressed = false;
 };

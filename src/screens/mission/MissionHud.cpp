@@ -4,6 +4,7 @@
 #include "presentation/resources/FontManager.h"
 #include "presentation/resources/TextureManager.h"
 #include "presentation/text/TextManager.h"
+#include "screens/SheetPieces.h"
 #include "presentation/views/SharedViews.h"
 
 #include <SFML/Graphics/Text.hpp>
@@ -12,6 +13,10 @@
 
 namespace {
 
+using SheetPieces::placeButton;
+using SheetPieces::spriteAt;
+using SheetPieces::texture;
+
 const sf::Color kTooltipBox(128, 128, 128, 255);
 constexpr float kTooltipGap = 5;
 constexpr float kTooltipInset = 5;
@@ -19,25 +24,6 @@ const sf::Color kFoodInk(152, 121, 119, 255);
 const sf::Color kGreyed(128, 128, 128, 255);
 // The location line ends inside its strip; a longer name is shortened with an ellipsis.
 constexpr float kLocationRightLimit = 634;
-
-sf::Texture& texture(const std::string& key)
-{
-    return *TextureManager::getInstance()->getTexture(key);
-}
-
-sf::Sprite spriteAt(const std::string& key, float x, float y)
-{
-    sf::Sprite sprite(texture(key));
-    sprite.setPosition(x, y);
-    return sprite;
-}
-
-void placeButton(Button& button, const std::string& sheet, const char* state, float x, float y)
-{
-    button.setTexture(texture(sheet + state));
-    button.setHighlightTexture(texture(sheet + "_HI"));
-    button.setPosition(x, y);
-}
 
 // Switches a button to another image only when it changes (the box is measured again then).
 void showImage(Button& button, const std::string& key)

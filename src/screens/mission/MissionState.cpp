@@ -159,6 +159,9 @@ void MissionState::leave()
         StateManager::getInstance()->setGameState(Qor::GAME_OVER_CREW, true, true);
         return;
     }
+    if (returnToMap) {
+        returnToMap();
+    }
     StateManager::getInstance()->setGameState(Qor::SECTOR, false, false);
     AudioManager::getInstance()->stopMissionMusic();
 }

@@ -10,6 +10,7 @@
 #include "screens/mission/MissionScreen.h"
 #include "voyage/Player.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,9 @@ public:
     void startMission(Mission* mission, bool noProgress = false);
     // The pause menu leaves for the title: the mission is abandoned and its script stopped.
     void abandon();
+    // Runs as a mission that did not end the game gives way to the sector map (the map brings
+    // its recap up to date).
+    void setReturnToMap(std::function<void()> beforeReturn) { returnToMap = std::move(beforeReturn); }
     // Stops the script, frees its state and empties the text (before any manager goes).
     void shutdown();
     // Whether the running mission's script may still act (no save then).
@@ -90,6 +94,7 @@ private:
     MissionScreen screen;
     std::unique_ptr<CrewCardDrawing> cards;
     float cardScale = 0;
+    std::function<void()> returnToMap;
     Mission* pending = nullptr;
     bool pendingNoProgress = false;
 };

@@ -1,0 +1,73 @@
+// One whole frame of the sector map as the game draws it (space, asteroid fields, planets, the
+// ship, the fog, the HUD, the saving icon and the cursor) in a 1280 x 720 window, with the fog
+// shader and without it ("--no-shader"), with no mission markers and with 200. Needs a display:
+// run under Xvfb. Reported, not gated: a software renderer's figures say little about a
+// graphics card's. HOME is pointed at a fresh temporary folder: entering the map saves.
+#include "achievements/VoidAchievementManager.h"
+#include "app/Game.h"
+#include "core/StateManager.h"
+#include "platform/CommandLine.h"
+#include "presentation/popups/WindowScreenManager.h"
+#include "voyage/Player.h"
+#include "voyage/Sector.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+void BM_MapFrame(benchmark::State& state)
+{
+    const bool shader = state.range(0) == 1;
+    const int markers = static_cast<int>(state.range(1));
+    Qor::argv = shader ? std::vector<std::string>{"farwatch"} : std::vector<std::string>{"farwatch", "--no-shader"};
+    VoidAchievementManager achievements;
+    Game game(achievements);
+    game.SetupWindow(sf::Style::None, 1280, 720);
+    game.ResizeWindow();
+    game.window.setFramerateLimit(0); // the game's 30 frames a second would be all we measured
+    StateManager::getInstance()->setGameState(Qor::SECTOR, true, false);
+    game.gameLoop();
+    WindowScreenManager::getInstance()->deleteWindowScreen();
+    game.getSector().generate(555010, false);
+    WindowScreenManager::getInstance()->deleteWindowScreen();
+
+    Ship& ship = Player::getInstance()->ship;
+    for (int i = 0; i < markers; ++i) {
+        ship.setPosition({static_cast<float>(30 + (i * 37) % 580), static_cast<float>(40 + (i * 53) % 280)});
+        ship.addMissionMarker("Marker " + std::to_string(i));
+    }
+    ship.setPosition({315, 160});
+    for (int i = 0; i < 20; ++i) {
+        game.gameLoop(); // the markers' labels are made, the fog lifts around the ship
+    }
+    for (auto _ : state) {
+        game.draw();
+        game.display();
+    }
+    state.SetLabel(std::string(shader ? "fog shader" : "plain fog") + ", " + std::to_string(markers) + " markers");
+    Qor::argv.clear();
+}
+BENCHMARK(BM_MapFrame)
+    ->Args({1, 0})
+    ->Args({1, 200})
+    ->Args({0, 0})
+    ->Args({0, 200})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    char folder[] = "/tmp/farwatch-bench-XXXXXX";
+    if (mkdtemp(folder) == nullptr || setenv("HOME", folder, 1) != 0) {
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

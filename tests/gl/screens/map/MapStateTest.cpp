@@ -1,0 +1,432 @@
+// The sector map as a screen of the real game: entered through the screen table, flown by
+// clicks, left through a light jump, a planet's mission triggered, the pause menu opened over
+// it. Pictures of the map, its HUD and its two popups stay in the build folder
+// ("screenshots/map/*.png") for a look by eye.
+#include "app/Game.h"
+#include "achievements/VoidAchievementManager.h"
+#include "core/StateManager.h"
+#include "crew/Character.h"
+#include "crew/CharacterManager.h"
+#include "missions/Mission.h"
+#include "platform/Clock.h"
+#include "platform/CommandLine.h"
+#include "platform/Folders.h"
+#include "presentation/popups/WindowScreenManager.h"
+#include "presentation/resources/TextureManager.h"
+#include "presentation/views/SharedViews.h"
+#include "screens/map/MapState.h"
+#include "screens/pause/PopupMenu.h"
+#include "screens/settings/OptionsMenu.h"
+#include "support/ButtonPoints.h"
+#include "support/LogCapture.h"
+#include "voyage/Player.h"
+#include "voyage/SectorWindowScreen.h"
+#include "voyage/ShipWindowScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string fixtures = FARWATCH_SOURCE_DIR "/tests/fixtures/";
+const std::string shots = "screenshots/map/";
+
+// The game with the deployment screen's hand-over recorded.
+class HandOverRecordingGame : public Game {
+public:
+    using Game::Game;
+    void handOverMission(const MissionHandOver& handOver) override { handOvers.push_back(handOver); }
+    std::vector<MissionHandOver> handOvers;
+};
+
+class MapStateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Qor::setTimeSource(&clock);
+        game = std::make_unique<HandOverRecordingGame>(achievements);
+        game->SetupWindow(sf::Style::Titlebar | sf::Style::Close, 1280, 720);
+        game->ResizeWindow();
+        CharacterManager& crew = *CharacterManager::getInstance();
+        crew.crewRoster.clear();
+        crew.deadCrew.clear();
+        for (const char* name : {"mira", "oren", "kesh"}) {
+            Character member;
+            ASSERT_TRUE(
+                member.loadFromFile(fixtures + "crew/" + name + ".json", std::string("char/") + name + ".json", false));
+            crew.crewRoster.add(member);
+        }
+        states = StateManager::getInstance();
+        states->setGameState(Qor::SECTOR, true, false);
+        frame();
+        map = dynamic_cast<MapState*>(game->getScreenTable().screenFor(Qor::SECTOR));
+        ASSERT_NE(map, nullptr);
+    }
+
+    void TearDown() override
+    {
+        states->setShowingPopup(false);
+        WindowScreenManager::getInstance()->deleteWindowScreen();
+        game.reset();
+        CharacterManager::destroyInstance();
+        Qor::setTimeSource(nullptr);
+    }
+
+    // One frame 50 ms after the last: one fixed step, the input pass and the drawing.
+    void frame()
+    {
+        clock.advanceMilliseconds(50);
+        game->gameLoop();
+    }
+    bool framesUntil(int most, const std::function<bool()>& reached)
+    {
+        for (int i = 0; i < most && !reached(); ++i) frame();
+        return reached();
+    }
+
+    // The pointer moved to a logical point and the left button pressed there, as the window
+    // delivers them.
+    void clickAt(sf::Vector2f point)
+    {
+        const sf::Vector2i pixel = game->window.mapCoordsToPixel(point, SharedViews::getInstance().mainView);
+        sf::Event moved{};
+        moved.type = sf::Event::MouseMoved;
+        moved.mouseMove = {pixel.x, pixel.y};
+        game->routeEvent(moved);
+        sf::Event pressed{};
+        pressed.type = sf::Event::MouseButtonPressed;
+        pressed.mouseButton = {sf::Mouse::Left, pixel.x, pixel.y};
+        game->routeEvent(pressed);
+    }
+    void pressKey(sf::Keyboard::Key key)
+    {
+        sf::Event event{};
+        event.type = sf::Event::KeyPressed;
+        event.key.code = key;
+        game->routeEvent(event);
+    }
+
+    // A sector of a known seed, its recap popup closed through its resume button.
+    void seededSector(std::uint32_t seed)
+    {
+        Sector& sector = game->getSector();
+        sector.generate(seed, false);
+        closePopup();
+    }
+    void closePopup()
+    {
+        WindowScreen* popup = WindowScreenManager::getInstance()->getWindowScreen();
+        ASSERT_NE(popup, nullptr);
+        clickAt(centreOf(popup->resumeButton));
+        frame();
+        ASSERT_EQ(WindowScreenManager::getInstance()->getWindowScreen(), nullptr);
+    }
+
+    void screenshot(const std::string& name)
+    {
+        game->draw();
+        sf::Texture capture;
+        ASSERT_TRUE(capture.create(game->window.getSize().x, game->window.getSize().y));
+        capture.update(game->window);
+        std::filesystem::create_directories(shots);
+        ASSERT_TRUE(capture.copyToImage().saveToFile(shots + name + ".png"));
+    }
+
+    const sf::Texture* texture(const std::string& key) { return TextureManager::getInstance()->getTexture(key); }
+
+    ManualTimeSource clock;
+    VoidAchievementManager achievements;
+    std::unique_ptr<HandOverRecordingGame> game;
+    StateManager* states = nullptr;
+    MapState* map = nullptr;
+};
+
+TEST_F(MapStateTest, EnteringTheMapBeginsASectorOpensItsRecapAndSavesTheVoyage)
+{
+    EXPECT_EQ(states->getGameState(), Qor::SECTOR);
+    EXPECT_NE(dynamic_cast<SectorWindowScreen*>(WindowScreenManager::getInstance()->getWindowScreen()), nullptr);
+    EXPECT_EQ(game->getSector().tiles.size(), 98u);
+    const std::string saved = Qor::getSaveFolder() + "sessionSave.json";
+    EXPECT_TRUE(std::filesystem::exists(saved)) << "the new sector is saved at once";
+    closePopup();
+    frame();
+    EXPECT_TRUE(game->isGameInProgress()) << "the map's step marks the voyage as running";
+    EXPECT_EQ(map->getHud().sectorButton.getSprite().getTexture(), texture("mapscreen/button_sector.png_Up"));
+
+    // Entered again with setup: another sector, counted, its recap open.
+    const std::uint32_t jumps = Player::getInstance()->ship.jumpCount;
+    std::filesystem::remove(saved);
+    states->setGameState(Qor::SECTOR, true, false);
+    frame();
+    EXPECT_EQ(Player::getInstance()->ship.jumpCount, jumps + 1);
+    EXPECT_NE(dynamic_cast<SectorWindowScreen*>(WindowScreenManager::getInstance()->getWindowScreen()), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(saved));
+}
+
+TEST_F(MapStateTest, AClickFliesTheShipAndAClickOnTheShipStopsIt)
+{
+    closePopup();
+    seededSector(555010);
+    Ship& ship = Player::getInstance()->ship;
+    ship.setPosition({315, 160});
+    const sf::Vector2f target(200, 250);
+    clickAt(target);
+    EXPECT_TRUE(ship.moving);
+    EXPECT_EQ(ship.destinationMarker.getPosition() != sf::Vector2f(-50, -50), true);
+    ASSERT_TRUE(framesUntil(400, [&] { return !ship.moving; }));
+    EXPECT_NEAR(ship.getPosition().x, target.x, 3);
+    EXPECT_NEAR(ship.getPosition().y, target.y, 3);
+    screenshot("map_after_flight_shader");
+
+    clickAt({400, 200});
+    frame();
+    ASSERT_TRUE(ship.moving);
+    clickAt(ship.getPosition());
+    EXPECT_FALSE(ship.moving) << "a click on the ship stops it";
+    EXPECT_EQ(ship.destinationMarker.getPosition(), sf::Vector2f(-50, -50));
+
+    // A click on a panel is no move order.
+    clickAt({520, 345});
+    EXPECT_FALSE(ship.moving);
+}
+
+TEST_F(MapStateTest, ALightJumpFromTheEdgeArrivesInANewSectorWithItsRecap)
+{
+    closePopup();
+    seededSector(555010);
+    Player& player = *Player::getInstance();
+    Ship& ship = player.ship;
+    const std::uint32_t jumps = ship.jumpCount;
+    const int lifetimeJumps = player.totalJumpsMade;
+    const std::uint32_t oldSeed = game->getSector().seed;
+    MapHud& hud = map->getHud();
+
+    frame();
+    EXPECT_FALSE(hud.lightJumpButton.enabled) << "inside the jump area";
+    clickAt(centreOf(hud.lightJumpButton));
+    EXPECT_FALSE(game->getSector().jumping);
+
+    ship.setPosition({30, 160});
+    frame();
+    ASSERT_TRUE(hud.lightJumpButton.enabled);
+    EXPECT_EQ(hud.lightJumpButton.getSprite().getTexture(), texture("mapscreen/button_lightjump.png_Up"));
+    clickAt(centreOf(hud.lightJumpButton));
+    ASSERT_TRUE(game->getSector().jumping);
+    ASSERT_TRUE(framesUntil(200, [&] { return ship.jumpCount != jumps; })) << "the jump arrives";
+    EXPECT_EQ(ship.jumpCount, jumps + 1);
+    EXPECT_EQ(player.totalJumpsMade, lifetimeJumps + 1);
+    EXPECT_NE(game->getSector().seed, oldSeed);
+    EXPECT_FALSE(game->getSector().jumping);
+    EXPECT_FALSE(ship.jumping);
+    auto* recap = dynamic_cast<SectorWindowScreen*>(WindowScreenManager::getInstance()->getWindowScreen());
+    ASSERT_NE(recap, nullptr) << "the new sector's recap opens";
+    screenshot("recap_after_jump");
+}
+
+TEST_F(MapStateTest, AJumpArrivesAPauseAfterItsTurnOrFiveSecondsAfterItsStartWhenTheTurnNeverEnds)
+{
+    struct Case {
+        float rotation;
+        float turnRate; // 0: the turn never ends
+        int arrivalMs;
+        bool fallback;
+    };
+    const Case cases[] = {
+        {0, 0.25f, 1500, false},  // pointing out of the left edge: no turn, the pause at once
+        {180, 0.0f, 5000, true},  // a turn that never ends
+    };
+    Ship& ship = Player::getInstance()->ship;
+    for (const Case& c : cases) {
+        closePopup();
+        LogCapture log;
+        ship.setPosition({30, 160});
+        ship.rotateShip(c.rotation);
+        ship.maxTurnRate = c.turnRate;
+        frame();
+        const std::uint32_t jumps = ship.jumpCount;
+        clickAt(centreOf(map->getHud().lightJumpButton));
+        ASSERT_TRUE(game->getSector().jumping);
+        int elapsedMs = 0;
+        while (ship.jumpCount == jumps && elapsedMs < 8000) {
+            frame();
+            elapsedMs += 50;
+        }
+        // The step that starts the jump comes one frame after the click; timers fire at the
+        // start of a step.
+        EXPECT_GE(elapsedMs, c.arrivalMs) << "rotation " << c.rotation;
+        EXPECT_LE(elapsedMs, c.arrivalMs + 150) << "rotation " << c.rotation;
+        EXPECT_EQ(log.contains("Jump turning failed. Skipping to next sector."), c.fallback);
+        ship.maxTurnRate = 0.25f;
+    }
+}
+
+TEST_F(MapStateTest, LeavingTheVoyageCallsAJumpUnderWayOff)
+{
+    closePopup();
+    Ship& ship = Player::getInstance()->ship;
+    ship.setPosition({30, 160});
+    frame();
+    clickAt(centreOf(map->getHud().lightJumpButton));
+    frame();
+    const std::uint32_t seed = game->getSector().seed;
+    game->returnToTitle();
+    for (int i = 0; i < 150; ++i) frame();
+    EXPECT_EQ(game->getSector().seed, seed) << "no sector is built after the voyage was left";
+    EXPECT_FALSE(game->getSector().jumping);
+}
+
+TEST_F(MapStateTest, FlyingOverAMissionPlanetHandsItsMissionToTheGame)
+{
+    closePopup();
+    seededSector(555010);
+    Sector& sector = game->getSector();
+    const Tile* planet = nullptr;
+    for (const Tile& tile : sector.tiles) {
+        if (tile.isMission && tile.mission != nullptr) {
+            planet = &tile;
+            break;
+        }
+    }
+    ASSERT_NE(planet, nullptr);
+    const sf::Vector2f centre((planet->bounds.left + planet->bounds.right) / 2,
+                              (planet->bounds.top + planet->bounds.bottom) / 2);
+    clickAt(centre);
+    ASSERT_TRUE(framesUntil(600, [&] { return !game->handOvers.empty(); })) << "the planet's mission triggers";
+    EXPECT_EQ(game->handOvers.front().mission, planet->mission);
+    frame();
+    EXPECT_EQ(states->getGameState(), Qor::DEPLOY);
+}
+
+TEST_F(MapStateTest, EscapeOpensThePauseMenuAndResumeReleasesTheMenuButton)
+{
+    closePopup();
+    const Button& menuButton = map->getHud().menuButton;
+    pressKey(sf::Keyboard::Escape);
+    ASSERT_TRUE(states->shouldShowPopup());
+    frame();
+    EXPECT_EQ(menuButton.getSprite().getTexture(), texture("general/button_menu.png_Down"));
+    screenshot("pause_menu");
+    pressKey(sf::Keyboard::Escape);
+    ASSERT_FALSE(states->shouldShowPopup());
+    frame();
+    EXPECT_EQ(menuButton.getSprite().getTexture(), texture("general/button_menu.png_Up"));
+
+    clickAt(centreOf(menuButton));
+    ASSERT_TRUE(states->shouldShowPopup()) << "the menu button opens the pause menu";
+    frame();
+    EXPECT_EQ(menuButton.getSprite().getTexture(), texture("general/button_menu.png_Down"));
+    clickAt(centreOf(PopupMenu::getInstance()->resumeButton));
+    EXPECT_FALSE(states->shouldShowPopup());
+    frame();
+    EXPECT_EQ(menuButton.getSprite().getTexture(), texture("general/button_menu.png_Up"));
+}
+
+TEST_F(MapStateTest, TheHudCountsTheClockAndShowsTooltips)
+{
+    closePopup();
+    Ship& ship = Player::getInstance()->ship;
+    const float days = ship.jumpDays;
+    for (int i = 0; i < 80; ++i) frame();
+    EXPECT_NEAR(ship.jumpDays - days, 0.10f, 0.011f) << "a day every 800 steps at rest";
+    MapHud& hud = map->getHud();
+    const sf::Vector2f food = hud.foodIcon.getPosition() + sf::Vector2f(4, 4);
+    sf::Event moved{};
+    moved.type = sf::Event::MouseMoved;
+    const sf::Vector2i pixel = game->window.mapCoordsToPixel(food, SharedViews::getInstance().mainView);
+    moved.mouseMove = {pixel.x, pixel.y};
+    game->routeEvent(moved);
+    EXPECT_TRUE(hud.foodTooltip.isVisible());
+    EXPECT_FALSE(hud.fuelTooltip.isVisible());
+    screenshot("hud_food_tooltip");
+}
+
+// The map with the fog partly lifted, drawn through the fog shader and plainly ("--no-shader").
+class MapFogModes : public MapStateTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        Qor::argv = GetParam() ? std::vector<std::string>{"farwatch"}
+                               : std::vector<std::string>{"farwatch", "--no-shader"};
+        MapStateTest::SetUp();
+    }
+    void TearDown() override
+    {
+        MapStateTest::TearDown();
+        Qor::argv.clear();
+    }
+
+    sf::Color pixelAt(const sf::Image& image, float x, float y)
+    {
+        const sf::Vector2i pixel = game->window.mapCoordsToPixel({x, y}, SharedViews::getInstance().mainView);
+        return image.getPixel(static_cast<unsigned>(pixel.x), static_cast<unsigned>(pixel.y));
+    }
+};
+
+TEST_P(MapFogModes, TheFogLiftsAlongTheCourseAndCoversTheRest)
+{
+    const bool shader = GetParam();
+    closePopup();
+    seededSector(555010);
+    EXPECT_EQ(game->getSector().fog.shaderMode(), shader && sf::Shader::isAvailable());
+    Ship& ship = Player::getInstance()->ship;
+    ship.setPosition({315, 160});
+    clickAt({120, 260});
+    ASSERT_TRUE(framesUntil(600, [&] { return !ship.moving; }));
+    screenshot(std::string("map_fog_") + (shader ? "shader" : "plain"));
+
+    sf::Texture capture;
+    ASSERT_TRUE(capture.create(game->window.getSize().x, game->window.getSize().y));
+    capture.update(game->window);
+    const sf::Image picture = capture.copyToImage();
+    // Far from the course, the fog: plain black, or the shader's dark unexplored picture.
+    const sf::Color far = pixelAt(picture, 560, 250);
+    EXPECT_LT(far.r + far.g + far.b, 3 * 60) << "the far side lies under the fog";
+    if (!shader) EXPECT_EQ(far, sf::Color::Black);
+    int lit = 0;
+    for (float x = 150; x < 300; x += 5) {
+        const sf::Color c = pixelAt(picture, x, 240 - (x - 150) * 0.5f);
+        lit += (c != far) ? 1 : 0;
+    }
+    EXPECT_GT(lit, 10) << "the course is open";
+}
+
+INSTANTIATE_TEST_SUITE_P(FogModes, MapFogModes, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Shader" : "Plain"; });
+
+// The popups in each of the shipped fonts.
+class MapPopupFonts : public MapStateTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void TearDown() override
+    {
+        OptionsMenu::getInstance()->onFontChosen("monofur");
+        MapStateTest::TearDown();
+    }
+};
+
+TEST_P(MapPopupFonts, RecapAndShipSystemsPopups)
+{
+    OptionsMenu::getInstance()->onFontChosen(GetParam());
+    closePopup();
+    seededSector(555010);
+    clickAt(centreOf(map->getHud().sectorButton));
+    ASSERT_NE(dynamic_cast<SectorWindowScreen*>(WindowScreenManager::getInstance()->getWindowScreen()), nullptr);
+    frame();
+    screenshot(std::string("recap_") + GetParam());
+    closePopup();
+
+    clickAt(centreOf(map->getHud().shipButton));
+    ASSERT_NE(dynamic_cast<ShipWindowScreen*>(WindowScreenManager::getInstance()->getWindowScreen()), nullptr);
+    EXPECT_EQ(map->getHud().shipButton.getSprite().getTexture(), texture("mapscreen/button_ship.png_Down"));
+    frame();
+    screenshot(std::string("ship_systems_") + GetParam());
+    closePopup();
+    EXPECT_EQ(map->getHud().shipButton.getSprite().getTexture(), texture("mapscreen/button_ship.png_Up"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedFonts, MapPopupFonts, ::testing::Values("monofur", "gtfo", "hack", "inconsolata"));
+
+} // namespace
