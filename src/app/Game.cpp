@@ -19,6 +19,8 @@
 #include "crew/CharacterManager.h"
 #include "screens/credits/CreditsScreen.h"
 #include "screens/end/EndScreen.h"
+#include "screens/crew/CrewState.h"
+#include "screens/deploy/DeployState.h"
 #include "screens/title/TitleState.h"
 #include "screens/intro/Intro.h"
 #include "screens/intro/IntroState.h"
@@ -111,6 +113,11 @@ void Game::buildScreenTable()
     add(Qor::MISSION, std::move(missionState));
     endScreen = std::make_unique<EndScreen>(*this, missions->getMissionManager().endScreen);
     screens.setScreen(Qor::END_SCREEN, *endScreen);
+    for (auto [state, kind] : {std::pair{Qor::CREW_SCREEN, CrewState::Kind::FromMap},
+                               std::pair{Qor::GAME_OVER_CREW, CrewState::Kind::GameOver}}) {
+        add(state, std::make_unique<CrewState>(kind, *CharacterManager::getInstance(), missions->getMissionManager(),
+                                               *this));
+    }
     auto mapState = std::make_unique<MapState>(*this, *Player::getInstance(), missions->getMissionManager(),
                                                *CharacterManager::getInstance(), !Qor::containsArgFlag("--no-shader"));
     map = mapState.get();
@@ -123,14 +130,14 @@ void Game::buildScreenTable()
     add(Qor::SETUP, std::make_unique<SetupState>(*setupMenu, *newGameHandOver));
     intro = std::make_unique<Intro>(Player::getInstance());
     add(Qor::INTRO, std::make_unique<IntroState>(*intro, *CharacterManager::getInstance(), *AudioManager::getInstance()));
+    auto deployState = std::make_unique<DeployState>(*CharacterManager::getInstance(), *OptionsMenu::getInstance(),
+                                                     *this, getSector());
+    deploy = deployState.get();
+    add(Qor::DEPLOY, std::move(deployState));
 
     screens.setScreenless(Qor::NONE, "before the first state");
     screens.setScreenless(Qor::SPLASH, "never entered: the splash shows before the game window");
     screens.setScreenless(Qor::QUIT, "the loop ends");
-    for (Qor::GameState notYetBuilt : {Qor::DEPLOY, Qor::CREW_SCREEN,
-                                       Qor::GAME_OVER_CREW}) {
-        screens.setScreenless(notYetBuilt, "not part of the game yet");
-    }
 
     // Opening the run log from an error popup leaves the settings screen's folder buttons
     // pressed-looking; the settings refresh them.
@@ -190,6 +197,11 @@ bool Game::savePlayer()
 void Game::openPauseMenu()
 {
     overlay.openPauseMenu(StateManager::getInstance()->getGameState());
+}
+
+void Game::handOverMission(const MissionHandOver& handOver)
+{
+    deploy->handOver(handOver);
 }
 
 void Game::startMission(Mission* mission, bool noProgress)

@@ -23,6 +23,7 @@
 class AchievementManager;
 class AchievementScreen;
 class CreditsScreen;
+class DeployState;
 class EndScreen;
 class GameShipSurroundings;
 class Intro;
@@ -97,6 +98,8 @@ public:
     bool saveGame() override;
     bool savePlayer() override;
 
+    // The deployment screen takes the mission the map triggered (DEPLOY is requested next).
+    void handOverMission(const MissionHandOver& handOver) override;
     // The mission the next setup of MISSION starts (the deployment screen hands it over).
     void startMission(Mission* mission, bool noProgress = false) override;
     // The title menu's New game: no voyage runs any more, and the new-game screen comes up.
@@ -147,6 +150,7 @@ private:
     std::unique_ptr<EndScreen> endScreen;
     MissionState* missions = nullptr; // the screen of MISSION, owned by the screen list
     MapState* map = nullptr;          // the screen of SECTOR, owned by the screen list
+    DeployState* deploy = nullptr;    // the screen of DEPLOY, owned by the screen list
     std::unique_ptr<RunningGameSave> runningGameSave;
     std::unique_ptr<GameShipSurroundings> shipSurroundings;
     std::unique_ptr<SetupMenu> setupMenu;
