@@ -41,8 +41,11 @@
 #include "presentation/popups/ErrorMessageWindowScreen.h"
 #include "voyage/GameShipSurroundings.h"
 #include "voyage/Player.h"
+#include "voyage/RunningGameLoad.h"
 
 #include <chrono>
+#include <mutex>
+#include <optional>
 #include <cstdio>
 
 Game::Game(AchievementManager& achievements)
@@ -121,6 +124,7 @@ void Game::buildScreenTable()
     auto mapState = std::make_unique<MapState>(*this, *Player::getInstance(), missions->getMissionManager(),
                                                *CharacterManager::getInstance(), !Qor::containsArgFlag("--no-shader"));
     map = mapState.get();
+    runningGameSave->setSector(&map->getSector());
     missions->setReturnToMap([this] { map->getSector().updateSectorMessage(false); });
     add(Qor::SECTOR, std::move(mapState));
     const auto setupSeed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -176,8 +180,17 @@ void Game::saveAfterMission()
     savePlayer();
 }
 
+void Game::waitForPendingSave()
+{
+    if (saveFuture.valid()) {
+        WorldMutexRelease unlocked(worldMutex);
+        saveFuture.get();
+    }
+}
+
 bool Game::saveGame()
 {
+    waitForPendingSave();
     const bool written = runningGameSave->saveRunningGame();
     if (written) {
         frameLoop.restartSaveIcon();
@@ -185,8 +198,67 @@ bool Game::saveGame()
     return written;
 }
 
+void Game::saveGameInBackground()
+{
+    waitForPendingSave();
+    std::optional<RunningGameSnapshot> taken;
+    {
+        // A consistent copy: no script call may change the world while it is taken.
+        const std::lock_guard<WorldMutex> world(worldMutex);
+        taken = runningGameSave->snapshot();
+    }
+    if (!taken) {
+        return;
+    }
+    // Only the copy goes to the worker; the game goes on changing the originals meanwhile.
+    saveFuture = std::async(std::launch::async, [this, snapshot = std::move(*taken)] {
+        const bool written = runningGameSave->writeSnapshot(snapshot);
+        if (written) {
+            frameLoop.restartSaveIcon();
+        }
+        return written;
+    });
+}
+
+bool Game::loadGame()
+{
+    waitForPendingSave();
+    // Whatever voyage was in memory is being replaced: it counts as running again only once the
+    // saved one has loaded whole.
+    gameInProgress = false;
+    map->leaveVoyage();
+    RunningGameLoad load(*CharacterManager::getInstance(), missions->getMissionManager(), Player::getInstance()->ship,
+                         getSector());
+    const RunningGameLoad::Outcome outcome = load.loadFile(runningGameSave->folder());
+    if (outcome == RunningGameLoad::Outcome::Loaded) {
+        gameInProgress = true;
+        // The saved sector as it was: no new generation, no new save.
+        StateManager::getInstance()->setGameState(Qor::SECTOR, false, false);
+        frameLoop.restartSaveIcon();
+        return true;
+    }
+    WindowScreenManager::getInstance()->setWindowScreen(
+        outcome == RunningGameLoad::Outcome::SetAside
+            ? "The saved voyage could not be loaded.\nIt was set aside, so a new\nvoyage will not overwrite it."
+            : "The saved voyage could not be loaded.",
+        true);
+    return false;
+}
+
+void Game::continueVoyage()
+{
+    loadGame();
+}
+
+void Game::presentFrame()
+{
+    draw();
+    display();
+}
+
 bool Game::savePlayer()
 {
+    waitForPendingSave();
     const bool written = runningGameSave->saveProfile();
     if (written) {
         frameLoop.restartSaveIcon();
@@ -415,6 +487,7 @@ void Game::setupState()
 void Game::fixedUpdate()
 {
     TimerManager::getInstance()->updateTimers();
+    saveOnMissionRequest();
     StateManager* states = StateManager::getInstance();
     const auto state = static_cast<Qor::GameState>(states->getGameState());
     // Under a popup (not under the pause menu) the ship button keeps blinking: the ship-systems
@@ -430,6 +503,14 @@ void Game::fixedUpdate()
     }
     if (StateScreen* screen = currentScreen()) {
         screen->fixedStep();
+    }
+}
+
+void Game::saveOnMissionRequest()
+{
+    // Before the overlay: the save is written in this very step, under the pause menu too.
+    if (missions->takeSaveRequest()) {
+        saveAfterMission();
     }
 }
 

@@ -97,6 +97,12 @@ public:
     void beginVoyage() override { gameInProgress = true; }
     bool saveGame() override;
     bool savePlayer() override;
+    void saveGameInBackground() override;
+    void continueVoyage() override;
+    void presentFrame() override;
+    // Reads the running game and, when every section loaded, enters its map; otherwise tells
+    // the player and stays on the title menu.
+    bool loadGame();
 
     // The deployment screen takes the mission the map triggered (DEPLOY is requested next).
     void handOverMission(const MissionHandOver& handOver) override;
@@ -138,6 +144,9 @@ private:
     void requestScreenshot();
     void writePendingScreenshot();
     void applyWindowModeSetting();
+    // Every save but the first waits for a background save still being written.
+    void waitForPendingSave();
+    void saveOnMissionRequest();
 
     WorldMutex worldMutex;
     MainThreadQueue mainThreadQueue;

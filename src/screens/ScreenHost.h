@@ -52,6 +52,9 @@ public:
     // The title menu's Continue: the saved running game is loaded and entered, or the player is
     // told why it cannot be.
     virtual void continueVoyage() {}
+    // The pause menu's Save: the running game is taken now and written on another thread,
+    // after any save still being written.
+    virtual void saveGameInBackground() {}
     // Draws and shows one frame now (a screen that is about to block shows its pressed button).
     virtual void presentFrame() {}
     // The sector map hands a triggered mission to the deployment screen.

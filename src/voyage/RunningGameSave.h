@@ -1,16 +1,26 @@
 #pragma once
 
+#include "voyage/RunningGameSnapshot.h"
+
+#include <mutex>
+#include <optional>
 #include <string>
 
 class CharacterManager;
 class MissionManager;
 class Player;
+class Sector;
 
-// The running game's saves: the session save's "Characters", "Missions" and "Ship" sections
-// (keeping the sections it does not write), and the player profile, which is read once at start
-// before anything may write it, so that no stored statistic or unlocked achievement is lost.
+// The running game's saves: "sessionSave.json" with its "Characters", "Missions", "Sector" and
+// "Ship" sections and, once that file is safely in place, the fog file; and the player profile,
+// which is read once at start before anything may write it, so that no stored statistic or
+// unlocked achievement is lost.
 //
-// Main thread, with no script acting (the saves refuse while a landing party is deployed).
+// A save is taken in two halves. snapshot() copies the game into a document and the fog text on
+// the main thread, with no script acting (it refuses while a landing party is deployed and after
+// the game is over). writeSnapshot() writes those copies and may run on any thread; writes are
+// serialised, so two saves asked at once never interleave their files, and the first write of a
+// run moves a stored save that cannot be read aside before it is replaced.
 class RunningGameSave {
 public:
     RunningGameSave(CharacterManager& crew, MissionManager& missions, Player& player)
@@ -18,9 +28,23 @@ public:
     {
     }
 
-    // False when the file could not be written, and refused (false) while a landing party is
-    // deployed or after the game is over.
+    // The sector map whose section and fog the saves write (null while the game has none: the
+    // stored "Sector" section is then kept as it is).
+    void setSector(Sector* map) { sector = map; }
+
+    // The folder the files live in (the game's save folder unless a test points elsewhere).
+    void setSaveFolder(std::string folder) { saveFolder = std::move(folder); }
+    std::string folder() const;
+
+    // Main thread: the save's content now, or nothing (logged) while a landing party is deployed
+    // or after the game is over.
+    std::optional<RunningGameSnapshot> snapshot() const;
+    // Any thread: writes the document, then the fog file. False (logged) when either could not be
+    // written; a failed document write leaves both files as they were.
+    bool writeSnapshot(const RunningGameSnapshot& taken);
+    // Both halves at once, on the main thread.
     bool saveRunningGame();
+
     // Reads "playerSave.json" into the player (a damaged file is moved aside first).
     void loadProfile();
     // Writes "playerSave.json"; refused (false) while a landing party is deployed or before the
@@ -28,8 +52,16 @@ public:
     bool saveProfile();
 
 private:
+    void setAsideUnreadableSaveOnce(const std::string& path);
+
     CharacterManager& crew;
     MissionManager& missions;
     Player& player;
+    Sector* sector = nullptr;
+    std::string saveFolder;
     bool profileRead = false;
+
+    // One writer at a time; guards the check below too.
+    std::mutex writer;
+    bool storedSaveChecked = false;
 };

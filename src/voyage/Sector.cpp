@@ -32,6 +32,11 @@ void Sector::setAsteroidPictureCounts(int background, int foreground)
 {
     asteroidBgCount = background > 0 ? background : 0;
     asteroidFgCount = foreground > 0 ? foreground : 0;
+    // A sector laid out before the pictures were counted (a saved one restored before the map
+    // was first shown) gets its pictures now, the ones its seed picked.
+    for (Tile& tile : tiles) {
+        if (tile.tileSpeed == 1) showAsteroidPictures(tile);
+    }
 }
 
 float Sector::Distance(sf::Vector2f point) const { return FogOfWar::distance(ship.getPosition(), point); }

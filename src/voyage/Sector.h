@@ -34,7 +34,8 @@ public:
     Sector(BaseMissionManager& missionManager, SectorShip& ship, SectorSurroundings& surroundings);
 
     // How many asteroid pictures of each layer the asset folder holds (the map screen counts
-    // them when it loads them). With none, asteroid cells show no picture of that layer.
+    // them when it loads them). With none, asteroid cells show no picture of that layer; cells
+    // laid out before the count get their pictures when it comes.
     void setAsteroidPictureCounts(int background, int foreground);
     // The size of the planet marker's picture: the sensors detect a planet by its corners.
     void setBaseMarkerSize(sf::Vector2f size) { baseMarkerSize = size; }
@@ -130,6 +131,7 @@ private:
                             const std::vector<Mission*>& events, bool& storyPlaced);
     bool anyFreeValidCell() const;
     void pickAsteroidPictures(Tile& tile);
+    void showAsteroidPictures(Tile& tile) const;
     Mission* savedMission(const std::string& loadedFilename) const;
     bool restoreTile(const Json::Value& entry);
 

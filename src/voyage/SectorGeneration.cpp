@@ -153,13 +153,20 @@ void Sector::pickAsteroidPictures(Tile& tile)
 {
     // A value is drawn even when there is no picture to pick, so that the draws after it, and
     // with them the rest of the sector, stay those of the seed.
-    const std::uint32_t background = rng();
-    tile.asteroidBgPicture = asteroidBgCount > 0 ? static_cast<int>(background % static_cast<std::uint32_t>(asteroidBgCount))
-                                                 : Tile::noPicture;
-    if (tile.isMission) return;
-    const std::uint32_t foreground = rng();
-    tile.asteroidFgPicture = asteroidFgCount > 0 ? static_cast<int>(foreground % static_cast<std::uint32_t>(asteroidFgCount))
-                                                 : Tile::noPicture;
+    tile.asteroidBgDraw = rng();
+    if (!tile.isMission) {
+        tile.asteroidFgDraw = rng();
+    }
+    showAsteroidPictures(tile);
+}
+
+void Sector::showAsteroidPictures(Tile& tile) const
+{
+    const auto pick = [](std::uint32_t draw, int count) {
+        return count > 0 ? static_cast<int>(draw % static_cast<std::uint32_t>(count)) : Tile::noPicture;
+    };
+    tile.asteroidBgPicture = pick(tile.asteroidBgDraw, asteroidBgCount);
+    tile.asteroidFgPicture = tile.isMission ? Tile::noPicture : pick(tile.asteroidFgDraw, asteroidFgCount);
 }
 
 void Sector::generateTileTypes()

@@ -5,6 +5,7 @@
 #include <SFML/System/Vector2.hpp>
 #include <json/value.h>
 
+#include <cstdint>
 #include <string>
 
 class Mission;
@@ -54,4 +55,8 @@ public:
     // Indices into the sector's asteroid pictures, or noPicture.
     int asteroidBgPicture = noPicture;
     int asteroidFgPicture = noPicture;
+    // The sector's random values the pictures were picked by (the foreground's only off a
+    // planet), so that they can be picked again once the number of pictures is known.
+    std::uint32_t asteroidBgDraw = 0;
+    std::uint32_t asteroidFgDraw = 0;
 };

@@ -59,6 +59,9 @@ public:
 
     void enter() override;
     void fixedStep() override;
+    // True once when a mission asked for the running game to be saved and its script has ended
+    // (the game writes it in its own step, whatever screen or menu is showing).
+    bool takeSaveRequest();
     EventOutcome handleEvent(const sf::Event& event, sf::Vector2f cursor) override;
     void draw(sf::RenderTarget& target) override;
     void windowResized() override;

@@ -108,8 +108,14 @@ void ScreenOverlay::pressPauseMenu(sf::Vector2f cursor)
             OptionsMenu::getInstance()->fontDropdown->enabled = true;
         }
     } else if (pauseMenu->saveButton.isClicked(x, y)) {
-        // Save is only offered while a voyage runs under the menu; the voyage brings the save.
+        // Only offered while a voyage runs under the menu (isClicked refuses a dimmed button).
         audio->playSound("button_click.wav");
+        TextureManager* textures = TextureManager::getInstance();
+        pauseMenu->saveButton.setTexture(*textures->getTexture("menu_popup/button_savegame.png_DOWN"));
+        // Waiting for an earlier save may take a moment: the press is seen first.
+        host.presentFrame();
+        host.saveGameInBackground();
+        pauseMenu->saveButton.setTexture(*textures->getTexture("menu_popup/button_savegame.png_UP"));
         states->setShowingPopup(false);
     } else if (pauseMenu->optionsButton.isClicked(x, y)) {
         audio->playSound("button_click.wav");

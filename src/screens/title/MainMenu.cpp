@@ -7,7 +7,9 @@
 #include <SFML/Window/Joystick.hpp>
 #include <SFML/Window/Keyboard.hpp>
 
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 
@@ -85,8 +87,11 @@ void mainMenu::resetButtons()
 
 bool mainMenu::sessionSaveOpens()
 {
-    std::ifstream save(Qor::getSaveFolder() + "sessionSave.json", std::ios::in | std::ios::binary);
-    return save.is_open();
+    // Looked at, never opened: opening a FIFO named like the save would block the title until
+    // something wrote to it. Continue reads only regular files, so only those enable it.
+    const std::string path = Qor::getSaveFolder() + "sessionSave.json";
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && access(path.c_str(), R_OK) == 0;
 }
 
 void mainMenu::draw(sf::RenderTarget& target)

@@ -29,7 +29,8 @@ public:
     mainMenu& operator=(const mainMenu&) = delete;
 
     // Every button back to its up image, continue enabled only when the running-game save
-    // "sessionSave.json" can be opened (its content is not looked at here), and the focus list
+    // "sessionSave.json" is a readable regular file (its content is not looked at here; Continue
+    // tells the player when it cannot be loaded), and the focus list
     // rebuilt. Run on every entry to the title menu.
     void resetButtons();
     void draw(sf::RenderTarget& target);
@@ -57,7 +58,7 @@ public:
     std::uint32_t focusIndex = 0;
 
 private:
-    // Whether the running-game save can be opened for reading.
+    // Whether the running-game save is a regular file this user may read (never opened here).
     static bool sessionSaveOpens();
     void moveFocus(int direction);
 };

@@ -85,7 +85,16 @@ void TitleState::press(sf::Vector2f cursor)
         playClick();
     }
     if (menu.continueButton.isClicked(x, y)) {
-        // Loading a voyage comes with the voyage; an enabled continue only answers for now.
+        showPressed(menu.continueButton, "title_screen/button_continue.png_DOWN");
         playClick();
+        AudioManager::getInstance()->FadeoutAllMusic(1.0f);
+        // The load blocks this frame: the pressed button stays on screen meanwhile.
+        host.presentFrame();
+        host.continueVoyage();
+        showPressed(menu.continueButton, "title_screen/button_continue.png_UP");
+        if (!host.isGameInProgress()) {
+            // Refused: the save was set aside, so Continue has nothing left to offer.
+            menu.resetButtons();
+        }
     }
 }

@@ -3,6 +3,7 @@
 // the player's settings by moving it aside (a FIFO, device, folder or looping link is left
 // where it is and never opened).
 #include "support/HostileFiles.h"
+#include "support/KilledWriter.h"
 #include "support/SettingsFakes.h"
 
 #include "platform/AtomicFile.h"
@@ -150,13 +151,6 @@ TEST(SettingsHostileFile, AByteOrderMarkIsNoReasonToLoseTheSettings)
     }
 }
 
-// Waits (at most two seconds) until a file other than "options.json" lies in the folder.
-void waitForTemporaryFile(const fs::path& folder)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (namesIn(folder).size() < 2 && std::chrono::steady_clock::now() < deadline) {
-    }
-}
 
 TEST(SettingsCrash, AWriterKilledAtAnyMomentLeavesAWholeFileAndNoTemporaryFile)
 {
@@ -171,28 +165,13 @@ TEST(SettingsCrash, AWriterKilledAtAnyMomentLeavesAWholeFileAndNoTemporaryFile)
     int leftovers = 0;
     for (int run = 0; run < 100; ++run) {
         SCOPED_TRACE(run);
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t writer = fork();
-        ASSERT_GE(writer, 0);
-        if (writer == 0) {
-            close(ready[0]);
-            keepWritingSettings(path, ready[1]);
-        }
-        close(ready[1]);
-        char signal = 0;
-        const bool started = read(ready[0], &signal, 1) == 1;
-        close(ready[0]);
-        usleep(static_cast<useconds_t>(killAfterMicroseconds(random)));
-        if (run % 2 == 1) {
-            // Every other kill aims at the middle of a write: as soon as a temporary file shows.
-            waitForTemporaryFile(folder.path());
-        }
-        kill(writer, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(writer, &status, 0), writer);
-        ASSERT_TRUE(started);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        // Every other kill aims at the middle of a write: as soon as a temporary file shows.
+        const std::function<bool()> midWrite = [&] { return namesIn(folder.path()).size() >= 2; };
+        const KilledWriter writer =
+            killWhileWriting([&](int ready) { keepWritingSettings(path, ready); },
+                             static_cast<useconds_t>(killAfterMicroseconds(random)), run % 2 == 1 ? midWrite : nullptr);
+        ASSERT_TRUE(writer.started);
+        ASSERT_TRUE(writer.killed);
 
         const std::vector<std::string> names = namesIn(folder.path());
         leftovers += names.size() > 1 ? 1 : 0;

@@ -22,6 +22,7 @@
 #include "support/ButtonPoints.h"
 #include "support/MissionFakes.h"
 #include "support/TempFolder.h"
+#include "voyage/Sector.h"
 
 #include <json/json.h>
 
@@ -224,7 +225,7 @@ protected:
 
 TEST_F(GameMissionTest, AMissionRunsFromItsFirstLineToLeavingAndItsSaveKeepsMissionsAndCrew)
 {
-    // A save with a section the game does not write here: it must survive the mission's save.
+    // An earlier voyage's save: the mission's save replaces it whole, with this voyage's sector.
     std::filesystem::create_directories(Qor::getSaveFolder());
     std::ofstream(Qor::getSaveFolder() + "sessionSave.json") << R"({"Sector":{"Seed":12}})";
     // A stored profile, read at start as the game does: its statistics must survive too.
@@ -281,7 +282,7 @@ TEST_F(GameMissionTest, AMissionRunsFromItsFirstLineToLeavingAndItsSaveKeepsMiss
     EXPECT_EQ(compact.write(profile["TotalVisitedPlanets"]), "[\"Drake 77\",\"Beacon\"]\n");
 
     const Json::Value saved = readSave();
-    EXPECT_EQ(saved["Sector"]["Seed"].asInt(), 12);
+    EXPECT_EQ(compact.write(saved["Sector"]), compact.write(game->getSector().toJson()));
     EXPECT_EQ(compact.write(saved["Ship"]), compact.write(missions().getShip().toJson()));
     EXPECT_EQ(compact.write(saved["Missions"]), compact.write(manager().toJson()));
     EXPECT_EQ(compact.write(saved["Characters"]), compact.write(CharacterManager::getInstance()->toJson()));

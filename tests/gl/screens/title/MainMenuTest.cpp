@@ -8,8 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -134,6 +139,33 @@ TEST_F(TitleMenuScreen, AnySaveThatOpensOffersContinueWithoutReadingIt)
                                                     &menu.charactersButton, &menu.optionsButton,
                                                     &menu.creditsButton, &menu.quitButton};
         EXPECT_EQ(menu.focusList, expected);
+    }
+}
+
+TEST_F(TitleMenuScreen, OnlyARegularFileOffersContinueAndNothingIsOpenedToDecide)
+{
+    // A FIFO would block whoever opens it until someone writes; a folder opens on some systems.
+    const struct {
+        const char* name;
+        int (*make)(const char* path);
+    } cases[] = {
+        {"a FIFO", [](const char* path) { return mkfifo(path, 0600); }},
+        {"a folder", [](const char* path) { return mkdir(path, 0700); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mainMenu menu; // its pictures are loaded here, on the thread that owns the display
+        ASSERT_EQ(c.make(savePath().c_str()), 0);
+        auto decided = std::async(std::launch::async, [&menu] {
+            menu.resetButtons();
+            return menu.continueButton.enabled;
+        });
+        if (decided.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            std::ofstream(savePath()) << "{}"; // lets the blocked open go before failing
+            FAIL() << "deciding on Continue blocked";
+        }
+        EXPECT_FALSE(decided.get());
+        std::filesystem::remove(savePath());
     }
 }
 

@@ -1,0 +1,94 @@
+// The running game save at its largest. Targets: Continue's load of a large save (a long upgrade
+// log, 200 mission markers, a fully explored fog, a crew of eight) in under 150 ms; the main
+// thread's share of a pause-menu save (the copy of the game it takes) in under 5 ms. The
+// worker's write, with its flushes to the disk, is measured apart.
+#include "support/RunningGameWorld.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+struct BenchFolder {
+    BenchFolder()
+        : root(std::filesystem::temp_directory_path() / ("farwatch-bench-running-game-" + std::to_string(getpid())))
+    {
+        std::filesystem::create_directories(root);
+    }
+    ~BenchFolder() { std::filesystem::remove_all(root); }
+    std::string path() const { return root.string() + "/"; }
+    std::filesystem::path root;
+};
+
+void makeLarge(RunningGameWorld& game)
+{
+    game.play();
+    for (int i = 0; i < 6; ++i) {
+        game.crew.crewRoster.add(crewMember("Crew Member " + std::to_string(i), "they/them/theirs", i % 3, 1, 2));
+    }
+    Ship& ship = game.player.ship;
+    for (int i = 0; i < 2000; ++i) {
+        ship.upgradeLog.push_back("Sensors +0.25: a relay found in the wreck of jump " + std::to_string(i));
+    }
+    for (int i = 0; i < 200; ++i) {
+        ship.missionMarkers.emplace_back("Marker " + std::to_string(i),
+                                         sf::Vector2f(20.0f + static_cast<float>(i % 20) * 30.0f,
+                                                      20.0f + static_cast<float>(i / 20) * 30.0f));
+    }
+    for (std::size_t vertex = 0; vertex < FogOfWar::vertexCount; ++vertex) {
+        game.world.sector.fog.restore(vertex, 0);
+    }
+}
+
+void BM_ContinueLoad(benchmark::State& state)
+{
+    BenchFolder folder;
+    {
+        RunningGameWorld saved(folder.path());
+        makeLarge(saved);
+        if (!saved.save.saveRunningGame()) {
+            state.SkipWithError("the save could not be written");
+            return;
+        }
+        state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(folder.root / "sessionSave.json"));
+    }
+    RunningGameWorld continued(folder.path());
+    for (auto _ : state) {
+        if (continued.load.loadFile(folder.path()) != RunningGameLoad::Outcome::Loaded) {
+            state.SkipWithError("the save did not load");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ContinueLoad)->Unit(benchmark::kMillisecond);
+
+void BM_PauseSaveMainThreadShare(benchmark::State& state)
+{
+    BenchFolder folder;
+    RunningGameWorld game(folder.path());
+    makeLarge(game);
+    for (auto _ : state) {
+        std::optional<RunningGameSnapshot> taken = game.save.snapshot();
+        benchmark::DoNotOptimize(taken);
+    }
+}
+BENCHMARK(BM_PauseSaveMainThreadShare)->Unit(benchmark::kMillisecond);
+
+void BM_PauseSaveWorkerWrite(benchmark::State& state)
+{
+    BenchFolder folder;
+    RunningGameWorld game(folder.path());
+    makeLarge(game);
+    const std::optional<RunningGameSnapshot> taken = game.save.snapshot();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(game.save.writeSnapshot(*taken));
+    }
+}
+BENCHMARK(BM_PauseSaveWorkerWrite)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
