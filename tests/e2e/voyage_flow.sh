@@ -49,8 +49,8 @@ cp "$source_dir/tests/fixtures/missions/story_walk.lua" "$missions/lua/"
 
 . "$(dirname "$0")/lib/game_under_x.sh"
 # A ship that stands still eats nothing ("FoodCheat"), so no hunger event can break into the
-# voyage while the test waits for a screen; the mission's text runs quickly.
-seed_options '"FoodCheat" : true' '"WordsPerSecond" : 20'
+# voyage while the test waits for a screen; the mission's text runs at the fastest setting.
+seed_options '"FoodCheat" : true' '"WordsPerSecond" : 10'
 
 # Starts the game (run $1) in the test asset folder and waits for its window and run log.
 start_game() {
