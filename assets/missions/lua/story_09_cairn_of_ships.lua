@@ -23,7 +23,10 @@ return run(function()
     local a = ask({ "Measure the black hole's lens", "Read the cairns closely" })
     for round = 1, 2 do
         if a == 1 then
-            research("blackhole")
+            if research("blackhole") == nil then
+                say("Dovir's tables already hold all the lens can tell. The farwatch measures it anyway, "
+                    .. "and the numbers come out the same.")
+            end
         else
             say("Under each plate the crews left stones from home.")
             giftAll("cairn_stone")
