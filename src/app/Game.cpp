@@ -114,8 +114,6 @@ void Game::buildScreenTable()
     runningGameSave = std::make_unique<RunningGameSave>(*CharacterManager::getInstance(),
                                                         missions->getMissionManager(), missions->getProfile());
     add(Qor::MISSION, std::move(missionState));
-    endScreen = std::make_unique<EndScreen>(*this, missions->getMissionManager().endScreen);
-    screens.setScreen(Qor::END_SCREEN, *endScreen);
     for (auto [state, kind] : {std::pair{Qor::CREW_SCREEN, CrewState::Kind::FromMap},
                                std::pair{Qor::GAME_OVER_CREW, CrewState::Kind::GameOver}}) {
         add(state, std::make_unique<CrewState>(kind, *CharacterManager::getInstance(), missions->getMissionManager(),
@@ -127,6 +125,8 @@ void Game::buildScreenTable()
     runningGameSave->setSector(&map->getSector());
     missions->setReturnToMap([this] { map->getSector().updateSectorMessage(false); });
     add(Qor::SECTOR, std::move(mapState));
+    endScreen = std::make_unique<EndScreen>(*this, missions->getMissionManager().endScreen);
+    screens.setScreen(Qor::END_SCREEN, *endScreen);
     const auto setupSeed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     setupMenu = std::make_unique<SetupMenu>(*CharacterManager::getInstance(), setupSeed);
     newGameHandOver = std::make_unique<NewGameHandOver>(missions->getMissionManager(), Player::getInstance()->ship,
