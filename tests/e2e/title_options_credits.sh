@@ -23,65 +23,18 @@ fail() {
   exit 1
 }
 
-# A seeded settings file: windowed 1280 x 720 (Xvfb offers one screen mode), known volumes.
-cat > "$user/options.json" <<'JSON'
-{
-	"Options" :
-	{
-		"ConsoleVisibility" : false,
-		"FXVol" : 25,
-		"FastForwardText" : false,
-		"FontName" : "monofur",
-		"FoodCheat" : false,
-		"Fullscreen" : false,
-		"MissionPrint" : true,
-		"MusicVol" : 10,
-		"PauseText" : false,
-		"PlanetCheat" : false,
-		"ResolutionX" : 1280,
-		"ResolutionY" : 720,
-		"SpriteCursor" : true,
-		"TextMode" : 0,
-		"WordsPerSecond" : 6
-	}
-}
-JSON
 
 music_volume() {
   sed -n 's/.*"MusicVol" : \([0-9]*\).*/\1/p' "$user/options.json"
 }
 
-# In a sanitizer build, keep Mesa's software renderer loaded to the end: it is unloaded before the
-# leak check otherwise, and its own small leaks then cannot be told apart from ours.
-# g++ links the sanitizer runtime as a shared library, which must come first in the preload list;
-# clang links it into the program itself.
-preload=""
-asan=$(ldd "$game" | awk '/libasan/ {print $3}')
-driver=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
-if [ -e "$driver" ]; then
-  if [ -n "$asan" ]; then
-    preload="$asan:$driver"
-  elif grep -q __asan_init "$game"; then
-    preload="$driver"
-  fi
-fi
+. "$(dirname "$0")/lib/game_under_x.sh"
+seed_options
 
 LD_PRELOAD="$preload" "$game" --windowed > "$artifacts/stdout.txt" 2>&1 &
 pid=$!
 
-# The game window is the 1280 x 720 one (the splash has the same title but is 480 x 300).
-wid=""
-for _ in $(seq 1 100); do
-  for w in $(xdotool search --name "Farwatch: Emberfall" 2>/dev/null); do
-    if xdotool getwindowgeometry "$w" 2>/dev/null | grep -q "Geometry: 1280x720"; then
-      wid=$w
-    fi
-  done
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || fail "the game window never appeared"
-xdotool windowmove --sync "$wid" 0 0
+wait_for_window
 
 # The run log, once the game has opened it.
 log=""
@@ -91,21 +44,6 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 [ -n "$log" ] || fail "the game wrote no run log"
-# The number of lines in the run log now: a later wait looks only at the lines written after it.
-log_mark() {
-  wc -l < "$log"
-}
-# Waits up to ten seconds for the game to enter state $1 after log mark $2 (each screen change
-# logs "Entering state <name>").
-wait_for_state() {
-  local deadline=$((SECONDS + 10))
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    tail -n +"$(($2 + 1))" "$log" | grep -qx "Entering state $1" && return 0
-    kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for state $1"
-    sleep 0.1
-  done
-  fail "the game did not enter state $1 within ten seconds"
-}
 # Fails when the game changed state after log mark $1.
 expect_no_state_change() {
   if tail -n +"$(($1 + 1))" "$log" | grep "^Entering state "; then
@@ -113,20 +51,6 @@ expect_no_state_change() {
   fi
 }
 
-# Logical point (x, y) of the 640 x 360 screen -> window pixels (scale 2 at 1280 x 720).
-# A held click: the button stays down for a moment, as a slow player's does.
-click_at() {
-  xdotool mousemove --sync $(( $1 * 2 )) $(( $2 * 2 ))
-  sleep 0.2
-  xdotool mousedown 1
-  sleep 0.3
-  xdotool mouseup 1
-}
-# An instant press-and-release (as a touchpad tap): the pointer arrives and both button events
-# follow at once, all in the same frame.
-tap_at() {
-  xdotool mousemove --sync $(( $1 * 2 )) $(( $2 * 2 )) click 1
-}
 # Waits up to five seconds for the music volume in the settings file to differ from $1.
 wait_music_volume_change() {
   for _ in $(seq 1 50); do
@@ -134,20 +58,6 @@ wait_music_volume_change() {
     sleep 0.1
   done
   return 1
-}
-screenshot() {
-  local before
-  before=$(ls "$user/screenshots" 2>/dev/null | wc -l)
-  xdotool key --window "$wid" F5
-  local taken=""
-  for _ in $(seq 1 50); do
-    [ "$(ls "$user/screenshots" 2>/dev/null | wc -l)" -gt "$before" ] && taken=yes && break
-    sleep 0.1
-  done
-  [ -n "$taken" ] || fail "no screenshot for $1 within five seconds"
-  local newest
-  newest=$(ls -t "$user/screenshots" | head -1)
-  cp "$user/screenshots/$newest" "$artifacts/$1.png"
 }
 
 wait_for_state MAIN_MENU 0
@@ -207,18 +117,9 @@ wait_for_state MAIN_MENU "$mark"
 screenshot title-after-crew-creator
 
 # Quit: the eighth title button (x 103 + 55 * 7).
-click_at 514 342
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the game did not quit"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "exit code $status"
+quit_from_title
 
 cp "$log" "$artifacts/run.log"
-[ "$(tail -n 1 "$log")" = "Signing off..." ] || fail "the last log line is not 'Signing off...'"
 grep -q "^Setting resolution to 1280x720 (windowed)$" "$log" || fail "no windowed resolution line"
 states=$(sed -n 's/^Entering state //p' "$log" | tr '\n' ' ')
 [ "$states" = "MAIN_MENU OPTIONS MAIN_MENU CREDITS MAIN_MENU CREW_CREATOR MAIN_MENU QUIT " ] ||

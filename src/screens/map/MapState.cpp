@@ -79,6 +79,10 @@ SectorView& MapState::view()
 void MapState::leaveVoyage()
 {
     lightJump.cancel();
+    // The view picks the fog's mode as it loads the fog shader, and a voyage about to be loaded
+    // restores its fog in the mode of that moment: a save continued before the map's first frame
+    // would otherwise come back in plain mode and read as all explored once the shader is on.
+    view();
 }
 
 void MapState::enter()

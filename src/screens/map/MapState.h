@@ -36,7 +36,8 @@ public:
     Sector& getSector() { return sector; }
     MapHud& getHud() { return hud; }
     // The voyage is left (title menu, a new game, a loaded one): a light jump under way is
-    // called off, so none of its timers builds a sector afterwards.
+    // called off, so none of its timers builds a sector afterwards; the view is ready, so a
+    // voyage loaded next keeps its fog in the mode the map draws it in.
     void leaveVoyage();
     // The step of a frame in which a popup holds the map still: only the ship button's blink
     // goes on (the ship-systems popup blinks its log button with it).

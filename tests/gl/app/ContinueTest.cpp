@@ -20,6 +20,7 @@
 #include "support/ButtonPoints.h"
 #include "support/JsonText.h"
 #include "support/TempFolder.h"
+#include "voyage/FogOfWar.h"
 #include "voyage/Player.h"
 #include "voyage/Sector.h"
 
@@ -54,11 +55,26 @@ std::string crewWithoutPictureNames(Json::Value section)
     return compact(section);
 }
 
+std::size_t unexploredVertices(const FogOfWar& fog)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < fog.vertices().getVertexCount(); ++i) {
+        count += fog.isExplored(i) ? 0 : 1;
+    }
+    return count;
+}
+
 class ContinueTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         Qor::setTimeSource(&clock);
+        startGame();
+    }
+
+    // A game as the program starts it: window, crew of three, the profile read.
+    void startGame()
+    {
         game = std::make_unique<Game>(achievements);
         game->SetupWindow(sf::Style::Titlebar | sf::Style::Close, 1280, 720);
         game->ResizeWindow();
@@ -77,11 +93,16 @@ protected:
 
     void TearDown() override
     {
+        endGame();
+        Qor::setTimeSource(nullptr);
+    }
+
+    void endGame()
+    {
         states->setShowingPopup(false);
         WindowScreenManager::getInstance()->deleteWindowScreen();
         game.reset();
         CharacterManager::destroyInstance();
-        Qor::setTimeSource(nullptr);
     }
 
     void frame()
@@ -182,6 +203,32 @@ TEST_F(ContinueTest, ThePauseMenusSaveWritesTheVoyageAsItWasAtThePressAndContinu
     WindowScreenManager::getInstance()->deleteWindowScreen(); // the recap the sector shows again
     frame();
     screenshot("continued-map");
+}
+
+TEST_F(ContinueTest, ContinueInAGameJustStartedBringsBackTheFogAsSaved)
+{
+    playOnTheMap();
+    ASSERT_TRUE(game->saveGame());
+    ASSERT_TRUE(game->savePlayer());
+    const std::string fogAtSave = game->getSector().fogFileText();
+    const std::string sectorAtSave = compact(game->getSector().toJson());
+    const std::size_t unexplored = unexploredVertices(game->getSector().fog);
+    ASSERT_GT(unexplored, 0u) << "the ship saw only part of the sector";
+
+    // The program quits and starts again: the map has not drawn a frame when Continue loads.
+    endGame();
+    startGame();
+    enter(Qor::MAIN_MENU);
+    ASSERT_TRUE(game->titleMenu.continueButton.enabled);
+    clickAt(centreOf(game->titleMenu.continueButton));
+    frame();
+    ASSERT_EQ(states->getGameState(), Qor::SECTOR);
+    EXPECT_EQ(compact(game->getSector().toJson()), sectorAtSave);
+    EXPECT_TRUE(game->getSector().fogFileText() == fogAtSave) << "the fog file reads back as it was written";
+    EXPECT_EQ(unexploredVertices(game->getSector().fog), unexplored);
+    WindowScreenManager::getInstance()->deleteWindowScreen(); // the sector's recap
+    frame();
+    screenshot("continued-at-start-up");
 }
 
 TEST_F(ContinueTest, AMissionsSaveRequestIsWrittenInTheNextStepUnderThePauseMenuToo)
