@@ -97,10 +97,11 @@ needs_build="build (asan+ubsan)"
 # test already runs under every sanitizer.
 content_checks='(^|/)(AboutPage|AssetManifest|CharacterFiles|DataTables|ImageQuality|LabelLegibility|MementoFiles|Music|PixelGlyphs|ShaderSources|ShippedLicences|SideMissionPlayTest|ResupplyPlayTest|CampaignEndingTest|SoundEffects)\.|^lint\.'
 phase "asan+ubsan unit tests" ctest_in "$root/build-asan" -L unit -E "$content_checks"
-# The resetting-display check starts the game 64 times for a start-up race, not a memory fault:
-# the release phase runs it.
+# The resetting-display check starts the game 64 times for a start-up race, not a memory fault,
+# and the voyage walk plays a whole voyage through real X input against deadlines: the release
+# phase runs them.
 phase "asan+ubsan display tests" "${xvfb[@]}" ctest --test-dir "$root/build-asan" --parallel "$jobs" --timeout 600 --no-tests=error -L gl \
-  -E '^e2e\.resetting_display$'
+  -E '^e2e\.(resetting_display|voyage_flow)$'
 needs_build=""
 
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/sanitizers/tsan.supp"
