@@ -18,6 +18,7 @@
 #include "screens/pause/PopupMenu.h"
 #include "screens/settings/OptionsMenu.h"
 #include "support/ButtonPoints.h"
+#include "support/FixtureCrew.h"
 #include "support/JsonText.h"
 #include "support/TempFolder.h"
 #include "voyage/FogOfWar.h"
@@ -35,7 +36,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string fixtures = FARWATCH_SOURCE_DIR "/tests/fixtures/";
 const std::string shots = "screenshots/continue/";
 
 std::string compact(const Json::Value& value)
@@ -78,15 +78,7 @@ protected:
         game = std::make_unique<Game>(achievements);
         game->SetupWindow(sf::Style::Titlebar | sf::Style::Close, 1280, 720);
         game->ResizeWindow();
-        CharacterManager& crew = *CharacterManager::getInstance();
-        crew.crewRoster.clear();
-        crew.deadCrew.clear();
-        for (const char* name : {"mira", "oren", "kesh"}) {
-            Character member;
-            ASSERT_TRUE(
-                member.loadFromFile(fixtures + "crew/" + name + ".json", std::string("char/") + name + ".json", false));
-            crew.crewRoster.add(member);
-        }
+        enlistFixtureCrew(*CharacterManager::getInstance(), {"mira", "oren", "kesh"});
         states = StateManager::getInstance();
         game->getRunningGameSave().loadProfile();
     }

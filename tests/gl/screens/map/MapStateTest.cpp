@@ -18,6 +18,7 @@
 #include "screens/pause/PopupMenu.h"
 #include "screens/settings/OptionsMenu.h"
 #include "support/ButtonPoints.h"
+#include "support/FixtureCrew.h"
 #include "support/LogCapture.h"
 #include "voyage/Player.h"
 #include "voyage/SectorWindowScreen.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-const std::string fixtures = FARWATCH_SOURCE_DIR "/tests/fixtures/";
 const std::string shots = "screenshots/map/";
 
 // The game with the deployment screen's hand-over recorded.
@@ -51,15 +51,7 @@ protected:
         game = std::make_unique<HandOverRecordingGame>(achievements);
         game->SetupWindow(sf::Style::Titlebar | sf::Style::Close, 1280, 720);
         game->ResizeWindow();
-        CharacterManager& crew = *CharacterManager::getInstance();
-        crew.crewRoster.clear();
-        crew.deadCrew.clear();
-        for (const char* name : {"mira", "oren", "kesh"}) {
-            Character member;
-            ASSERT_TRUE(
-                member.loadFromFile(fixtures + "crew/" + name + ".json", std::string("char/") + name + ".json", false));
-            crew.crewRoster.add(member);
-        }
+        enlistFixtureCrew(*CharacterManager::getInstance(), {"mira", "oren", "kesh"});
         states = StateManager::getInstance();
         states->setGameState(Qor::SECTOR, true, false);
         frame();
