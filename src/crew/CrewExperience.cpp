@@ -31,7 +31,8 @@ RoleNames namesOf(CrewRole role)
     return {1, "Leader", "leader"};
 }
 
-// One more level of an experience: the memento's description gains the mission, the counter
+// One more level of an experience: the memento's description gains the mission as one more line
+// of the list under its heading (the record keeps every mission, not just the last), the counter
 // rises (capped at the highest level), and the memento's picture, name and origin follow it.
 // A member without the experience mementos still gains the level.
 void raiseExperience(Character& holder, std::size_t slot, std::uint32_t& counter, const std::string& picture,
@@ -39,7 +40,7 @@ void raiseExperience(Character& holder, std::size_t slot, std::uint32_t& counter
 {
     Memento* memento = slot < holder.mementos.size() ? holder.mementos[slot].get() : nullptr;
     if (memento != nullptr && missionName != "null") {
-        memento->updateDescription("\n - " + missionName);
+        memento->updateDescription(memento->description + "\n - " + missionName);
     }
     ++counter;
     if (memento != nullptr && counter <= kHighestLevel) {

@@ -32,7 +32,9 @@ TEST(CrewExperience, RankRisesToFourWithTheMissionOnTheRankMemento)
     EXPECT_EQ(ann.timesDeployed, 4u) << "capped";
     EXPECT_EQ(ann.mementos[0]->name, "Rank 4");
     EXPECT_EQ(ann.mementos[0]->mementoSpriteFile, "rank4.png");
-    EXPECT_NE(ann.mementos[0]->description.find("\n - Mission 5"), std::string::npos) << "the fifth still counts";
+    EXPECT_EQ(ann.mementos[0]->description,
+              "All Missions:\n - Beacon\n - Mission 2\n - Mission 3\n - Mission 4\n - Mission 5")
+        << "the heading stays and every mission is listed, the fifth too";
 
     Character bo = memberWithExperienceMementos("Bo");
     CrewExperience::grantRank(bo, "null");
@@ -77,7 +79,9 @@ TEST(CrewExperience, EachRoleRaisesItsCounterBonusMementoAndNamesItsPlatform)
         EXPECT_EQ(ann.*r.bonus, 1u);
         EXPECT_EQ(ann.mementos[r.memento]->name, r.name);
         EXPECT_EQ(ann.mementos[r.memento]->mementoSpriteFile, r.picture);
-        EXPECT_NE(ann.mementos[r.memento]->description.find("\n - Beacon"), std::string::npos);
+        const std::string& record = ann.mementos[r.memento]->description;
+        EXPECT_EQ(record.rfind("Experienced ", 0), 0u) << "the memento keeps what the level means";
+        EXPECT_NE(record.find("Missions:\n - Beacon"), std::string::npos);
         EXPECT_EQ(ann.timesDeployed, 0u) << "a role is no rank";
         for (int i = 0; i < 5; ++i) {
             CrewExperience::grantRole(ann, r.role, "Again");
