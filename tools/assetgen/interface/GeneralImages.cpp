@@ -88,16 +88,26 @@ sf::Image rankBadge(int rank)
 {
     // The card draws the badge 14 units right of the portrait's corner and under the portrait;
     // the shield starts 14 columns further in, past the 28-wide portrait, so it stands whole
-    // beside the head instead of peeking out from behind it.
+    // beside the head instead of peeking out from behind it. It also starts 8 rows down: the
+    // selection marker's top-right bracket (7 rows tall) runs through the rows above, and the
+    // badge, drawn after the marker, would hide it; below it the shield stays clear of the
+    // marker's bottom bracket too.
     constexpr int in = 14;
-    sf::Image image = blankImage(14 + 13, 14);
+    constexpr int down = 8;
+    sf::Image image = blankImage(in + 13, down + 14);
     Painter p(image);
-    p.fillPolygon({in, 0, in + 13, 0, in + 13, 10, in + 6.5, 14, in, 10}, Palette::ink);
-    p.fillPolygon({in + 1, 1, in + 12, 1, in + 12, 9.5, in + 6.5, 12.8, in + 1, 9.5}, sf::Color(30, 34, 50));
-    p.hline(in + 1, in + 11, 1, Palette::steelLight);
+    p.fillPolygon({in, down, in + 13, down, in + 13, down + 10, in + 6.5, down + 14, in, down + 10}, Palette::ink);
+    p.fillPolygon({in + 1, down + 1, in + 12, down + 1, in + 12, down + 9.5, in + 6.5, down + 12.8, in + 1, down + 9.5},
+                  sf::Color(30, 34, 50));
+    // The face darkens toward the point, as lit from above.
+    for (int row = 2; row <= 9; ++row) {
+        const int fade = 9 - row;
+        p.hline(in + 1, in + 11, down + row, sf::Color(26 + 2 * fade, 30 + 2 * fade, 44 + 3 * fade));
+    }
+    p.hline(in + 1, in + 11, down + 1, Palette::steelLight);
     // One bar per deployment, the newest on top, stacked from the point of the shield.
     for (int i = 0; i < rank; ++i) {
-        const int y = 10 - 3 * i;
+        const int y = down + 10 - 3 * i;
         const sf::Color c = i == rank - 1 ? Palette::amberBright : Palette::amber;
         p.hline(in + 3, in + 9, y, c);
         p.hline(in + 4, in + 8, y + 1, scaleColor(c, 0.6));
