@@ -1,9 +1,11 @@
 #include "presentation/popups/ErrorMessageWindowScreen.h"
 
+#include "core/QorText.h"
 #include "platform/LoggerManager.h"
 #include "platform/SystemOpener.h"
 #include "presentation/resources/AudioManager.h"
 #include "presentation/resources/TextureManager.h"
+#include "presentation/text/ElidedLine.h"
 #include "presentation/text/TextManager.h"
 
 #include <SFML/System/String.hpp>
@@ -13,18 +15,32 @@ constexpr float kButtonX = 340.0f;
 constexpr float kButtonY = 208.0f;
 // Gap between the label's end and the button.
 constexpr float kLabelGap = 6.0f;
+const char kPanel[] = "general/small_panel_4.png";
+// What the panel's frame takes on either side of the text.
+constexpr float kPanelMargin = 14.0f;
+
+// The width the message may take inside the panel, in design units.
+float panelTextWidth()
+{
+    return static_cast<float>(TextureManager::getInstance()->getTexture(kPanel)->getSize().x) - 2.0f * kPanelMargin;
+}
 
 // The message, and where the player finds the log it points to. The path gets a line of its
-// own: it is about as wide as the message's widest line.
-std::string withWhereabouts(std::string text, const LogWhereabouts& log)
+// own; a path too long for the panel (a deep home folder, a long user name) loses the middle
+// of it rather than running over the frame: "Open log" still opens the whole path. The other
+// lines are wrapped to the panel.
+std::string withWhereabouts(const std::string& text, const LogWhereabouts& log)
 {
+    const float width = panelTextWidth();
+    const auto wrapped = [width](const std::string& line) {
+        return Qor::getWrappedText(line, static_cast<int>(width), -1, false);
+    };
     if (!log.exists()) {
-        return text + "\nNo log could be written this run (" + log.problem + ").";
+        return wrapped(text) + "\n" + wrapped("No log could be written this run (" + log.problem + ").");
     }
-    if (!log.problem.empty()) {
-        return text + "\nThe log, missing some lines (" + log.problem + "), is at:\n" + log.path;
-    }
-    return text + "\nThe log is at:\n" + log.path;
+    const std::string where = log.problem.empty() ? "The log is at:"
+                                                  : "The log, missing some lines (" + log.problem + "), is at:";
+    return wrapped(text) + "\n" + wrapped(where) + "\n" + Qor::getElidedLine(log.path, width);
 }
 
 } // namespace
@@ -44,7 +60,7 @@ ErrorMessageWindowScreen::ErrorMessageWindowScreen(std::string text, std::functi
     const float width = label.getLocalBounds().width / texts->scale;
     texts->setRichTextPosition(openLogTextId, static_cast<int>(kButtonX - width - kLabelGap), static_cast<int>(kButtonY));
 
-    setPanelTexture("general/small_panel_4.png");
+    setPanelTexture(kPanel);
 }
 
 std::function<void()> ErrorMessageWindowScreen::afterLogOpened;

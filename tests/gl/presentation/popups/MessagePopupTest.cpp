@@ -9,8 +9,15 @@
 #include "presentation/popups/ErrorMessageWindowScreen.h"
 #include "presentation/resources/TextureManager.h"
 
+#include "platform/Folders.h"
+#include "presentation/views/SharedViews.h"
+#include "presentation/views/WindowSizing.h"
+
+#include <SFML/Graphics/RenderTexture.hpp>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -111,28 +118,57 @@ std::vector<std::string> linesOf(const sfe::RichText& text)
     for (const auto& line : text.getLines()) {
         std::string shown;
         for (const sf::Text& piece : line.getTexts()) {
-            shown += piece.getString().toAnsiString();
+            const auto utf8 = piece.getString().toUtf8();
+            shown.append(utf8.begin(), utf8.end());
         }
         lines.push_back(shown);
     }
     return lines;
 }
 
+const std::string kEllipsis = "\xE2\x80\xA6";
+
+// Whether a shown path line is `path`, or `path` with its middle cut out for "…".
+bool showsPath(const std::string& line, const std::string& path)
+{
+    const std::size_t cut = line.find(kEllipsis);
+    if (cut == std::string::npos) {
+        return line == path;
+    }
+    const std::string start = line.substr(0, cut);
+    const std::string end = line.substr(cut + kEllipsis.size());
+    return start.size() + end.size() < path.size() && path.compare(0, start.size(), start) == 0
+           && path.compare(path.size() - end.size(), end.size(), end) == 0;
+}
+
+// The lines as one text, a wrapped line's break read as the space it replaced.
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) {
+        text += (text.empty() ? "" : " ") + line;
+    }
+    return text;
+}
+
 TEST_F(ErrorPopup, TheMessageEndsWithWhereTheLogReallyIsOrThatThereIsNone)
 {
-    EXPECT_EQ(linesOf(texts->getRichText(popup->getMessageTextId())),
-              (std::vector<std::string>{"A script error was detected.", "The log is at:", LoggerManager::getInstance()->logPath}))
-        << "this run's log";
+    const std::vector<std::string> runLog = linesOf(texts->getRichText(popup->getMessageTextId()));
+    ASSERT_EQ(runLog.size(), 3u);
+    EXPECT_EQ(runLog[0], "A script error was detected.");
+    EXPECT_EQ(runLog[1], "The log is at:");
+    EXPECT_TRUE(showsPath(runLog[2], LoggerManager::getInstance()->logPath)) << runLog[2] << ": this run's log";
     popups->deleteWindowScreen();
 
     const struct {
         LogWhereabouts log;
-        std::vector<std::string> lines;
+        std::string message;
+        std::string pathLine;
     } cases[] = {
-        {{"", "Not a directory"}, {"A script error was detected.", "No log could be written this run (Not a directory)."}},
+        {{"", "Not a directory"}, "A script error was detected. No log could be written this run (Not a directory).", ""},
         {{"/home/u/logs/starlog.log", "No space left on device"},
-         {"A script error was detected.", "The log, missing some lines (No space left on device), is at:",
-          "/home/u/logs/starlog.log"}},
+         "A script error was detected. The log, missing some lines (No space left on device), is at:",
+         "/home/u/logs/starlog.log"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.log.problem);
@@ -140,7 +176,13 @@ TEST_F(ErrorPopup, TheMessageEndsWithWhereTheLogReallyIsOrThatThereIsNone)
         popups->setWindowScreen<ErrorMessageWindowScreen>("A script error was detected.", nullptr, c.log);
         auto* shown = dynamic_cast<ErrorMessageWindowScreen*>(popups->getWindowScreen());
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(linesOf(texts->getRichText(shown->getMessageTextId())), c.lines);
+        std::vector<std::string> lines = linesOf(texts->getRichText(shown->getMessageTextId()));
+        if (c.log.exists()) {
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.back(), c.pathLine) << "a short path is shown whole, on a line of its own";
+            lines.pop_back();
+        }
+        EXPECT_EQ(joined(lines), c.message);
         feed(press(centreOf(shown->getOpenLogButton())));
         EXPECT_EQ(opened.size(), c.log.exists() ? 1u : 0u) << "no log, nothing to open";
         if (!opened.empty()) {
@@ -164,6 +206,66 @@ TEST_F(ErrorPopup, ClosingIsReportedToTheOwnerOnEveryLaterEventTooAndPicksNoStat
     moved.type = sf::Event::MouseMoved;
     feed(moved);
     EXPECT_EQ(closedReports, 2) << "a closed error popup reports every event it still gets";
+}
+
+// A box in design units from window pixels.
+sf::FloatRect inDesignUnits(const sf::FloatRect& pixels, float scale)
+{
+    return {pixels.left / scale, pixels.top / scale, pixels.width / scale, pixels.height / scale};
+}
+
+bool inside(const sf::FloatRect& inner, const sf::FloatRect& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width
+           && inner.top + inner.height <= outer.top + outer.height;
+}
+
+TEST_F(ErrorPopup, ALongLogPathAndProblemStayInsideThePanelInEveryShippedFont)
+{
+    const std::string deepFolder = "/home/" + std::string(40, 'q') + "/.local/share/farwatch-emberfall/logs/";
+    const std::string path = deepFolder + "starlog-2026-12-13_06-47-45.log";
+    const std::string problem = "No space left on device, the rest of this run's lines were dropped";
+    Qor::applyWindowSize(1280, 720);
+    const float scale = texts->scale;
+    ASSERT_FLOAT_EQ(scale, 2.0f);
+    for (const char* font : {"monofur", "gtfo", "hack", "inconsolata"}) {
+        SCOPED_TRACE(font);
+        ASSERT_TRUE(FontManager::getInstance()->font.loadFromFile(Qor::getAssetFolder() + "fonts/" + font + ".ttf"));
+        texts->updateTextSizes();
+        for (const std::string& trouble : {std::string(), problem}) {
+            SCOPED_TRACE(trouble);
+            opened.clear();
+            popups->setWindowScreen<ErrorMessageWindowScreen>("A script error was detected.", nullptr,
+                                                              LogWhereabouts{path, trouble});
+            auto* shown = dynamic_cast<ErrorMessageWindowScreen*>(popups->getWindowScreen());
+            ASSERT_NE(shown, nullptr);
+            const sf::FloatRect panel = shown->getPanel().getGlobalBounds();
+            const sf::FloatRect message = inDesignUnits(texts->getRichText(shown->getMessageTextId()).getGlobalBounds(), scale);
+            EXPECT_TRUE(inside(message, {panel.left + 10, panel.top + 10, panel.width - 20, panel.height - 20}))
+                << "message " << message.left << "+" << message.width << " in panel " << panel.left << "+" << panel.width;
+            const std::vector<std::string> lines = linesOf(texts->getRichText(shown->getMessageTextId()));
+            ASSERT_FALSE(lines.empty());
+            const std::string& last = lines.back();
+            EXPECT_EQ(last.rfind("/home/q", 0), 0u) << last << ": the start of the path stays";
+            EXPECT_NE(last.find("starlog-2026-12-13_06-47-45.log"), std::string::npos) << last << ": the file name stays";
+            EXPECT_NE(last.find(kEllipsis), std::string::npos) << last << ": the cut is shown";
+            EXPECT_TRUE(showsPath(last, path)) << last;
+            feed(press(centreOf(shown->getOpenLogButton())));
+            ASSERT_EQ(opened.size(), 1u);
+            EXPECT_EQ(opened.back().back(), path) << "the whole path is opened";
+            if (trouble.empty()) {
+                sf::RenderTexture picture;
+                ASSERT_TRUE(picture.create(1280, 720));
+                picture.setView(SharedViews::getInstance().mainView);
+                picture.clear();
+                shown->draw(picture);
+                picture.display();
+                std::filesystem::create_directories("screenshots/popup");
+                EXPECT_TRUE(picture.getTexture().copyToImage().saveToFile(std::string("screenshots/popup/error-long-path-") + font + ".png"));
+            }
+            popups->deleteWindowScreen();
+        }
+    }
 }
 
 TEST_F(ErrorPopup, DestroyingLeavesNoTextBehind)
