@@ -10,11 +10,9 @@
 #include "presentation/resources/TextureManager.h"
 #include "presentation/text/TextManager.h"
 #include "presentation/widgets/PressImage.h"
-
-#include <SFML/Graphics/RectangleShape.hpp>
+#include "screens/CounterPlate.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace {
@@ -72,31 +70,6 @@ void centreText(int textId, float centreX, int y)
     TextManager::getInstance()->setTextPosition(textId, static_cast<int>(centreX - widthOf(textId) / 2.0f), y);
 }
 
-// A text's drawn box in design units.
-sf::FloatRect drawnBox(int textId)
-{
-    TextManager& texts = *TextManager::getInstance();
-    const sf::FloatRect pixels = texts.getText(textId).getGlobalBounds();
-    const float scale = texts.scale.load();
-    return {pixels.left / scale, pixels.top / scale, pixels.width / scale, pixels.height / scale};
-}
-
-// The counters stand on the panels' edges: each gets a small plate of its own, in its colour, so
-// that it reads as part of the frame whatever the font.
-void drawPlate(sf::RenderTarget& target, int textId, sf::Color colour)
-{
-    const sf::FloatRect box = drawnBox(textId);
-    if (box.width <= 0.0f) {
-        return;
-    }
-    sf::RectangleShape plate({std::round(box.width) + 8.0f, 11.0f});
-    plate.setPosition(std::round(box.left) - 4.0f, std::round(box.top + box.height / 2.0f) - 5.5f);
-    plate.setFillColor(sf::Color(8, 16, 14, 235));
-    plate.setOutlineColor(sf::Color(colour.r, colour.g, colour.b, 200));
-    plate.setOutlineThickness(1.0f);
-    target.draw(plate);
-}
-
 } // namespace
 
 SetupMenu::SetupMenu(CharacterManager& crew, std::uint32_t seed)
@@ -113,7 +86,7 @@ SetupMenu::SetupMenu(CharacterManager& crew, std::uint32_t seed)
 SetupMenu::~SetupMenu()
 {
     TimerManager::getInstance()->clearTimersOf(this);
-    for (int id : {remainingCountText, chosenCountText, shuttleCountText, titleText, pageText}) {
+    for (int id : {remainingCountText, chosenCountText, shuttleCountText, pageText}) {
         TextManager::removeTextIfAlive(id);
     }
 }
@@ -129,7 +102,6 @@ void SetupMenu::buildSprites()
     place(leavePanel, "general/small_panel.png", 42, 291);
     place(deployPanel, "general/small_panel_2.png", 465, 291);
     place(portraitPlatform, "general/character_related/character_baseplatform_normal_offline.png", 332, 100);
-    place(topBorder, "general/topborder_screen.png", 279, 0);
     place(randomizePanel, "general/small_panel.png", 575, 150);
     // Loaded before the first seat layout draws them.
     texture("general/character_related/character_baseplatform_normal_online.png");
@@ -197,22 +169,8 @@ void SetupMenu::buildTexts()
     texts.getText(chosenCountText).setFillColor(kCountColour);
     shuttleCountText = texts.addText("", 468, 269, -1);
     texts.getText(shuttleCountText).setFillColor(kCountColour);
-    titleText = texts.addText("CHARACTER SELECT", 0, 0, -1);
-    placeHeading();
     pageText = texts.addText("PAGE 1/1", 100, 45, 2 * FontManager::getInstance()->defaultFontSize);
     texts.getText(pageText).setFillColor(sf::Color::Green);
-}
-
-void SetupMenu::placeHeading()
-{
-    // Centred on x 320 and close under the top edge; a font whose capitals rise higher is moved
-    // down just enough to keep them on the screen.
-    const int headingY = static_cast<int>(5 - FontManager::getInstance()->defaultFontSize);
-    centreText(titleText, 320, headingY);
-    const float above = 1.0f - drawnBox(titleText).top;
-    if (above > 0.0f) {
-        centreText(titleText, 320, headingY + static_cast<int>(std::ceil(above)));
-    }
 }
 
 CrewCardDrawing& SetupMenu::cardDrawing()
@@ -258,7 +216,6 @@ void SetupMenu::enter()
     for (Character& card : crew.crewRoster) {
         card.setHighlight(false);
     }
-    placeHeading();
     setShuttleSeats();
 }
 
@@ -310,6 +267,22 @@ void SetupMenu::update()
     texts.getText(remainingCountText).setString(std::to_string(seating.remainingCount()));
     texts.getText(pageText).setString("PAGE " + std::to_string(page + 1) + "/" + std::to_string(pageCount()));
     centreText(pageText, 138, 45);
+}
+
+void SetupMenu::standCountersOnTheirPanels()
+{
+    // Each counter on the top edge of its panel: the characters left over the list, the seats
+    // taken over the landing party and again over the deploy button.
+    const auto topCentre = [](const sf::Sprite& panel) {
+        const sf::FloatRect box = panel.getGlobalBounds();
+        return sf::Vector2f(box.left + box.width / 2.0f, box.top);
+    };
+    for (const auto& [counter, panel] : {std::pair<int, const sf::Sprite*>{remainingCountText, &libraryPanel},
+                                         {chosenCountText, &chosenCrewPanel},
+                                         {shuttleCountText, &deployPanel}}) {
+        const sf::Vector2f edge = topCentre(*panel);
+        CounterPlate::standOn(counter, edge.x, edge.y);
+    }
 }
 
 void SetupMenu::fixedStep()
@@ -409,12 +382,15 @@ void SetupMenu::draw(sf::RenderTarget& target)
     for (Button* button : {&leaveButton, &easyButton, &mediumButton, &hardButton}) {
         button->draw(target, nullptr);
     }
-    target.draw(topBorder);
-    drawPlate(target, remainingCountText, kRemainingColour);
-    drawPlate(target, chosenCountText, kCountColour);
-    drawPlate(target, shuttleCountText, kCountColour);
-    TextManager::getInstance()->drawTexts({remainingCountText, chosenCountText, shuttleCountText, titleText, pageText},
-                                          target, nullptr, nullptr);
+    titleTab.drawBorder(target);
+    // Placed again at each frame: the counts and the font may have changed since the last one.
+    standCountersOnTheirPanels();
+    CounterPlate::drawPlate(target, remainingCountText, kRemainingColour);
+    CounterPlate::drawPlate(target, chosenCountText, kCountColour);
+    CounterPlate::drawPlate(target, shuttleCountText, kCountColour);
+    titleTab.place();
+    TextManager::getInstance()->drawTexts(
+        {remainingCountText, chosenCountText, shuttleCountText, titleTab.textId(), pageText}, target, nullptr, nullptr);
     prevPageButton.draw(target, nullptr);
     nextPageButton.draw(target, nullptr);
     drawSeats(target);

@@ -4,6 +4,7 @@
 #include "presentation/widgets/Button.h"
 #include "screens/setup/RandomCrewFill.h"
 #include "screens/setup/SetupSeating.h"
+#include "screens/TitleTab.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -75,8 +76,9 @@ public:
     int remainingCountText = -1;
     int chosenCountText = -1;
     int shuttleCountText = -1;
-    int titleText = -1;
     int pageText = -1;
+
+    TitleTab titleTab{"CHARACTER SELECT"};
 
     CardDragAndDrop& getBoard() { return board; }
 
@@ -84,7 +86,7 @@ private:
     void buildSprites();
     void buildButtons();
     void buildTexts();
-    void placeHeading();
+    void standCountersOnTheirPanels();
     void turnPage(int direction);
     void randomize();
     void chooseDifficulty(int seats);
@@ -105,7 +107,7 @@ private:
     unsigned short randomizePress = 0;
 
     sf::Sprite background, libraryPanel, stripes, chosenCrewPanel, infoPanel, difficultyPanel;
-    sf::Sprite leavePanel, deployPanel, portraitPlatform, topBorder, randomizePanel;
+    sf::Sprite leavePanel, deployPanel, portraitPlatform, randomizePanel;
     std::vector<sf::Sprite> mediumLocks, easyLocks;
     sf::Sprite mediumTag, easyTag;
 };

@@ -9,6 +9,7 @@
 #include "platform/Folders.h"
 #include "presentation/resources/FontManager.h"
 #include "presentation/resources/TextureManager.h"
+#include "screens/CounterPlate.h"
 #include "screens/setup/SetupMenu.h"
 
 #include <filesystem>
@@ -260,14 +261,35 @@ TEST_F(SetupScreen, WithEveryShippedFontEveryTextStaysInItsFrame)
         render();
         const sf::Image frame = keepFrame("setup-" + std::string(font), "setup");
 
-        EXPECT_TRUE(inside(drawnBox(menu->titleText), heading)) << "heading";
-        // Each counter stands on a dark plate of its own that is taller than its digits.
-        for (int counter : {menu->chosenCountText, menu->shuttleCountText, menu->remainingCountText}) {
-            const sf::FloatRect box = drawnBox(counter);
-            EXPECT_LE(box.height, 9.0f) << text(counter);
+        EXPECT_TRUE(inside(menu->titleTab.titleBox(), heading)) << "heading";
+        // Each counter stands inside a dark plate of its own, and the plate on the top edge of
+        // its panel, clear of the title plate painted into the panel's top.
+        const struct {
+            const char* name;
+            int counter;
+            sf::FloatRect panel;
+        } counters[] = {
+            {"characters left", menu->remainingCountText, pictureBox("crewselection_screen/libary_screen.png", {12, 25})},
+            {"seats, over the party", menu->chosenCountText,
+             pictureBox("crewselection_screen/choosen_crew_screen.png", {442, 32})},
+            {"seats, over deploy", menu->shuttleCountText, pictureBox("general/small_panel_2.png", {465, 291})},
+        };
+        for (const auto& c : counters) {
+            SCOPED_TRACE(c.name);
+            const sf::FloatRect box = drawnBox(c.counter);
+            const sf::FloatRect plate = CounterPlate::plateOf(c.counter);
+            EXPECT_GT(box.width, 3.0f) << text(c.counter) << " is drawn";
+            EXPECT_LE(box.height, 9.0f) << text(c.counter);
+            EXPECT_TRUE(inside(box, plate)) << text(c.counter);
+            const float bottom = plate.top + plate.height;
+            EXPECT_LE(bottom, c.panel.top + 0.5f) << "over the panel's title plate";
+            EXPECT_GE(bottom, c.panel.top - 1.5f) << "resting on the panel";
+            EXPECT_GE(plate.left, c.panel.left);
+            EXPECT_LE(plate.left + plate.width, c.panel.left + c.panel.width);
+            EXPECT_FALSE(plate.intersects(heading)) << "clear of the title tab";
             const sf::Color beside = frame.getPixel(static_cast<unsigned>((box.left - 2) * 2),
                                                     static_cast<unsigned>((box.top + box.height / 2) * 2));
-            EXPECT_LT(beside.r + beside.g + beside.b, 90) << text(counter);
+            EXPECT_LT(beside.r + beside.g + beside.b, 90) << text(c.counter);
         }
         const sf::FloatRect page = drawnBox(menu->pageText);
         const sf::FloatRect left = menu->prevPageButton.getbBox();
