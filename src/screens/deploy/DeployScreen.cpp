@@ -24,7 +24,14 @@ using DeployScreenLook::texture;
 namespace {
 
 const sf::Color kTooltipBackground(128, 128, 128, 255);
-const sf::Color kSeatCountColour(24, 154, 214, 255);
+// The seat count's digits, lighter than its plate's blue rim so that they read on the dark plate, and a
+// little larger than the body text: it is the one number the player fills the seats against.
+const sf::Color kSeatCountDigits(130, 205, 245, 255);
+constexpr float kSeatCountSize = 10.0f;
+// The planet, its marker and its name in the picture frame: the name stays at the frame's top,
+// the picture and the marker centred on its corner stand this far below where they would
+// otherwise meet the name.
+constexpr float kPictureDrop = 8.0f;
 
 const char kLeaderHelp[] =
     "Leaders respond to diplomatic situations and the crew's social wellbeing.\nWill randomly fill if empty.";
@@ -92,7 +99,6 @@ DeployScreen::DeployScreen(CharacterManager& crew, SettingsStore& settings)
     place(leaveButtonPanel, "general/small_panel_2.png", 45, 281);
     place(deployPanel, "deploymanager/deploymanager_panel_deploy.png", 433, 302);
     readyText.setPosition(448, 327);
-    place(topBorder, "general/topborder_screen.png", 279, 0);
     place(detailsButtonPanel, "general/small_panel.png", 150, 285);
 
     buildTexts();
@@ -105,7 +111,7 @@ DeployScreen::DeployScreen(CharacterManager& crew, SettingsStore& settings)
 
 DeployScreen::~DeployScreen()
 {
-    for (int id : {briefingHeading, deployHeading, notEnoughCrewText, planetNameText, seatCountText}) {
+    for (int id : {notEnoughCrewText, planetNameText, seatCountText}) {
         TextManager::removeTextIfAlive(id);
     }
     TextManager::removeRichTextIfAlive(briefingRichText);
@@ -113,21 +119,11 @@ DeployScreen::~DeployScreen()
 
 void DeployScreen::buildTexts()
 {
-    briefingHeading = addText("BRIEFING", 0, 0, sf::Color::White);
-    deployHeading = addText("DEPLOY PHASE", 0, 0, sf::Color::White);
-    centreHeading(briefingHeading);
-    centreHeading(deployHeading);
     notEnoughCrewText = addText("You do not have enough crew for this mission", 312, 230, sf::Color::Red);
     planetNameText = addText("", 362, 267, sf::Color::Green);
-    seatCountText = addText("", 500, 47, kSeatCountColour);
-}
-
-void DeployScreen::centreHeading(int textId) const
-{
     TextManager* texts = TextManager::getInstance();
-    const float width = texts->getText(textId).getGlobalBounds().width / texts->scale.load();
-    const float size = FontManager::getInstance()->defaultFontSize;
-    texts->setTextPosition(textId, static_cast<int>(320.0f - width / 2.0f), static_cast<int>(5.0f - size));
+    seatCountText = texts->addText("", 500, 47, kSeatCountSize);
+    texts->getText(seatCountText).setFillColor(kSeatCountDigits);
 }
 
 void DeployScreen::setUpTooltips()
@@ -223,8 +219,8 @@ void DeployScreen::layOutPicture(const MissionHandOver& handOver)
         return;
     }
     missionPicture.setOrigin(planetOrigin(mission->getDetails("Image file")));
-    missionPicture.setPosition(362, 265);
-    planetBase.setPosition(362, 267);
+    missionPicture.setPosition(362, 265 + kPictureDrop);
+    planetBase.setPosition(362, 267 + kPictureDrop);
     planetBase.setOrigin(8, 8);
 
     TextManager* texts = TextManager::getInstance();

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "presentation/widgets/Button.h"
 #include "presentation/widgets/Tooltip.h"
+#include "screens/TitleTab.h"
 #include "voyage/MissionHandOver.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -70,6 +71,12 @@ public:
     // Where the briefing text and the shown view's heading are drawn, in design units.
     sf::FloatRect briefingTextBox() const;
     sf::FloatRect headingBox() const;
+    // The seat count and the plate it stands on, the planet's name and its marker (design units).
+    int seatCountTextId() const { return seatCountText; }
+    sf::FloatRect planetNameBox() const;
+    sf::FloatRect planetMarkerBox() const { return planetBase.getGlobalBounds(); }
+    sf::FloatRect pictureFrameBox() const { return pictureFrame.getGlobalBounds(); }
+    sf::FloatRect landingPartyPanelBox() const { return landingPartyPanel.getGlobalBounds(); }
     int briefingTextId() const { return briefingRichText; }
 
     bool leaveRequested = false;
@@ -99,7 +106,6 @@ private:
     void finishPendingSwitch();
     void printBriefing() const;
     bool offersCrewButton() const;
-    void centreHeading(int textId) const;
     void drawSeatView(sf::RenderTarget& target);
     void drawBriefingView(sf::RenderTarget& target);
     void drawSeats(sf::RenderTarget& target);
@@ -125,11 +131,10 @@ private:
     sf::Sprite leaveButtonPanel;
     sf::Sprite deployPanel;
     sf::Sprite readyText;
-    sf::Sprite topBorder;
     sf::Sprite planetBase;
     sf::Sprite detailsButtonPanel;
-    int briefingHeading = -1;
-    int deployHeading = -1;
+    TitleTab briefingTab{"BRIEFING"};
+    TitleTab deployTab{"DEPLOY PHASE"};
     int notEnoughCrewText = -1;
     int planetNameText = -1;
     int seatCountText = -1;

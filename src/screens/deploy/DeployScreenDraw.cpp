@@ -4,6 +4,7 @@
 #include "crew/CharacterManager.h"
 #include "crew/CrewCardDrawing.h"
 #include "presentation/text/TextManager.h"
+#include "screens/CounterPlate.h"
 
 CrewCardDrawing& DeployScreen::cards()
 {
@@ -11,6 +12,9 @@ CrewCardDrawing& DeployScreen::cards()
 }
 
 namespace {
+
+// The rim of the seat count's plate.
+const sf::Color kSeatCountRim(24, 154, 214, 255);
 
 sf::FloatRect inDesignUnits(const sf::FloatRect& pixels)
 {
@@ -27,7 +31,12 @@ sf::FloatRect DeployScreen::briefingTextBox() const
 
 sf::FloatRect DeployScreen::headingBox() const
 {
-    return inDesignUnits(TextManager::getInstance()->getText(seatView ? deployHeading : briefingHeading).getGlobalBounds());
+    return (seatView ? deployTab : briefingTab).titleBox();
+}
+
+sf::FloatRect DeployScreen::planetNameBox() const
+{
+    return inDesignUnits(TextManager::getInstance()->getText(planetNameText).getGlobalBounds());
 }
 
 void DeployScreen::draw(sf::RenderTarget& target)
@@ -37,22 +46,17 @@ void DeployScreen::draw(sf::RenderTarget& target)
     } else {
         drawBriefingView(target);
     }
-    target.draw(topBorder);
+    const TitleTab& tab = seatView ? deployTab : briefingTab;
+    tab.drawBorder(target);
     target.draw(leaveButtonPanel);
     leaveButton.draw(target, nullptr);
-    TextManager* texts = TextManager::getInstance();
     if (seatView) {
         cards().drawInSetup(target, 0);
         engineerTooltip.draw(target);
         leaderTooltip.draw(target);
         medicTooltip.draw(target);
-        // Centred again at each frame: the font in use may have changed since the last one.
-        centreHeading(deployHeading);
-        texts->drawText(deployHeading, target, nullptr, nullptr);
-    } else {
-        centreHeading(briefingHeading);
-        texts->drawText(briefingHeading, target, nullptr, nullptr);
     }
+    tab.drawTitle(target);
 }
 
 void DeployScreen::drawSeatView(sf::RenderTarget& target)
@@ -68,6 +72,11 @@ void DeployScreen::drawSeatView(sf::RenderTarget& target)
     target.draw(deployPanel);
     deployButton.draw(target, nullptr);
     target.draw(readyText);
+    // On the landing party panel's top edge; placed at each frame, as the count and the font
+    // may have changed since the last one.
+    const sf::FloatRect panel = landingPartyPanel.getGlobalBounds();
+    CounterPlate::standOn(seatCountText, panel.left + panel.width / 2.0f, panel.top);
+    CounterPlate::drawPlate(target, seatCountText, kSeatCountRim);
     TextManager::getInstance()->drawText(seatCountText, target, nullptr, nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Folders.h"
 #include "presentation/resources/FontManager.h"
 #include "presentation/resources/TextureManager.h"
+#include "screens/CounterPlate.h"
 #include "screens/deploy/DeployScreen.h"
 #include "screens/settings/OptionsMenu.h"
 #include "settings/FontEntries.h"
@@ -358,6 +359,12 @@ sf::FloatRect boxOf(const std::string& texture, sf::Vector2f at)
     return {at.x, at.y, static_cast<float>(size.x), static_cast<float>(size.y)};
 }
 
+sf::FloatRect inDesignUnits(const sf::FloatRect& pixels)
+{
+    const float scale = TextManager::getInstance()->scale.load();
+    return {pixels.left / scale, pixels.top / scale, pixels.width / scale, pixels.height / scale};
+}
+
 bool inside(const sf::FloatRect& inner, const sf::FloatRect& outer)
 {
     return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width
@@ -381,6 +388,13 @@ TEST_F(DeployScreenTest, BothViewsInEveryFont)
         EXPECT_TRUE(inside(briefing, boxOf("briefing/missiondetails_panel_mainscreen.png", {37, 18})));
         const sf::FloatRect border = boxOf("general/topborder_screen.png", {279, 0});
         EXPECT_TRUE(inside(screen->headingBox(), {border.left, -3, border.width, border.height + 3}));
+        // The planet's name and its marker both inside the picture frame, neither over the other.
+        const sf::FloatRect frameBox = screen->pictureFrameBox();
+        for (const sf::FloatRect& part : {screen->planetNameBox(), screen->planetMarkerBox()}) {
+            EXPECT_TRUE(inside(part, frameBox)) << part.left << "," << part.top;
+        }
+        EXPECT_GT(screen->planetNameBox().width, 20.0f) << "the name is shown";
+        EXPECT_FALSE(screen->planetNameBox().intersects(screen->planetMarkerBox()));
         pressAndWait(screen->crewButton);
         seat(0, 0);
         seat(4, 3);
@@ -390,6 +404,19 @@ TEST_F(DeployScreenTest, BothViewsInEveryFont)
         step();
         frame("seats-" + font);
         EXPECT_TRUE(inside(screen->headingBox(), {border.left, -3, border.width, border.height + 3}));
+        // The seat count inside its plate, the plate on the landing party panel's top edge, off
+        // the title plate painted into the panel, and the count at least body text size.
+        const sf::FloatRect count = inDesignUnits(TextManager::getInstance()->getText(screen->seatCountTextId()).getGlobalBounds());
+        const sf::FloatRect plate = CounterPlate::plateOf(screen->seatCountTextId());
+        const sf::FloatRect panel = screen->landingPartyPanelBox();
+        EXPECT_EQ(screen->seatCountString(), "2/4");
+        EXPECT_GT(count.width, 10.0f) << "the count is drawn";
+        EXPECT_GE(count.height, 5.0f) << "readable digits";
+        EXPECT_TRUE(inside(count, plate));
+        EXPECT_LE(plate.top + plate.height, panel.top + 0.5f);
+        EXPECT_GE(plate.top + plate.height, panel.top - 1.5f);
+        EXPECT_GE(plate.left, panel.left);
+        EXPECT_LE(plate.left + plate.width, panel.left + panel.width);
     }
     OptionsMenu::getInstance()->onFontChosen(fonts.front());
 }
