@@ -167,4 +167,7 @@ void CrewScreen::draw(sf::RenderTarget& target)
     nextMementoButton.draw(target, nullptr);
     target.draw(leaveButtonPanel);
     leaveButton.draw(target, nullptr);
+    // Like every run screen, the crew screen names itself in the tab at the top.
+    titleTab.drawBorder(target);
+    titleTab.drawTitle(target);
 }

@@ -2,6 +2,7 @@
 
 #include "crew/ScaledCrewCardDrawing.h"
 #include "presentation/widgets/Button.h"
+#include "screens/TitleTab.h"
 #include "screens/crew/CrewScreenSelection.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -39,6 +40,7 @@ public:
     Button prevMementoButton;
     Button nextMementoButton;
     Button leaveButton;
+    TitleTab titleTab{"CREW MANIFEST"};
 
 private:
     bool inMementoArea(sf::Vector2f point) const;

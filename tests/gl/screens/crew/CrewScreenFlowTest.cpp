@@ -112,6 +112,19 @@ TEST_F(CrewScreenFlowTest, AfterAGameOverLeavingGoesToTheCreditsOrTheEndingKeepi
     }
 }
 
+// Like its sibling screens, the crew screen names itself in the tab at the top, the title whole
+// inside the tab's picture.
+void expectTitleInItsTab(const CrewScreen& screen)
+{
+    const sf::FloatRect title = screen.titleTab.titleBox();
+    const sf::FloatRect tab = screen.titleTab.borderBox();
+    EXPECT_GT(title.width, 20.0f) << "the title is drawn";
+    EXPECT_GT(tab.width, title.width);
+    EXPECT_TRUE(title.left >= tab.left && title.top >= tab.top && title.left + title.width <= tab.left + tab.width
+                && title.top + title.height <= tab.top + tab.height)
+        << "title " << title.left << "," << title.top << " " << title.width << "x" << title.height;
+}
+
 TEST_F(CrewScreenFlowTest, BothCrewScreensInEveryFont)
 {
     const std::vector<std::string> fonts = FontEntries::entriesFor(Qor::getFontFiles(Qor::getAssetFolder() + "fonts/"));
@@ -127,12 +140,14 @@ TEST_F(CrewScreenFlowTest, BothCrewScreensInEveryFont)
         frame();
         EXPECT_EQ(crewState(Qor::CREW_SCREEN).getScreen().getSelection().mementoPages().hovered(), 1);
         keepScreenshot("deploy", "crew-screen-" + font);
+        expectTitleInItsTab(crewState(Qor::CREW_SCREEN).getScreen());
 
         game->endVoyage();
         enter(Qor::GAME_OVER_CREW);
         tap(cardPoint(CharacterManager::getInstance()->deadCrew[0]));
         frame();
         keepScreenshot("deploy", "game-over-crew-" + font);
+        expectTitleInItsTab(crewState(Qor::GAME_OVER_CREW).getScreen());
     }
     OptionsMenu::getInstance()->onFontChosen(fonts.front());
 }
