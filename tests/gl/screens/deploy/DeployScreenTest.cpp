@@ -377,6 +377,7 @@ TEST_F(DeployScreenTest, BothViewsInEveryFont)
     ASSERT_GE(fonts.size(), 4u);
     planet.details["Objective"] = "Find out who sent the packet, and why it names us.";
     planet.displayItems = {"Briefing", "Objective"};
+    planet.details["Name"] = "The Auction of Echoes"; // as long as the longest shipped mission name
     for (const std::string& font : fonts) {
         SCOPED_TRACE(font);
         OptionsMenu::getInstance()->onFontChosen(font);
