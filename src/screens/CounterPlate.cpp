@@ -11,6 +11,10 @@ namespace {
 // Room between the counter's glyphs and the plate's edge.
 constexpr float kPadX = 4.0f;
 constexpr float kPadY = 2.0f;
+// How far the plate's foot reaches down over the panel: across the panel's outer rim (its top
+// two rows), so that the plate reads as fixed to the panel, and short of the title plate that
+// the panel's picture paints further in.
+constexpr float kFootOverRim = 2.0f;
 
 sf::FloatRect drawnBox(int textId)
 {
@@ -31,7 +35,7 @@ void standOn(int textId, float centreX, float edge)
     texts.setTextPosition(textId, 0, 0);
     const sf::FloatRect box = drawnBox(textId);
     const float x = centreX - box.width / 2.0f - box.left;
-    const float y = edge - kPadY - box.height - box.top;
+    const float y = edge + kFootOverRim - kPadY - box.height - box.top;
     texts.setTextPosition(textId, static_cast<int>(std::lround(x)), static_cast<int>(std::floor(y)));
 }
 

@@ -10,8 +10,9 @@
 // inside it in every font. The screens draw the counter's text themselves, after the plate.
 namespace CounterPlate {
 
-// Places the counter so that its plate is centred on x `centreX` with its bottom edge on y
-// `edge` (design units). Run it again whenever the counter's string or the font changes.
+// Places the counter so that its plate is centred on x `centreX` and stands on y `edge` (design
+// units), the top edge of its panel, its foot over the panel's rim. Run it again whenever the
+// counter's string or the font changes.
 void standOn(int textId, float centreX, float edge);
 // The plate around the counter as it is placed, in design units.
 sf::FloatRect plateOf(int textId);

@@ -414,8 +414,9 @@ TEST_F(DeployScreenTest, BothViewsInEveryFont)
         EXPECT_GT(count.width, 10.0f) << "the count is drawn";
         EXPECT_GE(count.height, 5.0f) << "readable digits";
         EXPECT_TRUE(inside(count, plate));
-        EXPECT_LE(plate.top + plate.height, panel.top + 0.5f);
-        EXPECT_GE(plate.top + plate.height, panel.top - 1.5f);
+        // The panel's picture paints its title plate from its fourth row down.
+        EXPECT_LE(plate.top + plate.height, panel.top + 3.0f);
+        EXPECT_GE(plate.top + plate.height, panel.top);
         EXPECT_GE(plate.left, panel.left);
         EXPECT_LE(plate.left + plate.width, panel.left + panel.width);
     }

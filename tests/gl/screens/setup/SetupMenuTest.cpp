@@ -282,8 +282,9 @@ TEST_F(SetupScreen, WithEveryShippedFontEveryTextStaysInItsFrame)
             EXPECT_LE(box.height, 9.0f) << text(c.counter);
             EXPECT_TRUE(inside(box, plate)) << text(c.counter);
             const float bottom = plate.top + plate.height;
-            EXPECT_LE(bottom, c.panel.top + 0.5f) << "over the panel's title plate";
-            EXPECT_GE(bottom, c.panel.top - 1.5f) << "resting on the panel";
+            // The panels' pictures paint their title plates from their fourth row down.
+            EXPECT_LE(bottom, c.panel.top + 3.0f) << "over the panel's title plate";
+            EXPECT_GE(bottom, c.panel.top) << "resting on the panel";
             EXPECT_GE(plate.left, c.panel.left);
             EXPECT_LE(plate.left + plate.width, c.panel.left + c.panel.width);
             EXPECT_FALSE(plate.intersects(heading)) << "clear of the title tab";
