@@ -169,12 +169,24 @@ void MapHud::showPressed(Button& button, const std::string& sheet, bool pressed)
 
 void MapHud::pointerMoved(sf::Vector2f point)
 {
+    placeTooltips(point);
+    for (Button* button : {&menuButton, &sectorButton, &shipButton, &crewButton, &lightJumpButton}) {
+        button->setHighlight(false);
+    }
+}
+
+void MapHud::placeTooltips(sf::Vector2f point)
+{
     follow(lightJumpTooltip, !lightJumpButton.enabled && lightJumpButton.isHovered(point.x, point.y), point);
     follow(foodTooltip, Qor::isCoordsInBounds(foodIcon, point.x, point.y), point);
     follow(fuelTooltip, Qor::isCoordsInBounds(fuelIcon, point.x, point.y), point);
     follow(clockTooltip, Qor::isCoordsInBounds(topLeftPanel, point.x, point.y), point);
-    for (Button* button : {&menuButton, &sectorButton, &shipButton, &crewButton, &lightJumpButton}) {
-        button->setHighlight(false);
+}
+
+void MapHud::hideTooltips()
+{
+    for (Tooltip* tooltip : {&foodTooltip, &fuelTooltip, &clockTooltip, &lightJumpTooltip}) {
+        tooltip->updatePosition(-1, -1);
     }
 }
 

@@ -48,6 +48,9 @@ public:
 
     // The pointer moved: tooltips follow it or hide, button highlights are cleared.
     void pointerMoved(sf::Vector2f point);
+    // Each tooltip shows at `point` when the point lies on its subject, and hides otherwise.
+    void placeTooltips(sf::Vector2f point);
+    void hideTooltips();
     // Whether a point lies on one of the panels, which swallow clicks.
     bool isOnPanel(sf::Vector2f point) const;
 

@@ -187,7 +187,10 @@ void MapState::stepUnderPopup()
 StateScreen::EventOutcome MapState::handleEvent(const sf::Event& event, sf::Vector2f cursor)
 {
     if (event.type == sf::Event::MouseMoved) {
+        pointerInWindow = true;
         pointerMoved(cursor);
+    } else if (event.type == sf::Event::MouseLeft) {
+        pointerInWindow = false;
     } else if (event.type == sf::Event::MouseButtonPressed && event.mouseButton.button == sf::Mouse::Left &&
                !sector.jumping) {
         click(cursor);
@@ -263,7 +266,22 @@ void MapState::draw(sf::RenderTarget& target)
     const SettingsStore* settings = SettingsStore::getActive();
     layers.drawFog(target, ship.useShader ? ship.destShader.get() : nullptr, settings && settings->planetCheat);
     ship.drawUI(window);
+    placeTooltips();
     hud.draw(target);
+}
+
+void MapState::placeTooltips()
+{
+    // Placed again for every frame, not only when the map sees a motion: the pointer may have
+    // left a tooltip's subject while a popup, the pause menu or another screen had it, or while
+    // it was outside the window, and the light-jump button may have come on under it.
+    const bool overlayShown = StateManager::getInstance()->shouldShowPopup() ||
+                              WindowScreenManager::getInstance()->getWindowScreen() != nullptr;
+    if (pointerInWindow && !overlayShown) {
+        hud.placeTooltips(Qor::cursorLoc);
+    } else {
+        hud.hideTooltips();
+    }
 }
 
 void MapState::setMission(const MissionHandOver& handOver)

@@ -62,6 +62,7 @@ private:
     void click(sf::Vector2f point);
     bool pressButton(sf::Vector2f point);
     void pointerMoved(sf::Vector2f point);
+    void placeTooltips();
     void steerCursor();
     void stepNotifications();
     void advanceShipBlink();
@@ -80,4 +81,6 @@ private:
     LightJump lightJump;
     KeyboardCursor keyboardCursor;
     bool crewButtonPressed = false;
+    // Cleared while the pointer is outside the window, where no motion reaches the map.
+    bool pointerInWindow = true;
 };

@@ -80,15 +80,20 @@ protected:
         return reached();
     }
 
-    // The pointer moved to a logical point and the left button pressed there, as the window
-    // delivers them.
-    void clickAt(sf::Vector2f point)
+    // The pointer moved to a logical point, as the window delivers it.
+    void moveTo(sf::Vector2f point)
     {
         const sf::Vector2i pixel = game->window.mapCoordsToPixel(point, SharedViews::getInstance().mainView);
         sf::Event moved{};
         moved.type = sf::Event::MouseMoved;
         moved.mouseMove = {pixel.x, pixel.y};
         game->routeEvent(moved);
+    }
+    // The pointer moved to a logical point and the left button pressed there.
+    void clickAt(sf::Vector2f point)
+    {
+        moveTo(point);
+        const sf::Vector2i pixel = game->window.mapCoordsToPixel(point, SharedViews::getInstance().mainView);
         sf::Event pressed{};
         pressed.type = sf::Event::MouseButtonPressed;
         pressed.mouseButton = {sf::Mouse::Left, pixel.x, pixel.y};
@@ -325,15 +330,55 @@ TEST_F(MapStateTest, TheHudCountsTheClockAndShowsTooltips)
     for (int i = 0; i < 80; ++i) frame();
     EXPECT_NEAR(ship.jumpDays - days, 0.10f, 0.011f) << "a day every 800 steps at rest";
     MapHud& hud = map->getHud();
-    const sf::Vector2f food = hud.foodIcon.getPosition() + sf::Vector2f(4, 4);
-    sf::Event moved{};
-    moved.type = sf::Event::MouseMoved;
-    const sf::Vector2i pixel = game->window.mapCoordsToPixel(food, SharedViews::getInstance().mainView);
-    moved.mouseMove = {pixel.x, pixel.y};
-    game->routeEvent(moved);
+    moveTo(hud.foodIcon.getPosition() + sf::Vector2f(4, 4));
     EXPECT_TRUE(hud.foodTooltip.isVisible());
     EXPECT_FALSE(hud.fuelTooltip.isVisible());
     screenshot("hud_food_tooltip");
+}
+
+TEST_F(MapStateTest, TheLightJumpTooltipGoesOnceThePointerIsNoLongerOnTheUnavailableButton)
+{
+    // Each way the pointer can leave the button without the map seeing it move off, and the
+    // button coming on under a still pointer.
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+    };
+    Ship& ship = Player::getInstance()->ship;
+    MapHud& hud = map->getHud();
+    const Case cases[] = {
+        {"onto the map", [&] { moveTo({300, 200}); }},
+        {"out of the window",
+         [&] {
+             sf::Event left{};
+             left.type = sf::Event::MouseLeft;
+             game->routeEvent(left);
+         }},
+        {"onto a popup, closed by a click",
+         [&] {
+             game->getSector().displaySectorMessage();
+             closePopup();
+         }},
+        {"onto the pause menu, closed by its Resume",
+         [&] {
+             pressKey(sf::Keyboard::Escape);
+             frame();
+             clickAt(centreOf(PopupMenu::getInstance()->resumeButton));
+         }},
+        {"nowhere, the ship reaching the sector's edge", [&] { ship.setPosition({30, 160}); }},
+    };
+    closePopup();
+    for (const Case& c : cases) {
+        ship.setPosition({315, 160});
+        frame();
+        ASSERT_FALSE(hud.lightJumpButton.enabled);
+        moveTo(centreOf(hud.lightJumpButton));
+        frame();
+        ASSERT_TRUE(hud.lightJumpTooltip.isVisible()) << c.what;
+        c.leave();
+        frame();
+        EXPECT_FALSE(hud.lightJumpTooltip.isVisible()) << c.what;
+    }
 }
 
 // The map with the fog partly lifted, drawn through the fog shader and plainly ("--no-shader").
