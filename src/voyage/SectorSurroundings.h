@@ -14,7 +14,8 @@ public:
 
     // A planet or event mission is handed over (the deployment screen's setMission).
     virtual void setMission(const MissionHandOver&) {}
-    // A sector was entered or loaded: the clock shows the new jump count.
+    // A sector was entered or loaded: the status panel shows the new jump count, and the stores
+    // of the voyage now in place.
     virtual void updateClock() {}
     // The recap popup opens with these texts, in this order.
     virtual void openSectorRecap(const std::string& /*jumpLog*/, const std::string& /*pointsOfInterest*/,

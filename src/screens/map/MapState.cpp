@@ -123,18 +123,24 @@ void MapState::stepHud()
     Ship& ship = player.ship;
     hud.stepClock(ship.jumpDays, ship.jumpCount, player.clockSpeedUp);
     ship.fixedUpdate();
-    MapHud::Supplies supplies;
-    supplies.food = ship.food;
-    supplies.fuel = ship.fuel;
-    supplies.cannibal = missions.hasQuestItem("cannibal");
-    supplies.cannibalFuel = missions.hasQuestItem("cannibal_fuel");
-    hud.showSupplies(supplies);
+    showSupplies();
     hud.showLightJump(sector.lightJumpAvailable);
     // Back from the crew screen, its button is released.
     if (crewButtonPressed && !StateManager::getInstance()->isSwitchingStates()) {
         crewButtonPressed = false;
         MapHud::showPressed(hud.crewButton, kCrewSheet, false);
     }
+}
+
+void MapState::showSupplies()
+{
+    const Ship& ship = player.ship;
+    MapHud::Supplies supplies;
+    supplies.food = ship.food;
+    supplies.fuel = ship.fuel;
+    supplies.cannibal = missions.hasQuestItem("cannibal");
+    supplies.cannibalFuel = missions.hasQuestItem("cannibal_fuel");
+    hud.showSupplies(supplies);
 }
 
 void MapState::steerCursor()
@@ -292,6 +298,10 @@ void MapState::setMission(const MissionHandOver& handOver)
 void MapState::updateClock()
 {
     hud.showClock(player.ship.jumpCount, player.ship.jumpDays);
+    // The sector asks for this once it has been generated or loaded, just before its recap
+    // popup holds the step back: the counters must show the voyage now in place from the first
+    // frame, not the one played before it (or nothing, at the first voyage of a run).
+    showSupplies();
 }
 
 void MapState::openSectorRecap(const std::string& jumpLog, const std::string& pointsOfInterest,

@@ -67,6 +67,7 @@ private:
     void stepNotifications();
     void advanceShipBlink();
     void stepHud();
+    void showSupplies();
 
     ScreenHost& host;
     Player& player;

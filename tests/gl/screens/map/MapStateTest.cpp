@@ -13,6 +13,7 @@
 #include "platform/Folders.h"
 #include "presentation/popups/WindowScreenManager.h"
 #include "presentation/resources/TextureManager.h"
+#include "presentation/text/TextManager.h"
 #include "presentation/views/SharedViews.h"
 #include "screens/map/MapState.h"
 #include "screens/pause/PopupMenu.h"
@@ -378,6 +379,50 @@ TEST_F(MapStateTest, TheLightJumpTooltipGoesOnceThePointerIsNoLongerOnTheUnavail
         c.leave();
         frame();
         EXPECT_FALSE(hud.lightJumpTooltip.isVisible()) << c.what;
+    }
+}
+
+TEST_F(MapStateTest, TheCountersShowTheVoyageInPlaceFromTheFirstFrameUnderItsRecap)
+{
+    // Each way a voyage's sector comes in place: its recap popup holds the step back at once.
+    // The voyage in place has 30 food and 25 fuel; the one played before had 3 and 4.
+    struct Case {
+        const char* way;
+        std::function<void(Ship&)> bringIn;
+    };
+    const Case cases[] = {
+        {"a new sector entered",
+         [&](Ship& ship) {
+             ship.food = 30;
+             ship.fuel = 25;
+             states->setGameState(Qor::SECTOR, true, false);
+         }},
+        {"a saved voyage continued",
+         [&](Ship& ship) {
+             ship.food = 30;
+             ship.fuel = 25;
+             ASSERT_TRUE(game->saveGame());
+             ship.food = 3;
+             ship.fuel = 4;
+             ASSERT_TRUE(game->loadGame());
+         }},
+    };
+    Ship& ship = Player::getInstance()->ship;
+    const MapHud& hud = map->getHud();
+    auto shown = [](int id) { return TextManager::getInstance()->getText(id).getString().toAnsiString(); };
+    for (const Case& c : cases) {
+        closePopup();
+        ship.food = 3;
+        ship.fuel = 4;
+        frame();
+        ASSERT_EQ(shown(hud.foodText), "3");
+        c.bringIn(ship);
+        frame();
+        ASSERT_NE(dynamic_cast<SectorWindowScreen*>(WindowScreenManager::getInstance()->getWindowScreen()), nullptr)
+            << c.way;
+        EXPECT_EQ(shown(hud.foodText), "30") << c.way;
+        EXPECT_EQ(shown(hud.fuelText), "25") << c.way;
+        if (c.way == cases[0].way) screenshot("recap_over_new_counters");
     }
 }
 
