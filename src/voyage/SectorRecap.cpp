@@ -3,6 +3,7 @@
 #include "core/QorText.h"
 #include "missions/Mission.h"
 #include "voyage/LegacyRand.h"
+#include "voyage/ShipRules.h"
 
 #include <sstream>
 
@@ -53,7 +54,7 @@ std::string lifeSupport(const LifeSupport& figures)
     const float sensors = figures.sensors / figures.baseSensors * 100.0f;
     std::ostringstream text;
     text << "Life Support: Operational\nCryo Pods: " << 10 << "\nActive Crew: " << figures.activeCrew
-         << "\nFood: " << figures.food << "\nFuel: " << figures.fuel << "\nEngine Efficiency: " << engine
+         << "\nFood: " << ShipRules::foodOnBoard(figures.food) << "\nFuel: " << figures.fuel << "\nEngine Efficiency: " << engine
          << "%\nSensor Efficiency: " << sensors << "%";
     return text.str();
 }

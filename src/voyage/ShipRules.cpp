@@ -2,6 +2,7 @@
 
 #include "core/ScreenMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -30,6 +31,11 @@ bool isStarvationDay(int daysWithoutFood)
     default:
         return daysWithoutFood >= 80;
     }
+}
+
+int foodOnBoard(int food)
+{
+    return std::max(food, 0);
 }
 
 std::int32_t saturatingAdd(std::int32_t a, std::int64_t b)

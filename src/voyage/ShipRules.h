@@ -10,6 +10,11 @@ int angleGap(float a, float b);
 // Whether a meal with this many days without food raises a starvation event: day 0, 5, 10, 20,
 // 40 and every day from 80.
 bool isStarvationDay(int daysWithoutFood);
+// The food a player is shown: what is on board, never below 0. Each meal missed while the stores
+// are empty takes the ship's food one lower, but that count of missed meals is no debt: the next
+// food found is stored in full (Ship::adjustFood). The stores and every text about them, the
+// hunger events' "Food 0" included, therefore read 0 while the crew goes hungry.
+int foodOnBoard(int food);
 // a + b, held at the ends of the int32 range instead of wrapping: scripts may pass any figure.
 std::int32_t saturatingAdd(std::int32_t a, std::int64_t b);
 // The engine speed and sensor ranges that adjustments and loaded saves are kept within.

@@ -6,6 +6,7 @@
 #include "presentation/resources/FontManager.h"
 #include "presentation/text/TextManager.h"
 #include "screens/SheetPieces.h"
+#include "voyage/ShipRules.h"
 
 #include <SFML/Graphics/Text.hpp>
 
@@ -145,7 +146,7 @@ void MapHud::showSupplies(const Supplies& supplies)
                                   : sf::Color(static_cast<sf::Uint8>((102 + 10 * supplies.fuel) & 0xFF), 121, 119, 255);
     texts->getText(fuelText).setFillColor(fuelInk);
     writeRightAligned(fuelText, std::to_string(supplies.fuel), kFuelRight, 19);
-    writeRightAligned(foodText, std::to_string(supplies.food), kFoodRight, 19);
+    writeRightAligned(foodText, std::to_string(ShipRules::foodOnBoard(supplies.food)), kFoodRight, 19);
 }
 
 void MapHud::showLightJump(bool available)

@@ -25,7 +25,7 @@ public:
 
     // What the counters show at a step.
     struct Supplies {
-        int food = 0;
+        int food = 0; // the ship's, below 0 once meals are missed: the counter shows what is on board
         int fuel = 0;
         bool cannibal = false;     // the "cannibal" quest item is held
         bool cannibalFuel = false; // the "cannibal_fuel" quest item is held

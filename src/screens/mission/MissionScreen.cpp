@@ -10,6 +10,7 @@
 #include "presentation/views/SharedViews.h"
 #include "screens/mission/MissionPalette.h"
 #include "settings/SettingsStore.h"
+#include "voyage/ShipRules.h"
 
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -181,7 +182,7 @@ MissionHud::Readouts MissionScreen::readouts()
     MissionHud::Readouts shown;
     // The stores as they stand: a script's change shows at once, as the icon does.
     const int food = ship.getFood();
-    shown.food = std::to_string(food);
+    shown.food = std::to_string(ShipRules::foodOnBoard(food));
     shown.fuel = std::to_string(ship.getFuel());
     shown.starving = food <= 0;
     shown.cannibal = missions.hasQuestItem("cannibal");

@@ -30,14 +30,14 @@ TEST(SectorRecapTest, LifeSupportWritesEfficienciesAsAStreamWritesFloats)
     for (const Case& c : cases) {
         SectorRecap::LifeSupport figures;
         figures.activeCrew = 4;
-        figures.food = -2;
+        figures.food = -2; // two meals missed: no food on board
         figures.fuel = 7;
         figures.engineSpeed = c.engine;
         figures.baseEngineSpeed = 0.05f;
         figures.sensors = c.sensors;
         figures.baseSensors = 4.0f;
         EXPECT_EQ(SectorRecap::lifeSupport(figures),
-                  std::string("Life Support: Operational\nCryo Pods: 10\nActive Crew: 4\nFood: -2\nFuel: 7\n") +
+                  std::string("Life Support: Operational\nCryo Pods: 10\nActive Crew: 4\nFood: 0\nFuel: 7\n") +
                       "Engine Efficiency: " + c.engineText + "%\nSensor Efficiency: " + c.sensorText + "%");
     }
 }

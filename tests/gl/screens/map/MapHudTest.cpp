@@ -89,6 +89,17 @@ TEST_F(MapHudTest, TheFoodIconsAndColourFollowTheStoresAndTheQuestItems)
     }
 }
 
+TEST_F(MapHudTest, TheFoodCounterShowsWhatIsOnBoardWhileMealsAreMissed)
+{
+    // Each missed meal takes the ship's food one below 0; the stores hold nothing all the same,
+    // as the hunger event's "Food 0" says.
+    const std::pair<int, const char*> cases[] = {{7, "7"}, {1, "1"}, {0, "0"}, {-1, "0"}, {-120, "0"}};
+    for (const auto& [food, shown] : cases) {
+        hud->showSupplies(supplies(food, 10));
+        EXPECT_EQ(text(hud->foodText).getString().toAnsiString(), shown) << "food " << food;
+    }
+}
+
 TEST_F(MapHudTest, CountersAndClockKeepTheirRightEdgesAsDigitsAreAdded)
 {
     hud->showSupplies(supplies(7, 9));

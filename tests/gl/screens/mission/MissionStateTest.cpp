@@ -521,10 +521,12 @@ TEST_F(GameMissionTest, TheStoresShowTheShipsFoodAndFuelRightAlignedInTheirStrip
     EXPECT_GT(count(600, 620, sf::Color::White), 2);
     EXPECT_EQ(count(621, 623, sf::Color::White), 0);
 
-    missions().getShip().food = 0;
-    shown = missions().getScreen().readouts();
-    EXPECT_EQ(shown.food, "0");
-    EXPECT_TRUE(shown.starving);
+    for (const int food : {0, -1, -6}) { // meals missed take the figure below 0; nothing is on board
+        missions().getShip().food = food;
+        shown = missions().getScreen().readouts();
+        EXPECT_EQ(shown.food, "0") << "food " << food;
+        EXPECT_TRUE(shown.starving);
+    }
 }
 
 TEST_F(GameMissionTest, AGameEndingMissionIsLeftForTheGameOverCrewScreenWithItsMusicStillPlaying)
