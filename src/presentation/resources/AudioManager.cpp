@@ -94,6 +94,12 @@ void AudioManager::deleteInstance()
     instance = nullptr;
 }
 
+void AudioManager::replaceInstance(std::unique_ptr<AudioManager> manager)
+{
+    deleteInstance();
+    instance = manager.release();
+}
+
 AudioManager::AudioManager(std::string assetFolderPath, TrackFactory factory, std::uint32_t seed, Output output)
     : silent(output == Output::Silent),
       thrusterStorage(makeShipTrack(factory, output)),

@@ -44,6 +44,9 @@ public:
     static AudioManager* getInstance();
     // Shutdown: stops everything and deletes the manager. A later getInstance() builds a new one.
     static void deleteInstance();
+    // Deletes the shared manager, if any, and shares `manager` in its place: a game built
+    // afterwards plays through the tracks it makes.
+    static void replaceInstance(std::unique_ptr<AudioManager> manager);
 
     // Loads the effects and lists the music under `assetFolder` (ending in "/"), making every
     // track with `makeTrack`. getInstance() uses the asset folder, streamed tracks and a seed

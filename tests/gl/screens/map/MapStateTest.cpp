@@ -12,6 +12,7 @@
 #include "platform/CommandLine.h"
 #include "platform/Folders.h"
 #include "presentation/popups/WindowScreenManager.h"
+#include "presentation/resources/AudioManager.h"
 #include "presentation/resources/TextureManager.h"
 #include "presentation/text/TextManager.h"
 #include "presentation/views/SharedViews.h"
@@ -19,6 +20,7 @@
 #include "screens/pause/PopupMenu.h"
 #include "screens/settings/OptionsMenu.h"
 #include "support/ButtonPoints.h"
+#include "support/FakeMusicTrack.h"
 #include "support/FixtureCrew.h"
 #include "support/LogCapture.h"
 #include "voyage/Player.h"
@@ -27,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -40,7 +43,11 @@ const std::string shots = "screenshots/map/";
 class HandOverRecordingGame : public Game {
 public:
     using Game::Game;
-    void handOverMission(const MissionHandOver& handOver) override { handOvers.push_back(handOver); }
+    void handOverMission(const MissionHandOver& handOver) override
+    {
+        handOvers.push_back(handOver);
+        Game::handOverMission(handOver);
+    }
     std::vector<MissionHandOver> handOvers;
 };
 
@@ -122,6 +129,19 @@ protected:
         clickAt(centreOf(popup->resumeButton));
         frame();
         ASSERT_EQ(WindowScreenManager::getInstance()->getWindowScreen(), nullptr);
+    }
+
+    // The middle of the seeded sector's first planet with a mission.
+    sf::Vector2f missionPlanetCentre(const Mission*& mission)
+    {
+        for (const Tile& tile : game->getSector().tiles) {
+            if (tile.isMission && tile.mission != nullptr) {
+                mission = tile.mission;
+                return {(tile.bounds.left + tile.bounds.right) / 2, (tile.bounds.top + tile.bounds.bottom) / 2};
+            }
+        }
+        ADD_FAILURE() << "the sector has no mission planet";
+        return {};
     }
 
     void screenshot(const std::string& name)
@@ -281,20 +301,10 @@ TEST_F(MapStateTest, FlyingOverAMissionPlanetHandsItsMissionToTheGame)
 {
     closePopup();
     seededSector(555010);
-    Sector& sector = game->getSector();
-    const Tile* planet = nullptr;
-    for (const Tile& tile : sector.tiles) {
-        if (tile.isMission && tile.mission != nullptr) {
-            planet = &tile;
-            break;
-        }
-    }
-    ASSERT_NE(planet, nullptr);
-    const sf::Vector2f centre((planet->bounds.left + planet->bounds.right) / 2,
-                              (planet->bounds.top + planet->bounds.bottom) / 2);
-    clickAt(centre);
+    const Mission* mission = nullptr;
+    clickAt(missionPlanetCentre(mission));
     ASSERT_TRUE(framesUntil(600, [&] { return !game->handOvers.empty(); })) << "the planet's mission triggers";
-    EXPECT_EQ(game->handOvers.front().mission, planet->mission);
+    EXPECT_EQ(game->handOvers.front().mission, mission);
     frame();
     EXPECT_EQ(states->getGameState(), Qor::DEPLOY);
 }
@@ -424,6 +434,72 @@ TEST_F(MapStateTest, TheCountersShowTheVoyageInPlaceFromTheFirstFrameUnderItsRec
         EXPECT_EQ(shown(hud.fuelText), "25") << c.way;
         if (c.way == cases[0].way) screenshot("recap_over_new_counters");
     }
+}
+
+// The map's sound heard through fake tracks: the game is built over an audio manager whose music
+// and ship tracks play nothing and keep what they were told.
+class MapHandOverSound : public MapStateTest {
+protected:
+    void SetUp() override
+    {
+        AudioManager::replaceInstance(std::make_unique<AudioManager>(
+            Qor::getAssetFolder(), [this] { return std::make_unique<FakeMusicTrack>(device); }, 20240611u));
+        audio = AudioManager::getInstance();
+        MapStateTest::SetUp();
+    }
+    void TearDown() override
+    {
+        MapStateTest::TearDown();
+        AudioManager::deleteInstance(); // later tests get the game's own manager again
+    }
+
+    static bool listed(const std::vector<std::string>& list, const MusicTrack& track)
+    {
+        return std::find(list.begin(), list.end(), track.getFilename()) != list.end();
+    }
+
+    FakeAudioDevice device;
+    AudioManager* audio = nullptr;
+};
+
+TEST_F(MapHandOverSound, TheAmbienceStopsAndTheMissionMusicStartsWhenAPlanetsMissionIsHandedOver)
+{
+    closePopup();
+    seededSector(555010);
+    frame();
+    ASSERT_EQ(audio->spaceTrack.getStatus(), sf::SoundSource::Playing) << "the ambience plays over the map";
+    EXPECT_TRUE(static_cast<FakeMusicTrack&>(audio->spaceTrack).getLoop());
+    ASSERT_FALSE(audio->isMissionMode());
+    const std::size_t voyageTracks = audio->getMusicStack().size();
+    ASSERT_GE(voyageTracks, 1u) << "a playlist track plays over the map";
+
+    const Mission* mission = nullptr;
+    clickAt(missionPlanetCentre(mission));
+    ASSERT_TRUE(framesUntil(600, [&] { return !game->handOvers.empty(); })) << "the planet's mission triggers";
+
+    // The step that handed the mission over: the ambience is paused, the voyage's tracks fade
+    // out and a mission track fades in on top of them.
+    EXPECT_EQ(audio->spaceTrack.getStatus(), sf::SoundSource::Paused);
+    EXPECT_TRUE(audio->isMissionMode());
+    const auto& stack = audio->getMusicStack();
+    ASSERT_EQ(stack.size(), voyageTracks + 1);
+    const MusicTrack& missionTrack = *stack.back();
+    EXPECT_TRUE(listed(audio->getMissionPlaylist(), missionTrack)) << missionTrack.getFilename();
+    EXPECT_EQ(missionTrack.getStatus(), sf::SoundSource::Playing);
+    EXPECT_TRUE(missionTrack.getFadeIn());
+    for (std::size_t i = 0; i < voyageTracks; ++i) {
+        EXPECT_TRUE(listed(audio->getPlaylist(), *stack[i])) << stack[i]->getFilename();
+        EXPECT_TRUE(stack[i]->getStatus() != sf::SoundSource::Playing || stack[i]->getFadeOut())
+            << stack[i]->getFilename() << " goes on over the mission's music";
+    }
+
+    // The deployment screen comes next and leaves both as they are.
+    frame();
+    ASSERT_EQ(states->getGameState(), Qor::DEPLOY);
+    frame();
+    EXPECT_EQ(audio->spaceTrack.getStatus(), sf::SoundSource::Paused);
+    EXPECT_TRUE(audio->isMissionMode());
+    EXPECT_EQ(stack.back()->getStatus(), sf::SoundSource::Playing);
 }
 
 // The map with the fog partly lifted, drawn through the fog shader and plainly ("--no-shader").

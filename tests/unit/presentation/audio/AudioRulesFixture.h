@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FakeMusicTrack.h"
+#include "support/FakeMusicTrack.h"
 
 #include "presentation/resources/AudioManager.h"
 #include "support/LogCapture.h"

@@ -1,4 +1,4 @@
-#include "FakeMusicTrack.h"
+#include "support/FakeMusicTrack.h"
 
 FakeMusicTrack::FakeMusicTrack(FakeAudioDevice& owner) : device(owner)
 {
