@@ -2,6 +2,7 @@
 // log, 200 mission markers, a fully explored fog, a crew of eight) in under 150 ms; the main
 // thread's share of a pause-menu save (the copy of the game it takes) in under 5 ms. The
 // worker's write, with its flushes to the disk, is measured apart.
+#include "LargeVoyage.h"
 #include "support/RunningGameWorld.h"
 
 #include <benchmark/benchmark.h>
@@ -29,18 +30,7 @@ void makeLarge(RunningGameWorld& game)
     for (int i = 0; i < 6; ++i) {
         game.crew.crewRoster.add(crewMember("Crew Member " + std::to_string(i), "they/them/theirs", i % 3, 1, 2));
     }
-    Ship& ship = game.player.ship;
-    for (int i = 0; i < 2000; ++i) {
-        ship.upgradeLog.push_back("Sensors +0.25: a relay found in the wreck of jump " + std::to_string(i));
-    }
-    for (int i = 0; i < 200; ++i) {
-        ship.missionMarkers.emplace_back("Marker " + std::to_string(i),
-                                         sf::Vector2f(20.0f + static_cast<float>(i % 20) * 30.0f,
-                                                      20.0f + static_cast<float>(i / 20) * 30.0f));
-    }
-    for (std::size_t vertex = 0; vertex < FogOfWar::vertexCount; ++vertex) {
-        game.world.sector.fog.restore(vertex, 0);
-    }
+    makeVoyageLarge(game.player.ship, game.world.sector.fog);
 }
 
 void BM_ContinueLoad(benchmark::State& state)
