@@ -57,13 +57,22 @@ std::string flashFrame(int index)
     return key;
 }
 
-void follow(Tooltip& tooltip, bool over, sf::Vector2f point)
+const char* const kLightJumpTip = "Move to the sector's edge to jump to a new sector.";
+const char* const kFoodTip = "Remaining food, consumed twice per day at a rate of one unit per crewmember.";
+const char* const kFuelTip = "Remaining fuel, consumed at one unit per parsec of in-sector tavel.";
+const char* const kClockTip = "Sector time, measured in days since jumping into the current sector.";
+
+void follow(Tooltip& tooltip, const char* text, bool over, sf::Vector2f point)
 {
-    if (over) {
-        tooltip.updatePosition(point.x, point.y);
-    } else {
+    if (!over) {
         tooltip.updatePosition(-1, -1);
+        return;
     }
+    // Wrapped and measured again as it appears: the HUD outlives any font chosen in the settings.
+    if (!tooltip.isVisible()) {
+        setUpTooltip(tooltip, text);
+    }
+    tooltip.updatePosition(point.x, point.y);
 }
 
 } // namespace
@@ -91,10 +100,10 @@ MapHud::MapHud()
     flashSpriteSlow.setPosition(36, 15);
     showFlashFrames();
 
-    setUpTooltip(lightJumpTooltip, "Move to the sector's edge to jump to a new sector.");
-    setUpTooltip(foodTooltip, "Remaining food, consumed twice per day at a rate of one unit per crewmember.");
-    setUpTooltip(fuelTooltip, "Remaining fuel, consumed at one unit per parsec of in-sector tavel.");
-    setUpTooltip(clockTooltip, "Sector time, measured in days since jumping into the current sector.");
+    setUpTooltip(lightJumpTooltip, kLightJumpTip);
+    setUpTooltip(foodTooltip, kFoodTip);
+    setUpTooltip(fuelTooltip, kFuelTip);
+    setUpTooltip(clockTooltip, kClockTip);
 }
 
 MapHud::~MapHud()
@@ -178,10 +187,11 @@ void MapHud::pointerMoved(sf::Vector2f point)
 
 void MapHud::placeTooltips(sf::Vector2f point)
 {
-    follow(lightJumpTooltip, !lightJumpButton.enabled && lightJumpButton.isHovered(point.x, point.y), point);
-    follow(foodTooltip, Qor::isCoordsInBounds(foodIcon, point.x, point.y), point);
-    follow(fuelTooltip, Qor::isCoordsInBounds(fuelIcon, point.x, point.y), point);
-    follow(clockTooltip, Qor::isCoordsInBounds(topLeftPanel, point.x, point.y), point);
+    follow(lightJumpTooltip, kLightJumpTip, !lightJumpButton.enabled && lightJumpButton.isHovered(point.x, point.y),
+           point);
+    follow(foodTooltip, kFoodTip, Qor::isCoordsInBounds(foodIcon, point.x, point.y), point);
+    follow(fuelTooltip, kFuelTip, Qor::isCoordsInBounds(fuelIcon, point.x, point.y), point);
+    follow(clockTooltip, kClockTip, Qor::isCoordsInBounds(topLeftPanel, point.x, point.y), point);
 }
 
 void MapHud::hideTooltips()

@@ -585,6 +585,41 @@ TEST_P(MapPopupFonts, RecapAndShipSystemsPopups)
     EXPECT_EQ(map->getHud().shipButton.getSprite().getTexture(), texture("mapscreen/button_ship.png_Up"));
 }
 
+TEST_P(MapPopupFonts, TheHudTooltipsHoldTheirTextsInsideTheirBoxes)
+{
+    OptionsMenu::getInstance()->onFontChosen(GetParam());
+    closePopup();
+    Player::getInstance()->ship.setPosition({315, 160}); // the light jump is not offered here
+    frame();
+    MapHud& hud = map->getHud();
+    struct Case {
+        const char* name;
+        const Tooltip& tooltip;
+        sf::Vector2f at;
+    };
+    const Case cases[] = {
+        {"light_jump", hud.lightJumpTooltip, centreOf(hud.lightJumpButton)},
+        {"food", hud.foodTooltip, hud.foodIcon.getPosition() + sf::Vector2f(4, 4)},
+        {"fuel", hud.fuelTooltip, hud.fuelIcon.getPosition() + sf::Vector2f(4, 4)},
+        {"clock", hud.clockTooltip, {20, 10}},
+    };
+    TextManager* texts = TextManager::getInstance();
+    for (const Case& c : cases) {
+        moveTo(c.at);
+        frame();
+        ASSERT_TRUE(c.tooltip.isVisible()) << c.name;
+        const sf::FloatRect box = c.tooltip.getBox().getGlobalBounds();
+        const TextPair& text = texts->texts.at(c.tooltip.getTextId());
+        const sf::FloatRect ink = text.text.getLocalBounds();
+        const float scale = texts->scale;
+        EXPECT_GE(text.x + ink.left / scale, box.left) << c.name;
+        EXPECT_GE(text.y + ink.top / scale, box.top) << c.name;
+        EXPECT_LE(text.x + (ink.left + ink.width) / scale, box.left + box.width) << c.name;
+        EXPECT_LE(text.y + (ink.top + ink.height) / scale, box.top + box.height) << c.name;
+        screenshot(std::string("tooltip_") + c.name + "_" + GetParam());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ShippedFonts, MapPopupFonts, ::testing::Values("monofur", "gtfo", "hack", "inconsolata"));
 
 } // namespace
