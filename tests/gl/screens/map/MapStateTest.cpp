@@ -168,6 +168,8 @@ TEST_F(MapStateTest, EnteringTheMapBeginsASectorOpensItsRecapAndSavesTheVoyage)
     EXPECT_EQ(states->getGameState(), Qor::SECTOR);
     EXPECT_NE(dynamic_cast<SectorWindowScreen*>(WindowScreenManager::getInstance()->getWindowScreen()), nullptr);
     EXPECT_EQ(game->getSector().tiles.size(), 98u);
+    EXPECT_EQ(Player::getInstance()->ship.destinationMarker.getPosition(), sf::Vector2f(-50, -50))
+        << "nothing marks a destination before one is chosen";
     const std::string saved = Qor::getSaveFolder() + "sessionSave.json";
     EXPECT_TRUE(std::filesystem::exists(saved)) << "the new sector is saved at once";
     closePopup();
@@ -229,8 +231,10 @@ TEST_F(MapStateTest, ALightJumpFromTheEdgeArrivesInANewSectorWithItsRecap)
     EXPECT_FALSE(game->getSector().jumping);
 
     ship.setPosition({30, 160});
+    clickAt({20, 200}); // under way to a destination, still outside the jump area
     frame();
     ASSERT_TRUE(hud.lightJumpButton.enabled);
+    ASSERT_NE(ship.destinationMarker.getPosition(), sf::Vector2f(-50, -50));
     EXPECT_EQ(hud.lightJumpButton.getSprite().getTexture(), texture("mapscreen/button_lightjump.png_Up"));
     clickAt(centreOf(hud.lightJumpButton));
     ASSERT_TRUE(game->getSector().jumping);
@@ -240,6 +244,7 @@ TEST_F(MapStateTest, ALightJumpFromTheEdgeArrivesInANewSectorWithItsRecap)
     EXPECT_NE(game->getSector().seed, oldSeed);
     EXPECT_FALSE(game->getSector().jumping);
     EXPECT_FALSE(ship.jumping);
+    EXPECT_EQ(ship.destinationMarker.getPosition(), sf::Vector2f(-50, -50)) << "no destination in the new sector";
     auto* recap = dynamic_cast<SectorWindowScreen*>(WindowScreenManager::getInstance()->getWindowScreen());
     ASSERT_NE(recap, nullptr) << "the new sector's recap opens";
     screenshot("recap_after_jump");
