@@ -389,7 +389,7 @@ TEST_F(MapStateTest, TheLightJumpTooltipGoesOnceThePointerIsNoLongerOnTheUnavail
         frame();
         ASSERT_FALSE(hud.lightJumpButton.enabled);
         moveTo(centreOf(hud.lightJumpButton));
-        frame();
+        game->draw(); // not a whole frame: the display's own pointer events would be read too
         ASSERT_TRUE(hud.lightJumpTooltip.isVisible()) << c.what;
         c.leave();
         frame();
@@ -611,7 +611,7 @@ TEST_P(MapPopupFonts, TheHudTooltipsHoldTheirTextsInsideTheirBoxes)
     TextManager* texts = TextManager::getInstance();
     for (const Case& c : cases) {
         moveTo(c.at);
-        frame();
+        game->draw(); // not a whole frame: the display's own pointer events would be read too
         ASSERT_TRUE(c.tooltip.isVisible()) << c.name;
         const sf::FloatRect box = c.tooltip.getBox().getGlobalBounds();
         const TextPair& text = texts->texts.at(c.tooltip.getTextId());
