@@ -167,6 +167,11 @@ bool Game::isMissionDeployed() const
     return missions->deployed();
 }
 
+bool Game::isGameOver() const
+{
+    return missions->getMissionManager().gameOver.load();
+}
+
 void Game::returnToTitle()
 {
     missions->abandon();

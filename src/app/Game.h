@@ -90,6 +90,7 @@ public:
     bool isGameInProgress() const override { return gameInProgress; }
     const std::string& getWebsiteUrl() const override { return websiteUrl; }
     bool isMissionDeployed() const override;
+    bool isGameOver() const override;
     void returnToTitle() override;
     void openPauseMenu() override;
     void endVoyage() override { gameInProgress = false; }

@@ -39,6 +39,10 @@ public:
     bool deathIcon = false;
     // The texture keys as the file named them, or the single key of an embedded picture.
     std::vector<std::string> spriteNames;
+    // The keys "sprites" named as read. An embedded picture stands in for them in `spriteNames`,
+    // yet every save writes them again, so a member keeps its own layers (and a picture to fall
+    // back on) however often the game is saved and continued.
+    std::vector<std::string> spriteFiles;
     std::string imageBinary; // the embedded picture's Base64 text as read
 
     // "char/" + file for a built-in character, sub-folder + "/" + file for a mod character.

@@ -143,6 +143,7 @@ void Character::fromJson(Json::Value value)
     Crew::readStep("sprites", [&] {
         layers = textList(value["sprites"], "sprites");
         spriteNames.insert(spriteNames.end(), layers.begin(), layers.end());
+        spriteFiles = layers;
     });
     Crew::readStep("generation", [&] {
         for (const std::string& key : value.getMemberNames()) {
@@ -265,9 +266,10 @@ Json::Value Character::toJson(bool save) const
         traitList.append(trait);
     }
     out["traits"] = traitList;
-    if (!embedded && !spriteNames.empty()) {
+    const std::vector<std::string>& spriteKeys = embedded ? spriteFiles : spriteNames;
+    if (!spriteKeys.empty()) {
         Json::Value names(Json::arrayValue);
-        for (const std::string& key : spriteNames) {
+        for (const std::string& key : spriteKeys) {
             names.append(key);
         }
         out["sprites"] = names;

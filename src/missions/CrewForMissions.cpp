@@ -27,6 +27,11 @@ void CrewForMissions::flagDead(int n)
     member(n).dead = true;
 }
 
+bool CrewForMissions::crewIsAlive(int n)
+{
+    return crew.crewIsAlive(n);
+}
+
 void CrewForMissions::killCrew(int n, const std::string& reason, bool playSound)
 {
     crew.killCrew(n, reason, playSound);

@@ -24,6 +24,7 @@ public:
     int getEng() override;
 
     void flagDead(int n) override;
+    bool crewIsAlive(int n) override;
     void killCrew(int n, const std::string& reason, bool playSound) override;
     void grantRank(int n, const std::string& missionName) override;
     void grantRole(int n, CrewRole role, const std::string& missionName) override;

@@ -25,6 +25,8 @@ public:
     // death (memento, icon, sound) follows with killCrew. Throws std::out_of_range for an n
     // outside the landing party.
     virtual void flagDead(int n) = 0;
+    // Whether landing-party member n is alive (false for an n outside the landing party).
+    virtual bool crewIsAlive(int n) = 0;
     // Carries out the death of landing-party member n with the given text ("<charName>" is
     // replaced by the name), with or without its sound.
     virtual void killCrew(int n, const std::string& reason, bool playSound) = 0;

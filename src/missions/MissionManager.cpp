@@ -246,9 +246,18 @@ void MissionManager::endGame(bool won)
             profile.addSurvivingCrew(name);
         }
     } else {
+        // Deaths the script ordered happen now, in its own words; the rest of the party dies
+        // with the lost game. A member who has died already is not killed again: the death
+        // was reported and heard once.
+        for (const PendingDeath& death : pendingKills) {
+            crew.killCrew(death.crewIndex, death.reason, true);
+        }
+        pendingKills.clear();
         const int party = crew.depCrewTotal();
         for (int n = 0; n < party; ++n) {
-            crew.killCrew(n, lostGameDeath, true);
+            if (crew.crewIsAlive(n)) {
+                crew.killCrew(n, lostGameDeath, true);
+            }
         }
         gameLost = true;
     }

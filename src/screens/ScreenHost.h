@@ -29,6 +29,8 @@ public:
     virtual const std::string& getWebsiteUrl() const = 0;
     // Whether a mission script may still act (the pause menu's save is refused then).
     virtual bool isMissionDeployed() const { return false; }
+    // Whether the voyage has ended, won or lost (it is not saved any more).
+    virtual bool isGameOver() const { return false; }
     // Leaves for the title menu: a running mission is abandoned and its script stopped before
     // the title screen is set up.
     virtual void returnToTitle() {}

@@ -235,6 +235,18 @@ public:
     }
 };
 
+// Starts and deploys the side mission "Beacon" as the mission screen would, its lines paced at
+// six words a second and kept out of the run log.
+inline void deployBeacon(MissionManager& manager, Mission& mission)
+{
+    mission.details["Name"] = "Beacon";
+    mission.details["Mission Type"] = "side";
+    manager.settings.wordsPerSecond = 6;
+    manager.settings.missionPrint = false;
+    manager.startMission(&mission);
+    manager.deploy();
+}
+
 // The texts of the lines the mission screen shows so far, in order.
 inline std::vector<std::string> shownTexts(const MissionManager& manager)
 {

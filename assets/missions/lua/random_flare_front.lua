@@ -8,7 +8,7 @@ return run(function()
     head("FLARE FRONT")
     sys("SENSORS", "The star behind you has thrown off its corona. The front arrives in six minutes.")
     say("Charged particles, a wall of them, moving at a fraction of the speed of light.")
-    say("Dovir once asked whether a storm like this could be read before it broke.")
+    say("Read closely, a storm like this might show itself before it breaks.")
     say("What do you do?")
     local a = ask({ "Measure it as it passes", "Hide behind the shields" })
     if a == 1 then

@@ -2,7 +2,7 @@
 return run(function()
     head("PLASMA WAKE")
     sys("SENSORS", "A plasma front is passing. Pressure enough to move a ship this size.")
-    say("Dovir once asked whether a ship could ride a storm instead of hiding from it.")
+    say("With its fields set right, a ship might ride a storm instead of hiding from it.")
     say("Do you ride it?")
     local a = ask({ "Ride the wake", "Let it pass" })
     if a == 1 then

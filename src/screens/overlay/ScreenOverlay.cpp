@@ -21,7 +21,11 @@ void ScreenOverlay::handleEscape(const sf::Event& event, bool screenAllowsPauseM
         return;
     }
     StateManager* states = StateManager::getInstance();
-    states->setShowingPopup(!states->shouldShowPopup());
+    const bool opening = !states->shouldShowPopup();
+    if (opening) {
+        PopupMenu::getInstance()->showAtRest();
+    }
+    states->setShowingPopup(opening);
 }
 
 bool ScreenOverlay::fixedStep(int state)
@@ -58,6 +62,7 @@ void ScreenOverlay::offerSaveFor(int state)
 {
     PauseSaveContext context;
     context.gameInProgress = host.isGameInProgress();
+    context.gameOver = host.isGameOver();
     context.deployed = host.isMissionDeployed();
     context.state = static_cast<Qor::GameState>(state);
     context.returnState = static_cast<Qor::GameState>(OptionsMenu::getInstance()->returnState);
@@ -66,8 +71,7 @@ void ScreenOverlay::offerSaveFor(int state)
 
 void ScreenOverlay::openPauseMenu(int state)
 {
-    PopupMenu* pauseMenu = PopupMenu::getInstance();
-    pauseMenu->resumeButton.setTexture(*TextureManager::getInstance()->getTexture("menu_popup/button_resume.png_UP"));
+    PopupMenu::getInstance()->showAtRest();
     offerSaveFor(state);
     StateManager::getInstance()->setShowingPopup(true);
 }

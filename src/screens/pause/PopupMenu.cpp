@@ -14,13 +14,6 @@ sf::Texture& texture(const std::string& key)
     return *TextureManager::getInstance()->getTexture(key);
 }
 
-void lookAndPlace(Button& button, const std::string& sheet, float x, float y)
-{
-    button.setTexture(texture(sheet + "_UP"));
-    button.setHighlightTexture(texture(sheet + "_HI"));
-    button.setPosition(x, y);
-}
-
 } // namespace
 
 PopupMenu* PopupMenu::getInstance()
@@ -37,11 +30,23 @@ PopupMenu::PopupMenu()
     menuPanel.setTexture(texture("menu_popup/menu.png"), true);
     menuPanel.setPosition(254.0f, 83.0f);
 
-    lookAndPlace(mainMenuButton, "menu_popup/button_mainmenu.png", 295.0f, 222.0f);
-    lookAndPlace(saveButton, "menu_popup/button_savegame.png", 295.0f, 146.0f);
-    lookAndPlace(optionsButton, "title_screen/button_options.png", 295.0f, 174.0f);
-    lookAndPlace(deedsButton, "title_screen/button_deeds.png", 295.0f, 198.0f);
-    lookAndPlace(resumeButton, "menu_popup/button_resume.png", 288.0f, 257.0f);
+    const struct {
+        Button* button;
+        const char* sheet;
+        sf::Vector2f position;
+    } layout[] = {
+        {&mainMenuButton, "menu_popup/button_mainmenu.png", {295.0f, 222.0f}},
+        {&saveButton, "menu_popup/button_savegame.png", {295.0f, 146.0f}},
+        {&optionsButton, "title_screen/button_options.png", {295.0f, 174.0f}},
+        {&deedsButton, "title_screen/button_deeds.png", {295.0f, 198.0f}},
+        {&resumeButton, "menu_popup/button_resume.png", {288.0f, 257.0f}},
+    };
+    for (const auto& entry : layout) {
+        looks.push_back({entry.button, entry.sheet});
+        entry.button->setTexture(texture(std::string(entry.sheet) + "_UP"));
+        entry.button->setHighlightTexture(texture(std::string(entry.sheet) + "_HI"));
+        entry.button->setPosition(entry.position.x, entry.position.y);
+    }
 
     resumeButton.callback = [this] { resumeButton.setTexture(texture("menu_popup/button_resume.png_DOWN")); };
 
@@ -58,6 +63,14 @@ void PopupMenu::draw(sf::RenderTarget& target)
     Button* const drawOrder[] = {&mainMenuButton, &saveButton, &optionsButton, &deedsButton, &resumeButton};
     for (Button* button : drawOrder) {
         button->draw(target, nullptr);
+    }
+}
+
+void PopupMenu::showAtRest()
+{
+    for (const Look& look : looks) {
+        look.button->setTexture(texture(look.sheet + "_UP"));
+        look.button->setHighlight(false);
     }
 }
 

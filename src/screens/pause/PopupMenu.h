@@ -7,6 +7,7 @@
 #include <SFML/Graphics/Sprite.hpp>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The pause menu drawn over a running game: a blackout, a panel and five image buttons. It only
@@ -28,6 +29,10 @@ public:
     // Blackout, panel and buttons through the target's current view (the logical view).
     void draw(sf::RenderTarget& target);
 
+    // Every button with its up image and no highlight: the menu opens this way whatever was
+    // pressed while it was last open (a pressed image stays until something puts it back).
+    void showAtRest();
+
     // Save offered (opaque, clickable) or not: half transparent, and a press on it is no press.
     void setSaveAvailable(bool available);
     bool isSaveAvailable() const { return saveButton.enabled; }
@@ -43,4 +48,12 @@ public:
     // Keyboard focus order: save, options, deeds, main menu, resume.
     std::vector<FocusableUI*> focusList;
     std::uint32_t focusIndex = 0;
+
+private:
+    // Each button with the sheet its images are named after ("<sheet>_UP", "_HI", "_DOWN").
+    struct Look {
+        Button* button;
+        std::string sheet;
+    };
+    std::vector<Look> looks;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/LoggerManager.h"
 #include "settings/SettingsStore.h"
 #include "presentation/widgets/Button.h"
 #include "presentation/widgets/Dropdown.h"
@@ -91,6 +92,9 @@ public:
 
     // Plays an effect by file name (the audio manager's; tests listen in).
     std::function<void(const std::string&)> soundPlayer;
+    // Where this run's log is ("Open Current Log" shows it): the run log's own answer unless a
+    // test puts another in.
+    std::function<LogWhereabouts()> logWhereabouts = &LoggerManager::whereabouts;
 
     // --- the dropdown callbacks --------------------------------------------------------------
     void onFontChosen(const std::string& entry);
@@ -183,6 +187,9 @@ private:
     // The first control under `point` acts (the table of the settings screen's controls).
     void pressControl(sf::Vector2f point);
     void leaveScreen();
+    // Shows this run's log with the desktop's opener or, when there is no log file to show,
+    // tells the player so in a message.
+    void openCurrentLog();
     void setVolumeFromTrack(bool music, float x);
     void setWordsPerSecondFromTrack(float x);
 };

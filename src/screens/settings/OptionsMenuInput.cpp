@@ -7,6 +7,8 @@
 #include "core/StateManager.h"
 #include "platform/Folders.h"
 #include "platform/SystemOpener.h"
+#include "core/QorText.h"
+#include "presentation/popups/WindowScreenManager.h"
 #include "presentation/resources/TextureManager.h"
 #include "screens/ScreenHost.h"
 #include "screens/settings/SliderMath.h"
@@ -14,10 +16,25 @@
 #include <SFML/Window/Mouse.hpp>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 constexpr const char* kClick = "button_click.wav";
 constexpr const char* kCloseList = "character_interact_3.wav";
+// Width of the message popup's text, in design units.
+constexpr int kMessageWidth = 180;
+
+// Why there is no log file to show: none could be made this run, or it has gone since (the
+// player may clear the logs folder while the game runs).
+std::string noLogMessage(const LogWhereabouts& log)
+{
+    if (!log.exists()) {
+        return "There is no log to open: none could be written this run" +
+               (log.problem.empty() ? std::string(".") : " (" + log.problem + ").");
+    }
+    return "There is no log to open: this run's log is no longer in the logs folder.";
+}
 } // namespace
 
 void OptionsMenu::playSound(const std::string& name)
@@ -172,8 +189,23 @@ void OptionsMenu::pressControl(sf::Vector2f point)
     } else if (logFolderButton.isClicked(x, y)) {
         openAndRefresh(Qor::getLogFolder());
     } else if (currentLogButton.isClicked(x, y)) {
-        openAndRefresh(LoggerManager::getInstance()->logPath);
+        openCurrentLog();
     }
+}
+
+void OptionsMenu::openCurrentLog()
+{
+    playSound(kClick);
+    const LogWhereabouts log = logWhereabouts ? logWhereabouts() : LogWhereabouts{};
+    std::error_code error;
+    if (log.exists() && std::filesystem::is_regular_file(log.path, error)) {
+        Qor::systemOpen(log.path);
+    } else {
+        getStarlog() << "No log file to open: " << (log.exists() ? log.path : log.problem) << std::endl;
+        WindowScreenManager::getInstance()->setWindowScreen(Qor::getWrappedText(noLogMessage(log), kMessageWidth, -1, false),
+                                                            true);
+    }
+    resetButtons();
 }
 
 void OptionsMenu::leaveScreen()

@@ -101,6 +101,27 @@ bool requested(const PlaythroughRun& run, const std::string& id)
     return std::count(run.achievements.begin(), run.achievements.end(), id) != 0;
 }
 
+// Whether the player has heard of Dovir before the run: Threshold Relay, the first story
+// mission, brings its last packet, and every research step is announced as its question.
+bool knowsOfDovir(const PlaythroughStart& start)
+{
+    const std::set<std::string> fromThresholdRelay = {"earth_archive", "relay_silenced", "relay_kept"};
+    return std::any_of(start.heldItems.begin(), start.heldItems.end(), [&](const std::string& item) {
+        return fromThresholdRelay.count(item) != 0 || item.rfind("dovir_", 0) == 0;
+    });
+}
+
+// Encounters fall due in flight from the first sector on, before Threshold Relay: until a line
+// of the run has named Dovir as the asker of a question, no line speaks of Dovir as someone known.
+void expectDovirNotNamedBeforeItsIntroduction(const PlaythroughRun& run)
+{
+    if (knowsOfDovir(run.start)) return;
+    for (const std::string& line : run.lines) {
+        if (line.rfind("[DOVIR]", 0) == 0) return;
+        EXPECT_EQ(line.find("Dovir"), std::string::npos) << "named before the player can know of Dovir: " << line;
+    }
+}
+
 class ResupplyPlayTest : public MissionPlayTest {
 protected:
     // These missions fall due on the ship's state: the stores, the tanks, the shields. The
@@ -127,6 +148,7 @@ protected:
     void checkRun(const PlaythroughRun& run) override
     {
         const std::string file = GetParam().file;
+        if (file.rfind("random/", 0) == 0) expectDovirNotNamedBeforeItsIntroduction(run);
         if (GetParam().staysInPool && !run.gameOver) {
             const auto line = inPoolUntilHeld.find(file);
             const bool complete = line != inPoolUntilHeld.end() &&

@@ -307,7 +307,7 @@ TEST(CharacterFile, SaveFormEmbedsTheRegisteredPictureAndReadsBack)
     EXPECT_EQ(restored.getAttribute("physical"), 1);
     const Json::Value again = restored.toJson(true);
     EXPECT_EQ(again["imageBinary"], saved["imageBinary"]);
-    EXPECT_FALSE(again.isMember("sprites"));
+    EXPECT_EQ(again["sprites"], saved["sprites"]) << "a second save keeps the file's sprites";
 }
 
 TEST(CharacterFile, SaveFormWithoutReadablePictureKeepsTheSprites)

@@ -128,6 +128,57 @@ TEST_F(CrewSaveSection, AMemberWhosePictureCannotBeReadKeepsItsPictureThroughSav
     }
 }
 
+TEST_F(CrewSaveSection, EverySaveAfterContinueKeepsTheSpritesAndThePicture)
+{
+    world.asset("general/character_related/characters/scarf.png", "scarf bytes");
+    const struct {
+        const char* label;
+        std::vector<std::string> sprites;
+        bool pictureReadable; // the first sprite's file can be embedded
+    } cases[] = {
+        {"one sprite, picture embedded", {"portrait.png"}, true},
+        {"two sprites, picture embedded", {"portrait.png", "scarf.png"}, true},
+        {"picture file unreadable, saved without imageBinary", {"gone.png", "scarf.png"}, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.label);
+        Character member = crewMember("Ada");
+        member.layers = row.sprites;
+        member.spriteNames = row.sprites;
+        manager.crewRoster.clear();
+        manager.crewRoster.add(member);
+        const Json::Value first = manager.toJson();
+        ASSERT_EQ(first["Alive"][0].isMember("imageBinary"), row.pictureReadable);
+
+        // Save, Continue, save, Continue, save: every save carries the same picture keys.
+        Json::Value saved = first;
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE(round);
+            CharacterManager restored;
+            ASSERT_TRUE(readBack(restored, saved));
+            const Character& ada = restored.crewRoster[0];
+            ASSERT_EQ(ada.layers.size(), row.sprites.size() + (row.pictureReadable ? 1u : 0u));
+            EXPECT_EQ(ada.hasEmbeddedPicture(), row.pictureReadable);
+            if (row.pictureReadable) {
+                EXPECT_EQ(ada.imageData(), "portrait bytes");
+            }
+            // Every layer behind the first still names its own sprite.
+            for (std::size_t layer = 1; layer < row.sprites.size(); ++layer) {
+                EXPECT_EQ(ada.layers[layer], row.sprites[layer]);
+            }
+            saved = restored.toJson();
+            const Json::Value& again = saved["Alive"][0];
+            ASSERT_TRUE(again["sprites"].isArray());
+            std::vector<std::string> names;
+            for (const Json::Value& name : again["sprites"]) {
+                names.push_back(name.asString());
+            }
+            EXPECT_EQ(names, row.sprites);
+            EXPECT_EQ(again.get("imageBinary", Json::Value()), first["Alive"][0].get("imageBinary", Json::Value()));
+        }
+    }
+}
+
 TEST_F(CrewSaveSection, EmptyAndPartialSections)
 {
     EXPECT_TRUE(manager.toJson().isNull());

@@ -21,12 +21,7 @@ protected:
     {
         Qor::setTimeSource(&clock);
         crew = FakeCrew::withParty({"Ann", "Bo", "Cy"});
-        mission.details["Name"] = "Beacon";
-        mission.details["Mission Type"] = "side";
-        manager.settings.wordsPerSecond = 6;
-        manager.settings.missionPrint = false;
-        manager.startMission(&mission);
-        manager.deploy();
+        deployBeacon(manager, mission);
     }
     void TearDown() override { Qor::setTimeSource(nullptr); }
 
@@ -256,10 +251,10 @@ TEST_F(MissionManagerTest, ExperienceFollowsMissionTypeNameAndRoles)
 
 TEST_F(MissionManagerTest, LostGameKillsTheLandingPartyAndWonGameNamesSurvivors)
 {
-    crew.party[1].dead = true;
+    crew.party[1].dead = true; // died earlier: not killed again
     manager.endGame(false);
-    EXPECT_EQ(crew.kills.size(), 3u);
-    EXPECT_EQ(crew.kills[0], std::string("0:") + MissionManager::lostGameDeath + ":sound");
+    EXPECT_EQ(crew.kills, (std::vector<std::string>{std::string("0:") + MissionManager::lostGameDeath + ":sound",
+                                                    std::string("2:") + MissionManager::lostGameDeath + ":sound"}));
     EXPECT_TRUE(manager.gameLost);
     EXPECT_TRUE(manager.gameOver.load());
     EXPECT_EQ(achievements.unlocked, std::vector<std::string>{"party_wipe"});

@@ -65,6 +65,15 @@ protected:
 
     std::string settingsPath() const { return (folder.path() / "options.json").string(); }
 
+    // What the desktop's opener is handed from now on goes to `opened` (the target only).
+    void recordOpenings()
+    {
+        Qor::setOpenerSpawner([this](const std::vector<std::string>& arguments) {
+            opened.push_back(arguments.back());
+            return 0;
+        });
+    }
+
     Json::Value savedOptions() const
     {
         Json::Value root;
@@ -121,4 +130,5 @@ protected:
     FakeVolumes* volumes = nullptr;
     std::unique_ptr<OptionsMenu> menu;
     std::vector<std::string> sounds;
+    std::vector<std::string> opened;
 };

@@ -4,6 +4,8 @@
 
 #include "platform/LoggerManager.h"
 #include "platform/Folders.h"
+#include "presentation/popups/BasicMessageWindowScreen.h"
+#include "presentation/popups/WindowScreenManager.h"
 #include "presentation/resources/TextureManager.h"
 
 #include <filesystem>
@@ -223,11 +225,7 @@ TEST_F(SettingsScreenTest, TogglesFlipSaveAndAskGameForWhatNeedsTheWindow)
 TEST_F(SettingsScreenTest, FolderButtonsOpenTheUserFolderTheLogFolderAndTheLog)
 {
     build();
-    std::vector<std::string> opened;
-    Qor::setOpenerSpawner([&opened](const std::vector<std::string>& arguments) {
-        opened.push_back(arguments.back());
-        return 0;
-    });
+    recordOpenings();
     for (const Button* button : {&menu->userFolderButton, &menu->logFolderButton, &menu->currentLogButton}) {
         const sf::Vector2f point = centreOf(*button);
         press(point.x, point.y);
@@ -235,6 +233,54 @@ TEST_F(SettingsScreenTest, FolderButtonsOpenTheUserFolderTheLogFolderAndTheLog)
     EXPECT_EQ(opened, (std::vector<std::string>{Qor::getUserFolder(), Qor::getLogFolder(),
                                                 LoggerManager::getInstance()->logPath}));
     EXPECT_EQ(sounds.size(), 3u);
+}
+
+TEST_F(SettingsScreenTest, OpenCurrentLogWithoutALogFileTellsThePlayerAndOpensNothing)
+{
+    build();
+    recordOpenings();
+    const std::string written = folder.write("logs/starlog-now.log", "a line\n").string();
+    const struct {
+        const char* label;
+        LogWhereabouts log;
+        const char* message; // a part of the popup's text; null: the log is opened, no popup
+    } cases[] = {
+        {"the log file is there", {written, ""}, nullptr},
+        {"lines were dropped, the file is there", {written, "No space left on device"}, nullptr},
+        {"no file could be made", {"", "Not a directory"}, "none could be written this run (Not a directory)."},
+        {"no file, no reason known", {"", ""}, "none could be written this run."},
+        {"the file has gone since", {(folder.path() / "logs/deleted.log").string(), ""}, "no longer in the logs folder"},
+        {"a folder where the file was", {(folder.path() / "logs").string(), ""}, "no longer in the logs folder"},
+    };
+    WindowScreenManager* popups = WindowScreenManager::getInstance();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.label);
+        opened.clear();
+        sounds.clear();
+        menu->logWhereabouts = [&row] { return row.log; };
+        const sf::Vector2f point = centreOf(menu->currentLogButton);
+        press(point.x, point.y);
+        EXPECT_EQ(sounds, std::vector<std::string>{"button_click.wav"});
+        auto* popup = dynamic_cast<BasicMessageWindowScreen*>(popups->getWindowScreen());
+        if (row.message == nullptr) {
+            EXPECT_EQ(opened, std::vector<std::string>{row.log.path});
+            EXPECT_EQ(popup, nullptr);
+            continue;
+        }
+        EXPECT_TRUE(opened.empty()) << "nothing is handed to the opener";
+        ASSERT_NE(popup, nullptr);
+        // The message as one text, its wrapped lines joined again.
+        std::string shown;
+        for (const auto& line : TextManager::getInstance()->getRichText(popup->getMessageTextId()).getLines()) {
+            for (const sf::Text& piece : line.getTexts()) {
+                shown += piece.getString().toAnsiString();
+            }
+            shown += ' ';
+        }
+        EXPECT_NE(shown.find("There is no log to open"), std::string::npos) << shown;
+        EXPECT_NE(shown.find(row.message), std::string::npos) << shown;
+        popups->deleteWindowScreen();
+    }
 }
 
 TEST_F(SettingsScreenTest, LeavingGoesBackWhereTheScreenWasEnteredFrom)
