@@ -27,6 +27,16 @@ sf::Vector2f panelPlace(sf::Vector2f name)
     return name - kNameInPanel;
 }
 
+sf::Vector2f namePlace(sf::Vector2f panel)
+{
+    return panel + kNameInPanel;
+}
+
+float textBottom(float nameY)
+{
+    return panelPlace({0, nameY}).y + kLowestTextRow;
+}
+
 float historyTop(float nameY)
 {
     return nameY + kHistoryBelowName;
@@ -35,7 +45,7 @@ float historyTop(float nameY)
 float traitRowTop(float nameY, int row, const sf::Font& font, float pixelsPerUnit)
 {
     const FontLineMetrics metrics = FontLineMetrics::of(font, textSize(pixelsPerUnit));
-    const float lowerRow = std::floor(panelPlace({0, nameY}).y + kLowestTextRow - metrics.lowest / pixelsPerUnit);
+    const float lowerRow = std::floor(textBottom(nameY) - metrics.lowest / pixelsPerUnit);
     return row >= 1 ? lowerRow : std::floor(lowerRow - metrics.lineSpacing / pixelsPerUnit);
 }
 

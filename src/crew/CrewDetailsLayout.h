@@ -12,8 +12,13 @@ namespace CrewDetailsLayout {
 // The size of the panel's texts (and of the names on the plates) in pixels.
 unsigned textSize(float pixelsPerUnit);
 
-// The panel picture's top left corner for a name at `name`.
+// The panel picture's top left corner for a name at `name`, and the name's place in a panel
+// picture at `panel`.
 sf::Vector2f panelPlace(sf::Vector2f name);
+sf::Vector2f namePlace(sf::Vector2f panel);
+
+// The lowest a text of the panel may reach: the row above the panel's bottom frame.
+float textBottom(float nameY);
 
 // The top of the history's first line.
 float historyTop(float nameY);
