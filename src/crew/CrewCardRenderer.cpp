@@ -4,8 +4,10 @@
 #include "core/QorText.h"
 #include "crew/Character.h"
 #include "crew/CrewFileReader.h"
+#include "crew/CrewDetailsLayout.h"
 #include "crew/CrewImageIndex.h"
 #include "crew/DetailsTextColours.h"
+#include "crew/FontLineMetrics.h"
 #include "crew/MementoPages.h"
 #include "platform/Folders.h"
 #include "presentation/resources/FontManager.h"
@@ -14,6 +16,7 @@
 
 #include <SFML/Graphics/RectangleShape.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <unordered_map>
@@ -26,7 +29,6 @@ const char kNameTag[] = "general/character_related/character_nametag.png";
 const char kSelected[] = "general/character_related/character_baseplatform_selected.png";
 const char kDeathIcon[] = "general/character_related/character_death_icon.png";
 constexpr float kNametagOffsetY = 28.0f;
-constexpr float kNameTextOffsetY = 31.0f;
 const std::set<std::string> kHiddenTraits = {"Human", "Cygen", "Cephalopod", "Avian"};
 
 // Pictures from bytes are loaded once under their key; the keys of embedded pictures carry a tag
@@ -71,7 +73,7 @@ void CrewCardRenderer::bindCard(Character& card)
 sf::Text CrewCardRenderer::text(const std::string& string, float x, float y, sf::Color colour) const
 {
     sf::Text label(sf::String::fromUtf8(string.begin(), string.end()), FontManager::getInstance()->font,
-                   static_cast<unsigned>(std::lround(7.5f * pixelsPerUnit)));
+                   CrewDetailsLayout::textSize(pixelsPerUnit));
     label.setScale(1.0f / pixelsPerUnit, 1.0f / pixelsPerUnit);
     label.setPosition(std::trunc(x), std::trunc(y));
     label.setFillColor(colour);
@@ -104,17 +106,34 @@ sf::FloatRect CrewCardRenderer::plateBounds(sf::Vector2f place)
 
 sf::Text CrewCardRenderer::nameOnPlate(const Character& card, sf::Vector2f place) const
 {
-    sf::Text label = text(Qor::replaceAll(card.name(), " ", "\n"), place.x - 16, place.y + kNameTextOffsetY, card.color);
+    const std::string shown = Qor::replaceAll(card.name(), " ", "\n");
+    const int lines = 1 + static_cast<int>(std::count(shown.begin(), shown.end(), '\n'));
+    sf::Text label = text(shown, place.x - 16, place.y, card.color); // its height is set below
     const sf::FloatRect plate = plateBounds(place);
-    // One pixel smaller at a time, down to about two thirds of the usual size.
+    const sf::Font& font = *label.getFont();
+    // The height is measured by the font's lines, not by the letters of this name: every name of
+    // two words gets the same size in a font, whether or not a letter hangs below the line; only
+    // a wider name is made smaller for its width. One pixel smaller at a time, down to about two
+    // thirds of the usual size.
     const unsigned smallest = static_cast<unsigned>(std::lround(5.0f * pixelsPerUnit));
+    // A dark name's light outline (in pixels) stands out around the letters on every side.
+    const float outline = label.getOutlineThickness();
+    const float room = plate.height * pixelsPerUnit - 2.0f * outline;
+    FontLineMetrics metrics = FontLineMetrics::of(font, label.getCharacterSize());
     while (label.getCharacterSize() > smallest) {
         const sf::FloatRect drawn = label.getGlobalBounds();
-        if (drawn.left + drawn.width <= plate.left + plate.width && drawn.top + drawn.height <= plate.top + plate.height) {
+        const bool narrowEnough = drawn.left + drawn.width <= plate.left + plate.width;
+        if (narrowEnough && metrics.blockHeight(lines) <= room) {
             break;
         }
         label.setCharacterSize(label.getCharacterSize() - 1);
+        metrics = FontLineMetrics::of(font, label.getCharacterSize());
     }
+    // The lines in the middle of the plate's height, from the tallest letter's top to the deepest
+    // descender, on whole pixels: the same lines for every name on the plate.
+    const float spare = std::max(0.0f, room - metrics.blockHeight(lines));
+    label.setPosition(label.getPosition().x,
+                      plate.top + (outline + std::floor(spare / 2.0f) - metrics.highest) / pixelsPerUnit);
     return label;
 }
 
@@ -222,19 +241,22 @@ void CrewCardRenderer::drawPortrait(sf::RenderTarget& target, const Character& c
 void CrewCardRenderer::drawDetailsTexts(sf::RenderTarget& target, const Character& card, float x, float y)
 {
     target.draw(text(card.name() + (card.dead ? " (dead)" : ""), x, y, card.color));
-    target.draw(text(Qor::getWrappedText(card.history, 108, -1, false), x, y + 18,
+    target.draw(text(Qor::getWrappedText(card.history, 108, -1, false), x, CrewDetailsLayout::historyTop(y),
                      DetailsTextColours::history(DetailsTextColours::activeTextMode())));
 }
 
 void CrewCardRenderer::drawTraits(sf::RenderTarget& target, const Character& card, float x, float y)
 {
+    const sf::Font& font = FontManager::getInstance()->font;
+    const float upper = CrewDetailsLayout::traitRowTop(y, 0, font, pixelsPerUnit);
+    const float pitch = CrewDetailsLayout::traitRowTop(y, 1, font, pixelsPerUnit) - upper;
     int shown = 0;
     for (std::size_t i = 1; i < card.traits.size(); ++i) { // the first trait is the species
         if (kHiddenTraits.count(card.traits[i]) != 0) {
             continue;
         }
         target.draw(text(card.traits[i], x + 57.0f * static_cast<float>(shown % 2),
-                         y + 132 + 10.0f * static_cast<float>(shown / 2), DetailsTextColours::plain()));
+                         upper + pitch * static_cast<float>(shown / 2), DetailsTextColours::plain()));
         ++shown;
     }
 }

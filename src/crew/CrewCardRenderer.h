@@ -33,8 +33,8 @@ public:
     void drawNameTag(sf::RenderTarget& target, sf::Vector2f place);
     // The card's name (one word to a line) on the plate of that place.
     void drawName(sf::RenderTarget& target, const Character& card, sf::Vector2f place);
-    // The name as drawn on its plate: first and last name on two lines, made smaller when the
-    // font in use would let it run past the plate.
+    // The name as drawn on its plate: first and last name on two lines in the middle of the
+    // plate, made smaller when the font in use would let it run past the plate.
     sf::Text nameOnPlate(const Character& card, sf::Vector2f place) const;
     // The room inside the frame of the plate under a card at `place`, in design units.
     static sf::FloatRect plateBounds(sf::Vector2f place);
@@ -68,7 +68,7 @@ public:
     // The name (with " (dead)") in the character's colour, and the history below it in the text
     // mode's colour.
     void drawDetailsTexts(sf::RenderTarget& target, const Character& card, float x, float y);
-    // The traits in two columns, without the species.
+    // The traits in two columns, without the species, in two rows at the panel's foot.
     void drawTraits(sf::RenderTarget& target, const Character& card, float x, float y);
     // "Leader", "Medic" and "Engineer", each with four experience pips.
     void drawRoleRows(sf::RenderTarget& target, const Character& card, float x, float y);

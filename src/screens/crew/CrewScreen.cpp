@@ -3,6 +3,7 @@
 #include "core/TimerManager.h"
 #include "crew/CharacterManager.h"
 #include "crew/CrewCardDrawing.h"
+#include "crew/CrewDetailsLayout.h"
 #include "crew/CrewLayout.h"
 #include "presentation/resources/AudioManager.h"
 #include "presentation/text/TextManager.h"
@@ -37,7 +38,9 @@ CrewScreen::CrewScreen(CharacterManager& crew) : crew(crew), selection(crew), ca
     place(crewScreenBackground, "crew_screen/crew_screen_bg.png", 0, 0);
     place(mementoBackground, "crew_screen/empty.png", 450, 50);
     place(crewPanel, "general/crewteam_panel.png", 12, 25);
-    place(infoPanel, "general/character_infoscreen.png", 296, 92);
+    const sf::Vector2f panel =
+        CrewDetailsLayout::panelPlace({CrewScreenSelection::kDetailsX, CrewScreenSelection::kDetailsY});
+    place(infoPanel, "general/character_infoscreen.png", panel.x, panel.y);
     place(detailsPlatform, "general/character_related/character_baseplatform_normal_offline.png", 337, 62);
     place(mementoPanel, "crew_screen/memento_panel_botton.png", 462, 294);
     place(leaveButtonPanel, "general/small_panel_2.png", 45, 281);

@@ -4,6 +4,7 @@
 
 #include "core/Colours.h"
 #include "core/QorText.h"
+#include "crew/CrewDetailsLayout.h"
 #include "crewcreator/CharacterFileWriter.h"
 #include "crewcreator/CreatorFileReader.h"
 #include "crewcreator/NameLists.h"
@@ -12,6 +13,7 @@
 #include "crewcreator/TraitTables.h"
 #include "platform/Folders.h"
 #include "platform/LoggerManager.h"
+#include "presentation/resources/FontManager.h"
 #include "presentation/resources/TextureManager.h"
 #include "presentation/text/LuminanceOutline.h"
 #include "presentation/text/TextManager.h"
@@ -21,6 +23,8 @@
 #include "presentation/widgets/PressImage.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,17 +52,19 @@ const SheetCuts kSheets[] = {
 };
 
 const sf::Vector2f kSlotPositions[] = {{62, 225}, {158, 225}, {62, 245}, {158, 245}};
-const sf::Vector2i kPreviewTraitPositions[] = {{458, 235}, {515, 235}, {458, 245}, {515, 245}};
+// The preview card's trait columns; its rows are placed as on the details panels of the run screens.
+const float kPreviewTraitColumns[] = {458, 515};
+const float kPreviewTraitWidths[] = {56, 57};
 
 // Room kept free right of the name: the drawn text is a little larger than the size the field
 // measures typing at.
 constexpr float kNameRightMargin = 6.0f;
 
 // Where the preview card's texts may go: inside the card (447, 90, 136 x 166), 11 units from its
-// sides, each above the next one's place.
+// sides, each above the next one's place (the biography above the traits' upper row).
+const sf::Vector2f kPreviewCard(447, 90);
 const sf::FloatRect kPreviewNameBox(458, 101, 114, 19);
-const sf::FloatRect kPreviewBiographyBox(458, 120, 114, 114);
-const sf::FloatRect kPreviewTraitBoxes[] = {{458, 234, 56, 11}, {515, 234, 57, 11}, {458, 244, 56, 11}, {515, 244, 57, 11}};
+constexpr float kPreviewBiographyTop = 120;
 
 } // namespace
 
@@ -118,7 +124,7 @@ void CrewCreatorScreen::build(bool amberText)
     };
     place(backgroundSprite, "deploymanager/deploymanager_bg.png", 0, 0);
     place(editorPanel, "crew_creator/crew_creator_bg.png", 45, 25);
-    place(previewCard, "general/character_infoscreen.png", 447, 90);
+    place(previewCard, "general/character_infoscreen.png", kPreviewCard.x, kPreviewCard.y);
     place(previewPlatform, "general/character_related/character_baseplatform_normal_online.png", 489, 60);
     place(editorPlatform, "general/character_related/character_baseplatform_normal_online.png", 124, 104);
     place(randomPanel, "crew_creator/crew_creator_random_bg.png", 15, 42);
@@ -134,7 +140,7 @@ void CrewCreatorScreen::build(bool amberText)
     texts().getText(previewBiographyText)
         .setFillColor(amberText ? Qor::AMBER : sf::Color::Green);
     for (int i = 0; i < 4; ++i) {
-        previewTraitTexts[i] = texts().addText("", kPreviewTraitPositions[i].x, kPreviewTraitPositions[i].y, -1);
+        previewTraitTexts[i] = texts().addText("", static_cast<int>(kPreviewTraitColumns[i % 2]), 0, -1);
     }
 
     buildButton(randomNameButton, "crew_creator/button_random.png", 22, 58,
@@ -437,12 +443,29 @@ void CrewCreatorScreen::updatePreview()
         }
     };
     show(previewShown[0], previewNameText, name, kPreviewNameBox, false);
+    // The trait rows follow the font in use, which the settings may change while this screen
+    // lives: when they move, the biography and the traits are fitted again.
+    const float nameY = CrewDetailsLayout::namePlace(kPreviewCard).y;
+    const sf::Font& font = FontManager::getInstance()->font;
+    const float scale = texts().scale.load();
+    const std::array<float, 2> rows = {CrewDetailsLayout::traitRowTop(nameY, 0, font, scale),
+                                       CrewDetailsLayout::traitRowTop(nameY, 1, font, scale)};
+    if (rows != previewTraitRows) {
+        previewTraitRows = rows;
+        for (int slot = 0; slot < 4; ++slot) {
+            texts().setTextPosition(previewTraitTexts[slot], static_cast<int>(kPreviewTraitColumns[slot % 2]),
+                                    static_cast<int>(rows[slot / 2]));
+        }
+        std::fill(previewShown.begin() + 1, previewShown.end(), std::string(1, '\0'));
+    }
     // The field's own line breaks only fit the field: the card wraps the text as it is stored.
     show(previewShown[1], previewBiographyText, CharacterFileWriter::storedText(biographyField.getString()),
-         kPreviewBiographyBox, true);
+         {kPreviewNameBox.left, kPreviewBiographyTop, kPreviewNameBox.width, rows[0] - kPreviewBiographyTop}, true);
+    // Each row as deep as the lower one may reach above the card's frame.
+    const float depth = CrewDetailsLayout::textBottom(nameY) - rows[1] + 1;
     for (int slot = 0; slot < 4; ++slot) {
-        show(previewShown[2 + slot], previewTraitTexts[slot], traitSlots[slot]->getSelectedItem(), kPreviewTraitBoxes[slot],
-             false);
+        show(previewShown[2 + slot], previewTraitTexts[slot], traitSlots[slot]->getSelectedItem(),
+             {kPreviewTraitColumns[slot % 2], rows[slot / 2] - 1, kPreviewTraitWidths[slot % 2], depth}, false);
     }
 }
 

@@ -123,4 +123,6 @@ private:
     std::array<int, 4> previewTraitTexts{-1, -1, -1, -1};
     // What the preview card's name, biography and four trait texts were last fitted for.
     std::array<std::string, 6> previewShown;
+    // Where the preview card's two trait rows were last placed.
+    std::array<float, 2> previewTraitRows{};
 };

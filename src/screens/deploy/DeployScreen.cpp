@@ -4,6 +4,7 @@
 #include "core/QorText.h"
 #include "crew/CharacterManager.h"
 #include "crew/CrewCardDrawing.h"
+#include "crew/CrewDetailsLayout.h"
 #include "crew/CrewLayout.h"
 #include "missions/Mission.h"
 #include "platform/LoggerManager.h"
@@ -24,6 +25,8 @@ using DeployScreenLook::texture;
 namespace {
 
 const sf::Color kTooltipBackground(128, 128, 128, 255);
+// The details panel's name; the panel stands around it, the role rows' panel below it.
+const sf::Vector2f kDetails(307, 105);
 // The seat count's digits, lighter than its plate's blue rim so that they read on the dark plate, and a
 // little larger than the body text: it is the one number the player fills the seats against.
 const sf::Color kSeatCountDigits(130, 205, 245, 255);
@@ -92,7 +95,8 @@ DeployScreen::DeployScreen(CharacterManager& crew, SettingsStore& settings)
     place(crewPanel, "general/crewteam_panel.png", 12, 25);
     place(stripes, "deploymanager/stripes_blue.png", 260, 75);
     place(landingPartyPanel, "deploymanager/deploymanager_panel_farwatch.png", 462, 50);
-    place(infoPanel, "general/character_infoscreen.png", 296, 92);
+    const sf::Vector2f panel = CrewDetailsLayout::panelPlace(kDetails);
+    place(infoPanel, "general/character_infoscreen.png", panel.x, panel.y);
     place(experiencePanel, "deploymanager/experience_panel_bg.png", 296, 258);
     place(detailsPlatform, "general/character_related/character_baseplatform_normal_offline.png", 337, 62);
     place(crewButtonPanel, "general/small_panel_2.png", 461, 274);
@@ -105,7 +109,7 @@ DeployScreen::DeployScreen(CharacterManager& crew, SettingsStore& settings)
     setUpTooltips();
 
     drag.playSound = [](const std::string& sound) { AudioManager::getInstance()->playSound(sound); };
-    drag.cardPicked = [&crew](Character& card) { crew.fillCharacterDetails(&card, 307, 105, true); };
+    drag.cardPicked = [&crew](Character& card) { crew.fillCharacterDetails(&card, kDetails.x, kDetails.y, true); };
     getStarlog() << "Starting Crew Last In, First Out Revival Process." << std::endl;
 }
 

@@ -3,6 +3,7 @@
 #include "core/TimerManager.h"
 #include "crew/CharacterManager.h"
 #include "crew/CrewCardDrawing.h"
+#include "crew/CrewDetailsLayout.h"
 #include "crew/CrewLayout.h"
 #include "crewcreator/PickerPaging.h"
 #include "presentation/resources/AudioManager.h"
@@ -21,9 +22,8 @@ const sf::Color kWhite(255, 255, 255, 255);
 const sf::Color kGrey(128, 128, 128, 255);
 const sf::Color kRemainingColour(13, 198, 55, 255);
 const sf::Color kCountColour(198, 157, 13, 255);
-// The details panel's name, high enough that the second row of traits stays inside the panel;
-// the portrait stands above it on the platform.
-const sf::Vector2f kDetails(303, 140);
+// The details panel's name; the panel stands around it, the portrait above it on the platform.
+const sf::Vector2f kDetails(301, 143);
 
 sf::Texture& texture(const std::string& key)
 {
@@ -97,11 +97,12 @@ void SetupMenu::buildSprites()
     place(libraryPanel, "crewselection_screen/libary_screen.png", 12, 25);
     place(stripes, "crewselection_screen/yellowstripes.png", 270, 50);
     place(chosenCrewPanel, "crewselection_screen/choosen_crew_screen.png", 442, 32);
-    place(infoPanel, "general/character_infoscreen.png", 290, 130);
+    const sf::Vector2f panel = CrewDetailsLayout::panelPlace(kDetails);
+    place(infoPanel, "general/character_infoscreen.png", panel.x, panel.y);
     place(difficultyPanel, "crewselection_screen/difficulty_screen.png", 575, 38);
     place(leavePanel, "general/small_panel.png", 42, 291);
     place(deployPanel, "general/small_panel_2.png", 465, 291);
-    place(portraitPlatform, "general/character_related/character_baseplatform_normal_offline.png", 332, 100);
+    place(portraitPlatform, "general/character_related/character_baseplatform_normal_offline.png", 331, 100);
     place(randomizePanel, "general/small_panel.png", 575, 150);
     // Loaded before the first seat layout draws them.
     texture("general/character_related/character_baseplatform_normal_online.png");

@@ -1,10 +1,11 @@
 // Every built-in character's history, wrapped and drawn as the details panel does, fits the room
-// between the history's place and the first trait line below it, with every font the settings
-// offer and at every scale.
+// between the history's place and the upper trait row below it (which the panel places by the
+// font), with every font the settings offer and at every scale.
 #include "support/ContentFolder.h"
 #include "support/TextRegistryFixture.h"
 
 #include "core/QorText.h"
+#include "crew/CrewDetailsLayout.h"
 #include "platform/DirectoryListing.h"
 #include "platform/Folders.h"
 
@@ -17,10 +18,8 @@
 
 namespace {
 
-// The details panel puts the history 18 units below the name and the traits 132 below it, so the
-// history has 114 design units of height; it is wrapped to 108 units at the default size.
+// The history is wrapped to 108 units at the default size.
 constexpr int historyWidth = 108;
-constexpr float historyRoom = 132.f - 18.f;
 
 class CrewHistoryFit : public TextRegistryTest {
 protected:
@@ -44,7 +43,9 @@ TEST_F(CrewHistoryFit, EveryHistoryFitsAboveTheTraitsWithEveryFontAtEveryScale)
         ASSERT_TRUE(font.loadFromFile(fontFolder + fontFile)) << fontFile;
         for (const float scale : {1.0f, 1.5f, 2.0f, 2.7765625f, 3.0f}) {
             rescale(scale);
-            const auto pixelSize = static_cast<unsigned int>(7.5f * scale + 0.5f);
+            const unsigned pixelSize = CrewDetailsLayout::textSize(scale);
+            const float historyRoom =
+                CrewDetailsLayout::traitRowTop(0, 0, font, scale) - CrewDetailsLayout::historyTop(0);
             for (const ContentFile& file : characters) {
                 const std::string wrapped =
                     Qor::getWrappedText(file.root["history"].asString(), historyWidth, -1, false);

@@ -145,9 +145,10 @@ TEST_F(CrewCreatorLayoutTest, WithEveryFontEveryTextStaysInsideItsFrame)
         screen->startFromTemplate(longestCharacter(), false, "");
         screen->fixedStep();
 
-        // The preview card: every text inside it, 11 units in from its sides.
+        // The preview card: every text inside it, 11 units in from its sides and above the frame
+        // line along the picture's row 159.
         const sf::FloatRect card = screen->getPreviewCard().getGlobalBounds();
-        const sf::FloatRect cardInside(card.left + 11, card.top, card.width - 22, card.height);
+        const sf::FloatRect cardInside(card.left + 11, card.top, card.width - 22, 159);
         const char* previewNames[] = {"name", "biography", "slot 1", "slot 2", "slot 3", "slot 4"};
         const std::vector<int> preview = screen->previewTextIds();
         for (std::size_t i = 0; i < preview.size(); ++i) {

@@ -6,6 +6,7 @@
 
 #include "core/TimerManager.h"
 #include "crew/CharacterManager.h"
+#include "crew/CrewDetailsLayout.h"
 #include "platform/Folders.h"
 #include "presentation/resources/FontManager.h"
 #include "presentation/resources/TextureManager.h"
@@ -258,8 +259,31 @@ TEST_F(SetupScreen, WithEveryShippedFontEveryTextStaysInItsFrame)
             }
         }
         ASSERT_NE(crew.details.character, nullptr);
+        // Two rows of traits with letters below the line, above the details panel's bottom frame:
+        // the frame looks the same as with no traits at all.
+        std::vector<std::string>& traits = crew.details.character->traits;
+        const std::vector<std::string> ownTraits = traits;
+        traits = {"Human"};
+        render();
+        target.display();
+        const sf::Image withoutTraits = target.getTexture().copyToImage();
+        traits = {"Human", "Stealthy", "Empathic", "Observant", "Xenophobic"};
         render();
         const sf::Image frame = keepFrame("setup-" + std::string(font), "setup");
+        traits = ownTraits;
+        const sf::FloatRect panel =
+            pictureBox("general/character_infoscreen.png", CrewDetailsLayout::panelPlace(crew.details.position));
+        int onTheFrame = 0;
+        int inThePanel = 0;
+        for (auto y = static_cast<unsigned>(panel.top * 2); y < static_cast<unsigned>((panel.top + panel.height) * 2); ++y) {
+            for (auto x = static_cast<unsigned>(panel.left * 2); x < static_cast<unsigned>((panel.left + panel.width) * 2); ++x) {
+                const bool changed = frame.getPixel(x, y) != withoutTraits.getPixel(x, y);
+                // The frame line runs along the panel picture's row 159.
+                (static_cast<float>(y) >= (panel.top + 159) * 2 ? onTheFrame : inThePanel) += changed ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(onTheFrame, 0) << "pixels of the details panel's bottom frame covered by the traits";
+        EXPECT_GT(inThePanel, 0) << "the traits are drawn";
 
         EXPECT_TRUE(inside(menu->titleTab.titleBox(), heading)) << "heading";
         // Each counter stands inside a dark plate of its own, and the plate on the top edge of
