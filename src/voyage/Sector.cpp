@@ -76,6 +76,12 @@ void Sector::displaySectorMessage()
     surroundings.openSectorRecap(jumpLog, pointsOfInterestText, recapText, lifeSupportText);
 }
 
+void Sector::displayCurrentSectorMessage()
+{
+    updateSectorMessage(false);
+    displaySectorMessage();
+}
+
 void Sector::clearGrid()
 {
     tiles.clear();

@@ -60,8 +60,12 @@ public:
 
     // Rebuilds the recap texts; the jump log only for a new jump or when it is empty.
     void updateSectorMessage(bool newJump);
-    // Opens the recap popup with the current texts.
+    // Opens the recap popup with the texts as last built.
     void displaySectorMessage();
+    // Opens the recap popup on the voyage as it stands now: food eaten, fuel burnt, crew lost or
+    // systems changed since the texts were last built must not contradict the HUD beside it.
+    // The jump log stays the sector's own.
+    void displayCurrentSectorMessage();
 
     // The "Sector" save section. The fog goes to its own file, whose text fogFileText() gives
     // at the same moment; the game writes it once the section itself is safely on disk.

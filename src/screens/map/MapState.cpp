@@ -247,7 +247,7 @@ bool MapState::pressButton(sf::Vector2f point)
     } else if (hud.sectorButton.isClicked(point.x, point.y)) {
         audio->playSound(kClickSound);
         MapHud::showPressed(hud.sectorButton, kSectorSheet, true);
-        sector.displaySectorMessage();
+        sector.displayCurrentSectorMessage();
     } else if (hud.lightJumpButton.isClicked(point.x, point.y)) {
         audio->playSound(kClickSound);
         sector.jumping = true;

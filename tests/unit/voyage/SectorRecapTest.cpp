@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 TEST(SectorRecapTest, DesignationPadsTheSeedToTenDigitsInThreeGroups)
@@ -93,6 +95,70 @@ TEST(SectorRecapTest, SectorMessageCountsPlanetsVisitedAndKeepsTheJumpLog)
     world.sector.updateSectorMessage(false);
     EXPECT_EQ(world.sector.jumpLog.rfind("Jump Count: " + std::to_string(world.ship.jumpCount) + "\n", 0), 0u)
         << "an empty log is written again";
+}
+
+TEST(SectorRecapTest, TheButtonsRecapShowsTheVoyageAsItStandsNowWithTheSectorsOwnJumpLog)
+{
+    // Each change lands between the sector's entry (its recap built then) and the player's
+    // click on the sector button.
+    struct Case {
+        const char* what;
+        std::function<void(SectorWorld&)> change;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"food eaten", [](SectorWorld& w) { w.ship.food = 4; }, "\nFood: 4\n"},
+        {"meals missed", [](SectorWorld& w) { w.ship.food = -3; }, "\nFood: 0\n"},
+        {"fuel burnt", [](SectorWorld& w) { w.ship.fuel = 13; }, "\nFuel: 13\n"},
+        {"a crew member lost", [](SectorWorld& w) { w.surroundings.crew = 2; }, "\nActive Crew: 2\n"},
+        {"the engine damaged", [](SectorWorld& w) { w.ship.engineSpeed = 0.025f; }, "\nEngine Efficiency: 50%\n"},
+        {"the sensors upgraded", [](SectorWorld& w) { w.ship.sensors = 6; }, "\nSensor Efficiency: 150%"},
+    };
+    for (const Case& c : cases) {
+        SectorWorld world;
+        world.sector.generate(123456789, false);
+        ASSERT_EQ(world.surroundings.recaps.size(), 1u);
+        const std::vector<std::string> entry = world.surroundings.recaps[0];
+        ASSERT_EQ(entry[3].find(c.shown), std::string::npos) << c.what << ": the figure was already shown at entry";
+
+        c.change(world);
+        world.sector.displayCurrentSectorMessage();
+
+        ASSERT_EQ(world.surroundings.recaps.size(), 2u) << c.what;
+        const std::vector<std::string>& clicked = world.surroundings.recaps[1];
+        EXPECT_NE(clicked[3].find(c.shown), std::string::npos) << c.what << ":\n" << clicked[3];
+        EXPECT_EQ(clicked[0], entry[0]) << c.what << ": the jump log stays the sector's own";
+        EXPECT_EQ(clicked[1], entry[1]) << c.what;
+        EXPECT_EQ(clicked[2], entry[2]) << c.what;
+    }
+}
+
+TEST(SectorRecapTest, TheButtonsRecapFollowsTheStoryAndThePlanetsVisitedSinceEntry)
+{
+    SectorWorld world;
+    world.campaign.storyMissions[1].details["Recap"] = "Ride the second wind.";
+    world.campaign.eventMissions.resize(1);
+    world.campaign.sideMissions.clear();
+    world.campaign.allSideMissions.clear();
+    world.sector.generate(123456789, false);
+    ASSERT_FALSE(world.planetCells().empty());
+    const std::vector<std::string> entry = world.surroundings.recaps.at(0);
+    ASSERT_EQ(entry[2], "Find the beacon.");
+    ASSERT_NE(entry[1].find("Visited Points of Interest: 0\n"), std::string::npos) << entry[1];
+
+    // Every planet visited, the first story mission among them or elsewhere, since entry.
+    world.campaign.storyMissions[0].isCompleted = true;
+    for (Tile& tile : world.sector.tiles) {
+        if (tile.mission != nullptr) tile.mission->isCompleted = true;
+    }
+    const std::size_t visited = world.planetCells().size();
+    world.sector.displayCurrentSectorMessage();
+
+    const std::vector<std::string>& clicked = world.surroundings.recaps.back();
+    EXPECT_EQ(clicked[2], "Ride the second wind.");
+    EXPECT_NE(clicked[1].find("Visited Points of Interest: " + std::to_string(visited) + "\n"), std::string::npos)
+        << clicked[1];
+    EXPECT_EQ(clicked[0], entry[0]);
 }
 
 } // namespace

@@ -441,6 +441,40 @@ TEST_F(MapStateTest, TheCountersShowTheVoyageInPlaceFromTheFirstFrameUnderItsRec
     }
 }
 
+TEST_F(MapStateTest, TheSectorButtonsRecapAgreesWithTheCountersBesideIt)
+{
+    // The sector was entered with 30 food and 25 fuel; the crew has eaten and flown since.
+    Ship& ship = Player::getInstance()->ship;
+    ship.food = 30;
+    ship.fuel = 25;
+    seededSector(555010);
+    const MapHud& hud = map->getHud();
+    auto shown = [](int id) { return TextManager::getInstance()->getText(id).getString().toAnsiString(); };
+    auto lifeSupport = [] {
+        auto* recap = dynamic_cast<SectorWindowScreen*>(WindowScreenManager::getInstance()->getWindowScreen());
+        std::string text;
+        if (recap == nullptr) return text;
+        for (const sfe::RichText::Line& line : TextManager::getInstance()->getRichText(recap->lifeSupportTextId).getLines()) {
+            for (const sf::Text& piece : line.getTexts()) text += piece.getString().toAnsiString();
+            text += "\n";
+        }
+        return text;
+    };
+    const std::pair<int, int> eaten[] = {{24, 20}, {18, 20}, {-2, 7}};
+    for (const auto& [food, fuel] : eaten) {
+        ship.food = food;
+        ship.fuel = fuel;
+        frame();
+        clickAt(centreOf(hud.sectorButton));
+        const std::string report = lifeSupport();
+        ASSERT_FALSE(report.empty()) << "the sector button opens the recap";
+        EXPECT_NE(report.find("Food: " + shown(hud.foodText) + "\n"), std::string::npos) << report;
+        EXPECT_NE(report.find("Fuel: " + shown(hud.fuelText) + "\n"), std::string::npos) << report;
+        if (food == 24) screenshot("recap_on_the_button_after_meals");
+        closePopup();
+    }
+}
+
 // The map's sound heard through fake tracks: the game is built over an audio manager whose music
 // and ship tracks play nothing and keep what they were told.
 class MapHandOverSound : public MapStateTest {
