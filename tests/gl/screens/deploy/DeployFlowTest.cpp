@@ -23,14 +23,17 @@ protected:
         // The game runs only scripts inside its asset folder's "missions/": the fixture goes into
         // a folder of this test program's own there.
         std::filesystem::create_directories(Qor::getAssetFolder() + scriptFolder());
-        std::filesystem::copy_file(fixtures() + "missions/short_walk.lua", Qor::getAssetFolder() + scriptFolder() + "short_walk.lua",
+        // A script that waits for the player: the mission is still under way whenever the test
+        // looks, however fast or slow the script thread runs beside the frames.
+        std::filesystem::copy_file(fixtures() + "missions/waits_politely.lua",
+                                   Qor::getAssetFolder() + scriptFolder() + "waits_politely.lua",
                                    std::filesystem::copy_options::overwrite_existing);
         mission.loadedFilename = "missions/json/relay.json";
         mission.details["Name"] = "Threshold Relay";
         mission.details["Mission Type"] = "side";
         mission.details["Image file"] = "gas_giant.png";
         mission.details["Briefing"] = "The relay's dish turns toward nothing.";
-        mission.details["Lua file"] = scriptFolder() + "short_walk.lua";
+        mission.details["Lua file"] = scriptFolder() + "waits_politely.lua";
         mission.displayItems = {"Briefing"};
         mission.minCrew = 1;
         mission.maxCrew = 3;
