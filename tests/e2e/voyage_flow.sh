@@ -194,11 +194,19 @@ click_at 90 303 # Leave
 wait_for_state SECTOR "$mark"
 
 # To the nearest cell outside the light-jump area (the first or last column, or the last row),
-# then the light jump, pressed until it is offered; the new sector is saved on arrival.
+# then the light jump, pressed until it is offered; the new sector is saved on arrival. A planet
+# on that border leaves the ship just inside the area, on the cell's near side, where a click on
+# the cell would land on the ship itself: then the next cell along the border is the target.
 target=$(python3 -c "
 c, r = $col, $row
 options = [(c, (0, r)), (13 - c, (13, r)), (6 - r, (c, 6))]
-print(*min(options)[1])")
+distance, (ec, er) = min(options)
+if distance == 0:
+    if ec in (0, 13):
+        er = r - 1 if r > 0 else r + 1
+    else:
+        ec = c - 1 if c > 0 else c + 1
+print(ec, er)")
 read -r edge_col edge_row <<< "$target"
 before_jump=$(stamp sessionSave.json)
 before_jump_fog=$(stamp fow.save)
