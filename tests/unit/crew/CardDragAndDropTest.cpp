@@ -1,24 +1,13 @@
 #include "crew/CardDragAndDrop.h"
 #include "crew/CharacterManager.h"
 #include "support/CrewFixtures.h"
+#include "support/MouseEvents.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 namespace {
-
-sf::Event mouseEvent(sf::Event::EventType type)
-{
-    sf::Event event{};
-    event.type = type;
-    if (type == sf::Event::MouseMoved) {
-        event.mouseMove = {0, 0};
-    } else {
-        event.mouseButton = {sf::Mouse::Left, 0, 0};
-    }
-    return event;
-}
 
 class CardDrag : public ::testing::TestWithParam<CardDragAndDrop::Screen> {
 protected:

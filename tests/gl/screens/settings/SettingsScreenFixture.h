@@ -12,6 +12,7 @@
 #include "presentation/text/TextManager.h"
 #include "presentation/views/Letterbox.h"
 #include "presentation/views/SharedViews.h"
+#include "support/MouseEvents.h"
 #include "support/TempFolder.h"
 #include "presentation/views/WindowSizing.h"
 
@@ -82,17 +83,6 @@ protected:
         return root["Options"];
     }
 
-    static sf::Event mouseEvent(sf::Event::EventType type, sf::Mouse::Button button = sf::Mouse::Left)
-    {
-        sf::Event event{};
-        event.type = type;
-        if (type == sf::Event::MouseMoved) {
-            event.mouseMove = {0, 0};
-        } else {
-            event.mouseButton = {button, 0, 0};
-        }
-        return event;
-    }
 
     OptionsMenu::InputOutcome press(float x, float y)
     {
