@@ -80,7 +80,17 @@ function cname(n) return charMgr:getCharColoredName(n) end
 function pname(n) return charMgr:getCharName(n) end
 function he(n) return charMgr:getNominativePronoun(n) end
 function him(n) return charMgr:getObliquePronoun(n) end
+-- The independent possessive ("his", "hers", "theirs", "xyrs"): "the choice is hers".
 function his(n) return charMgr:getPossesivePronoun(n) end
+
+-- The possessive before a noun ("his", "her", "their", "xyr"): "her steps". Made from the
+-- independent form, which the crew creator lets a player write freely: "his" and "its" stay,
+-- any other form loses its trailing "s" ("zirs" -> "zir", "faers" -> "faer").
+function their(n)
+    local word = his(n)
+    if word == "his" or word == "its" or #word < 3 then return word end
+    return (word:gsub("s$", ""))
+end
 
 function roll() return msnMgr:random() % 6 end
 
