@@ -1,5 +1,7 @@
 #include "app/ScreenTable.h"
 
+#include "core/StateTraits.h"
+
 #include <stdexcept>
 
 namespace {
@@ -14,12 +16,13 @@ std::size_t slotOf(int state)
 
 const std::vector<Qor::GameState>& ScreenTable::allStates()
 {
-    static const std::vector<Qor::GameState> states = {
-        Qor::NONE,         Qor::SPLASH,      Qor::MAIN_MENU,      Qor::SETUP,      Qor::INTRO,
-        Qor::SECTOR,       Qor::DEPLOY,      Qor::MISSION,        Qor::QUIT,       Qor::OPTIONS,
-        Qor::CREW_SCREEN,  Qor::CREW_CREATOR, Qor::CREDITS,       Qor::GAME_OVER_CREW,
-        Qor::END_SCREEN,   Qor::ACHIEVEMENTS,
-    };
+    static const std::vector<Qor::GameState> states = [] {
+        std::vector<Qor::GameState> all;
+        for (const Qor::StateTraits& row : Qor::allStateTraits()) {
+            all.push_back(row.state);
+        }
+        return all;
+    }();
     return states;
 }
 

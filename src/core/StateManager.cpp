@@ -3,36 +3,15 @@
 #include "core/InputManager.h"
 #include "core/StateAudio.h"
 #include "core/StateHooks.h"
+#include "core/StateTraits.h"
 #include "platform/Folders.h"
 #include "platform/LoggerManager.h"
 
-#include <iterator>
 #include <ostream>
 
 StateManager* StateManager::instance = nullptr;
 
 namespace {
-// The screens reached from the title or pause menu that return to where they came from.
-bool isSideScreen(int state)
-{
-    return state == Qor::OPTIONS || state == Qor::CREW_CREATOR || state == Qor::ACHIEVEMENTS;
-}
-
-bool recordsReturnState(int state)
-{
-    return state == Qor::OPTIONS || state == Qor::ACHIEVEMENTS;
-}
-
-const char* stateName(int state)
-{
-    static const char* const names[] = {"NONE",         "SPLASH",        "MAIN_MENU",      "SETUP",
-                                        "INTRO",        "SECTOR",        "DEPLOY",         "MISSION",
-                                        "8",            "QUIT",          "OPTIONS",        "CREW_SCREEN",
-                                        "CREW_CREATOR", "CREDITS",       "GAME_OVER_CREW", "END_SCREEN",
-                                        "ACHIEVEMENTS"};
-    return state >= 0 && state < static_cast<int>(std::size(names)) ? names[state] : "unknown";
-}
-
 constexpr float kCreditsFadeOutSeconds = 5.0f;
 constexpr float kMusicFadeInSeconds = 10.0f;
 constexpr float kCreditsTrackOffsetSeconds = 70.0f;
@@ -74,37 +53,32 @@ void StateManager::setGameState(Qor::GameState state, bool setup, bool hold)
 
 void StateManager::playEnteringEffects(Qor::GameState state)
 {
-    switch (state) {
-    case Qor::OPTIONS:
-    case Qor::ACHIEVEMENTS:
-        // Opening one of these screens over the other keeps the way back to where the player
-        // came from; recording the other screen would make the two leave buttons bounce
-        // between each other.
-        if (hooks != nullptr && !recordsReturnState(currentState)) {
-            hooks->setReturnState(static_cast<Qor::GameState>(currentState));
-        }
+    const Qor::StateTraits& entering = Qor::traitsOf(state);
+    // Opening one of these screens over the other keeps the way back to where the player came
+    // from; recording the other screen would make the two leave buttons bounce between each other.
+    if (entering.recordsReturnState && hooks != nullptr && !Qor::traitsOf(currentState).recordsReturnState) {
+        hooks->setReturnState(static_cast<Qor::GameState>(currentState));
+    }
+    if (audio == nullptr) {
+        return;
+    }
+    switch (entering.music) {
+    case Qor::EntryMusic::SpaceSounds:
+        audio->playSpaceSounds();
         break;
-    case Qor::INTRO:
-    case Qor::SECTOR:
-        if (audio != nullptr) {
-            audio->playSpaceSounds();
-        }
+    case Qor::EntryMusic::CreditsTrack:
+        audio->FadeoutAllMusic(kCreditsFadeOutSeconds);
+        audio->playMusic(Qor::getAssetFolder() + "sounds/music/PROTOSYNTHESIS.ogg", true, kMusicFadeInSeconds,
+                         kCreditsTrackOffsetSeconds);
         break;
-    case Qor::CREDITS:
-        if (audio != nullptr) {
-            audio->FadeoutAllMusic(kCreditsFadeOutSeconds);
-            audio->playMusic(Qor::getAssetFolder() + "sounds/music/PROTOSYNTHESIS.ogg", true, kMusicFadeInSeconds,
-                             kCreditsTrackOffsetSeconds);
-        }
-        break;
-    case Qor::MAIN_MENU:
+    case Qor::EntryMusic::TitleTrack:
         // Coming back from a side screen, the title music is still playing: leave it.
-        if (audio != nullptr && !isSideScreen(currentState)) {
+        if (!Qor::traitsOf(currentState).sideScreen) {
             audio->removeAllMusic();
             audio->playMusic(Qor::getAssetFolder() + "sounds/music/MainMenu.ogg", true, kMusicFadeInSeconds, 0.0f);
         }
         break;
-    default:
+    case Qor::EntryMusic::Keep:
         break;
     }
 }
@@ -114,7 +88,7 @@ void StateManager::endSwitchingStates()
     // The run log shows where the player went, and whoever drives the game from outside can wait
     // for each screen to be in place. Every frame ends a switch; only a requested one is logged.
     if (switchingStates) {
-        getStarlog() << "Entering state " << stateName(requestedState) << std::endl;
+        getStarlog() << "Entering state " << Qor::traitsOf(requestedState).logName << std::endl;
     }
     currentState = requestedState;
     switchingStates = false;

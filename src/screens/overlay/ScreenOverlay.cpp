@@ -2,6 +2,7 @@
 
 #include "core/InputManager.h"
 #include "core/StateManager.h"
+#include "core/StateTraits.h"
 #include "presentation/popups/WindowScreenManager.h"
 #include "presentation/resources/AudioManager.h"
 #include "presentation/resources/TextureManager.h"
@@ -34,7 +35,7 @@ bool ScreenOverlay::fixedStep(int state)
         stepUnderPauseMenu(state);
         return false;
     }
-    if (thrustersPausedByPopup && state == Qor::SECTOR) {
+    if (thrustersPausedByPopup && Qor::traitsOf(state).thrustersResumeAfterPause) {
         AudioManager::getInstance()->thrusterTrack.play();
         thrustersPausedByPopup = false;
     }

@@ -1,28 +1,16 @@
 #include "screens/pause/PauseSaveRule.h"
 
-namespace {
+#include "core/StateTraits.h"
 
-// Screens that only exist inside a running voyage.
-bool isVoyageScreen(Qor::GameState state)
-{
-    switch (state) {
-    case Qor::SECTOR:
-    case Qor::DEPLOY:
-    case Qor::MISSION:
-    case Qor::CREW_SCREEN:
-        return true;
-    default:
-        return false;
-    }
-}
+namespace {
 
 // The settings and achievements screens belong to the voyage only when opened from it.
 bool isOverVoyage(Qor::GameState state, Qor::GameState returnState)
 {
-    if (state == Qor::OPTIONS || state == Qor::ACHIEVEMENTS) {
-        return isVoyageScreen(returnState);
+    if (Qor::traitsOf(state).recordsReturnState) {
+        return Qor::traitsOf(returnState).voyageScreen;
     }
-    return isVoyageScreen(state);
+    return Qor::traitsOf(state).voyageScreen;
 }
 
 } // namespace
