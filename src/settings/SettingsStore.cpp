@@ -26,6 +26,11 @@ void SettingsStore::setActive(SettingsStore* store)
     activeStore = store;
 }
 
+Qor::GameState SettingsStore::activeReturnState()
+{
+    return activeStore != nullptr ? static_cast<Qor::GameState>(activeStore->returnState) : Qor::MAIN_MENU;
+}
+
 SettingsStore::SettingsStore(std::unique_ptr<VideoModeSource> modeSource, std::unique_ptr<VolumeControl> volumeControl,
                              std::string path)
     : modes(std::move(modeSource)), volumes(std::move(volumeControl)), settingsPath(std::move(path))

@@ -58,6 +58,14 @@ public:
 
     // Where the settings and achievements screens go back to when left.
     int returnState = Qor::MAIN_MENU;
+    // The state the settings and achievements screens go back to, as read by the screens that
+    // are not the settings screen: the title when no store is active yet.
+    static Qor::GameState activeReturnState();
+
+    // The font may not change while a mission's lines are on screen (they are laid out in the
+    // font they appeared in). The settings screen shows the lock on its font dropdown.
+    virtual void setFontChoiceEnabled(bool enabled) { fontChoiceEnabled = enabled; }
+    bool isFontChoiceEnabled() const { return fontChoiceEnabled; }
 
     // "FontName": stem of a font file in the asset folder's "fonts/"; "monofur" when none is set.
     std::string fontName;
@@ -101,4 +109,5 @@ private:
     std::unique_ptr<VideoModeSource> modes;
     std::unique_ptr<VolumeControl> volumes;
     std::string settingsPath;
+    bool fontChoiceEnabled = true;
 };

@@ -11,7 +11,7 @@
 #include "presentation/views/SharedViews.h"
 #include "presentation/widgets/PressImage.h"
 #include "screens/achievements/AchievementsLeave.h"
-#include "screens/settings/OptionsMenu.h"
+#include "settings/SettingsStore.h"
 
 #include <SFML/Window/Mouse.hpp>
 
@@ -268,6 +268,6 @@ void AchievementScreen::leave()
     AudioManager::getInstance()->playSound("deploy_leave_1.wav");
     leaveButton.setTexture(texture("general/button_leave.png_Down"));
     const AchievementsLeave where =
-        achievementsLeaveFor(static_cast<Qor::GameState>(OptionsMenu::getInstance()->returnState));
+        achievementsLeaveFor(SettingsStore::activeReturnState());
     StateManager::getInstance()->setGameState(where.state, where.setup, where.hold);
 }

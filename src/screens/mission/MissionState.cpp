@@ -15,7 +15,6 @@
 #include "presentation/resources/AudioManager.h"
 #include "presentation/text/TextManager.h"
 #include "screens/ScreenHost.h"
-#include "screens/settings/OptionsMenu.h"
 #include "settings/SettingsStore.h"
 
 namespace {
@@ -82,8 +81,8 @@ void MissionState::setUpMission(Mission& mission)
 
 void MissionState::enableFontChoice(bool enabled)
 {
-    if (OptionsMenu::instance != nullptr && OptionsMenu::instance->fontDropdown) {
-        OptionsMenu::instance->fontDropdown->enabled = enabled;
+    if (SettingsStore* settings = SettingsStore::getActive()) {
+        settings->setFontChoiceEnabled(enabled);
     }
 }
 

@@ -7,11 +7,10 @@
 #include "presentation/resources/AudioManager.h"
 #include "presentation/resources/TextureManager.h"
 #include "presentation/views/SharedViews.h"
-#include "presentation/widgets/Dropdown.h"
 #include "screens/ScreenHost.h"
 #include "screens/pause/PauseSaveRule.h"
 #include "screens/pause/PopupMenu.h"
-#include "screens/settings/OptionsMenu.h"
+#include "settings/SettingsStore.h"
 
 ScreenOverlay::ScreenOverlay(ScreenHost& host) : host(host) {}
 
@@ -66,7 +65,7 @@ void ScreenOverlay::offerSaveFor(int state)
     context.gameOver = host.isGameOver();
     context.deployed = host.isMissionDeployed();
     context.state = static_cast<Qor::GameState>(state);
-    context.returnState = static_cast<Qor::GameState>(OptionsMenu::getInstance()->returnState);
+    context.returnState = SettingsStore::activeReturnState();
     PopupMenu::getInstance()->setSaveAvailable(isPauseSaveAvailable(context));
 }
 
@@ -109,8 +108,8 @@ void ScreenOverlay::pressPauseMenu(sf::Vector2f cursor)
         audio->playSound("button_click.wav");
         host.returnToTitle();
         states->setShowingPopup(false);
-        if (OptionsMenu::getInstance()->fontDropdown) {
-            OptionsMenu::getInstance()->fontDropdown->enabled = true;
+        if (SettingsStore* settings = SettingsStore::getActive()) {
+            settings->setFontChoiceEnabled(true);
         }
     } else if (pauseMenu->saveButton.isClicked(x, y)) {
         // Only offered while a voyage runs under the menu (isClicked refuses a dimmed button).

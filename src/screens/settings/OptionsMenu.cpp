@@ -230,6 +230,15 @@ void OptionsMenu::buildFontDropdown()
         }
     }
     fontDropdown->onChange = [this](std::string entry) { onFontChosen(entry); };
+    fontDropdown->enabled = isFontChoiceEnabled();
+}
+
+void OptionsMenu::setFontChoiceEnabled(bool enabled)
+{
+    SettingsStore::setFontChoiceEnabled(enabled);
+    if (fontDropdown) {
+        fontDropdown->enabled = enabled;
+    }
 }
 
 void OptionsMenu::buildTooltip()

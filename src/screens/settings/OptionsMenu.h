@@ -46,6 +46,8 @@ public:
     // Flip a setting, save, refresh the screen. Rebuilding the window is the caller's task.
     void toggleFullscreen();
     void toggleConsoleVisablity();
+    // The lock shows on the font dropdown at once.
+    void setFontChoiceEnabled(bool enabled) override;
 
     // The app that rebuilds the window and shows the cursor when the screen asks (null: the
     // requests stay in their flags). It must stay alive while attached.
