@@ -1,6 +1,6 @@
 #include "app/Game.h"
 
-#include "app/EmptyRosterRule.h"
+#include "voyage/EmptyRosterRule.h"
 
 #include "screens/crewcreator/CrewCreatorState.h"
 #include "app/GameEmblem.h"
@@ -24,7 +24,7 @@
 #include "screens/title/TitleState.h"
 #include "screens/intro/Intro.h"
 #include "screens/intro/IntroState.h"
-#include "screens/setup/NewGameHandOver.h"
+#include "voyage/NewGameHandOver.h"
 #include "screens/setup/SetupMenu.h"
 #include "screens/setup/SetupState.h"
 #include "platform/CommandLine.h"

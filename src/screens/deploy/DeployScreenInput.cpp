@@ -8,7 +8,7 @@
 #include "presentation/text/TextManager.h"
 #include "screens/deploy/DeployRules.h"
 #include "screens/deploy/DeployScreenLook.h"
-#include "screens/deploy/LandingParty.h"
+#include "crew/LandingParty.h"
 #include "settings/SettingsStore.h"
 
 #include <string>

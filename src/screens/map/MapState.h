@@ -2,7 +2,7 @@
 
 #include "screens/StateScreen.h"
 #include "screens/map/KeyboardCursor.h"
-#include "screens/map/LightJump.h"
+#include "voyage/LightJump.h"
 #include "screens/map/MapHud.h"
 #include "voyage/PlayerShipOnSector.h"
 #include "voyage/Sector.h"

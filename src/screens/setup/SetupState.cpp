@@ -2,7 +2,7 @@
 
 #include "core/StateManager.h"
 #include "presentation/resources/AudioManager.h"
-#include "screens/setup/NewGameHandOver.h"
+#include "voyage/NewGameHandOver.h"
 #include "screens/setup/SetupMenu.h"
 
 SetupState::SetupState(SetupMenu& menu, NewGameHandOver& handOver) : menu(menu), handOver(handOver) {}

@@ -1,9 +1,9 @@
-#include "screens/map/LightJump.h"
+#include "voyage/LightJump.h"
 
 #include "core/TimerManager.h"
 #include "platform/LoggerManager.h"
 #include "presentation/resources/AudioManager.h"
-#include "screens/map/JumpCourse.h"
+#include "voyage/JumpCourse.h"
 #include "voyage/Player.h"
 #include "voyage/Sector.h"
 

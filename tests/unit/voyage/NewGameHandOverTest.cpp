@@ -3,7 +3,7 @@
 #include "crew/CharacterManager.h"
 #include "missions/MissionCampaign.h"
 #include "missions/MissionManager.h"
-#include "screens/setup/NewGameHandOver.h"
+#include "voyage/NewGameHandOver.h"
 #include "support/CrewFixtures.h"
 #include "support/MissionFakes.h"
 #include "support/VoyageFakes.h"

@@ -1,4 +1,4 @@
-#include "app/EmptyRosterRule.h"
+#include "voyage/EmptyRosterRule.h"
 
 #include "core/StateTraits.h"
 

@@ -1,4 +1,4 @@
-#include "screens/setup/NewGameHandOver.h"
+#include "voyage/NewGameHandOver.h"
 
 #include "crew/CharacterManager.h"
 #include "missions/MissionManager.h"

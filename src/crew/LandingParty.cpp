@@ -1,4 +1,4 @@
-#include "screens/deploy/LandingParty.h"
+#include "crew/LandingParty.h"
 
 #include "crew/Character.h"
 #include "crew/CharacterManager.h"

@@ -1,4 +1,4 @@
-#include "screens/map/JumpCourse.h"
+#include "voyage/JumpCourse.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // The empty-roster rule: only a running voyage with no living crew, on the voyage's screens
 // between missions, goes back to the title; the title's own screens (the crew creator above
 // all, which empties and refills the roster) never send the player away.
-#include "app/EmptyRosterRule.h"
+#include "voyage/EmptyRosterRule.h"
 
-#include "app/ScreenTable.h"
+#include "core/StateTraits.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,9 @@
 TEST(EmptyRosterRule, OnlyTheVoyageScreensBetweenMissionsEndAVoyageWithoutCrew)
 {
     const std::set<Qor::GameState> ending = {Qor::INTRO, Qor::SECTOR, Qor::DEPLOY, Qor::CREW_SCREEN};
-    for (const Qor::GameState state : ScreenTable::allStates()) {
-        SCOPED_TRACE(static_cast<int>(state));
+    for (const Qor::StateTraits& row : Qor::allStateTraits()) {
+        const Qor::GameState state = row.state;
+        SCOPED_TRACE(row.logName);
         EXPECT_EQ(emptyRosterEndsVoyage(state, true, true), ending.count(state) == 1);
         EXPECT_FALSE(emptyRosterEndsVoyage(state, false, true)) << "no voyage runs";
         EXPECT_FALSE(emptyRosterEndsVoyage(state, true, false)) << "someone is still alive";

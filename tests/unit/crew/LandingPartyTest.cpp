@@ -1,5 +1,5 @@
 #include "crew/CharacterManager.h"
-#include "screens/deploy/LandingParty.h"
+#include "crew/LandingParty.h"
 #include "screens/deploy/ShuttleSeats.h"
 #include "support/CrewFixtures.h"
 #include "support/LogCapture.h"
