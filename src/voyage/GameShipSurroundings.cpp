@@ -33,3 +33,14 @@ void GameShipSurroundings::playThrusterLoop() { AudioManager::getInstance()->pla
 void GameShipSurroundings::playJumpLoop() { AudioManager::getInstance()->playJumpSounds(); }
 
 void GameShipSurroundings::stopThrusterLoop() { AudioManager::getInstance()->stopThrusterSounds(); }
+
+void GameShipSurroundings::pauseThrusterLoop() { AudioManager::getInstance()->thrusterTrack.pause(); }
+
+void GameShipSurroundings::resumeThrusterLoop() { AudioManager::getInstance()->thrusterTrack.play(); }
+
+bool GameShipSurroundings::spaceLoopPlaying()
+{
+    return AudioManager::getInstance()->spaceTrack.getStatus() == sf::SoundSource::Playing;
+}
+
+void GameShipSurroundings::stopSpaceLoop() { AudioManager::getInstance()->stopSpaceSounds(); }

@@ -19,6 +19,10 @@ public:
     void playThrusterLoop() override;
     void playJumpLoop() override;
     void stopThrusterLoop() override;
+    void pauseThrusterLoop() override;
+    void resumeThrusterLoop() override;
+    bool spaceLoopPlaying() override;
+    void stopSpaceLoop() override;
 
 private:
     CharacterManager& crew;

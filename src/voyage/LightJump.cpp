@@ -2,7 +2,6 @@
 
 #include "core/TimerManager.h"
 #include "platform/LoggerManager.h"
-#include "presentation/resources/AudioManager.h"
 #include "voyage/JumpCourse.h"
 #include "voyage/Player.h"
 #include "voyage/Sector.h"
@@ -92,8 +91,7 @@ void LightJump::resetFlags()
 
 void LightJump::stopThrusters()
 {
-    AudioManager* audio = AudioManager::getInstance();
-    if (!audio->thrustersStopped && audio->thrusterTrack.getStatus() == sf::SoundSource::Playing) {
-        audio->stopThrusterSounds();
+    if (ShipSounds* sounds = player.ship.sounds()) {
+        sounds->silenceThrusters();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "missions/ShipForScripts.h"
 #include "voyage/MissionMarkerObject.h"
+#include "voyage/ShipSurroundings.h"
 
 #include <SFML/Graphics/Shader.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -17,7 +18,6 @@
 
 class MainThreadQueue;
 class ShipStatistics;
-class ShipSurroundings;
 class WorldMutex;
 namespace sf {
 class RenderTarget;
@@ -47,6 +47,8 @@ public:
     // silent world without crew, setting or sound).
     void setStatistics(ShipStatistics* statistics);
     void setSurroundings(ShipSurroundings* surroundings);
+    // The ship's sound loops, owned with its surroundings; null until the game sets them.
+    ShipSounds* sounds() const { return surroundings; }
     // The world mutex scripts hold and the queue that carries marker labels to the main thread
     // (null queue: labels are made at the next draw).
     void attachThreads(WorldMutex* worldMutex, MainThreadQueue* mainThread);

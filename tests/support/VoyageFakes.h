@@ -53,12 +53,17 @@ public:
         ++thrusterStops;
         stopped = true;
     }
+    void pauseThrusterLoop() override { thrusterPlaying = false; }
+    void resumeThrusterLoop() override { thrusterPlaying = true; }
+    bool spaceLoopPlaying() override { return spacePlaying; }
+    void stopSpaceLoop() override { spacePlaying = false; }
 
     int crew = 5;
     bool foodCheat = false;
     std::string missionName;
     bool thrusterPlaying = false;
     bool jumpPlaying = false;
+    bool spacePlaying = false;
     bool stopped = false;
     int thrusterStarts = 0;
     int jumpStarts = 0;

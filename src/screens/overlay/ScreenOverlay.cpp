@@ -11,6 +11,7 @@
 #include "screens/pause/PauseSaveRule.h"
 #include "screens/pause/PopupMenu.h"
 #include "settings/SettingsStore.h"
+#include "voyage/Player.h"
 
 ScreenOverlay::ScreenOverlay(ScreenHost& host) : host(host) {}
 
@@ -35,7 +36,9 @@ bool ScreenOverlay::fixedStep(int state)
         return false;
     }
     if (thrustersPausedByPopup && Qor::traitsOf(state).thrustersResumeAfterPause) {
-        AudioManager::getInstance()->thrusterTrack.play();
+        if (ShipSounds* sounds = Player::getInstance()->ship.sounds()) {
+            sounds->resumeThrusterLoop();
+        }
         thrustersPausedByPopup = false;
     }
     return WindowScreenManager::getInstance()->runFixedStep();
@@ -47,13 +50,14 @@ void ScreenOverlay::stepUnderPauseMenu(int state)
     for (FocusableUI* element : pauseMenu->focusList) {
         element->setHighlight(false);
     }
-    AudioManager* audio = AudioManager::getInstance();
-    if (audio->thrusterTrack.getStatus() == sf::SoundSource::Playing) {
-        thrustersPausedByPopup = true;
-        audio->thrusterTrack.pause();
-    }
-    if (audio->spaceTrack.getStatus() == sf::SoundSource::Playing) {
-        audio->stopSpaceSounds();
+    if (ShipSounds* sounds = Player::getInstance()->ship.sounds()) {
+        if (sounds->thrusterLoopPlaying()) {
+            thrustersPausedByPopup = true;
+            sounds->pauseThrusterLoop();
+        }
+        if (sounds->spaceLoopPlaying()) {
+            sounds->stopSpaceLoop();
+        }
     }
     offerSaveFor(state);
 }
