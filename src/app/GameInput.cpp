@@ -16,6 +16,7 @@
 #include <SFML/Window/Keyboard.hpp>
 
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -66,10 +67,17 @@ void Game::handleWindowEvent(const sf::Event& event)
         ResizeWindow();
     }
 
+    // A press or release acts where it happened, even when no move came before it (a window
+    // that just got the focus, a touch screen, a driver that sends the press alone).
+    std::optional<sf::Vector2i> pointer;
     if (event.type == sf::Event::MouseMoved) {
+        pointer = sf::Vector2i(event.mouseMove.x, event.mouseMove.y);
+    } else if (event.type == sf::Event::MouseButtonPressed || event.type == sf::Event::MouseButtonReleased) {
+        pointer = sf::Vector2i(event.mouseButton.x, event.mouseButton.y);
+    }
+    if (pointer) {
         // Not clamped: over the letterbox bars the point lies outside the logical screen.
-        Qor::cursorLoc = window.mapPixelToCoords(sf::Vector2i(event.mouseMove.x, event.mouseMove.y),
-                                                 SharedViews::getInstance().mainView);
+        Qor::cursorLoc = window.mapPixelToCoords(*pointer, SharedViews::getInstance().mainView);
         Qor::cursor.setPosition(Qor::cursorLoc);
     }
 }

@@ -116,6 +116,16 @@ protected:
         game->routeEvent(pressed);
     }
 
+    // The press alone, as a window delivers it when no move came before it.
+    void pressAt(sf::Vector2f point)
+    {
+        const sf::Vector2i pixel = game->window.mapCoordsToPixel(point, SharedViews::getInstance().mainView);
+        sf::Event pressed{};
+        pressed.type = sf::Event::MouseButtonPressed;
+        pressed.mouseButton = {sf::Mouse::Left, pixel.x, pixel.y};
+        game->routeEvent(pressed);
+    }
+
     void enter(Qor::GameState state)
     {
         states->setGameState(state, true, false);
@@ -195,6 +205,20 @@ TEST_F(ContinueTest, ThePauseMenusSaveWritesTheVoyageAsItWasAtThePressAndContinu
     WindowScreenManager::getInstance()->deleteWindowScreen(); // the recap the sector shows again
     frame();
     screenshot("continued-map");
+}
+
+TEST_F(ContinueTest, APressActsWhereItHappensThoughThePointerWasLastSeenElsewhere)
+{
+    playOnTheMap();
+    ASSERT_TRUE(game->saveGame());
+    enter(Qor::MAIN_MENU);
+    ASSERT_TRUE(game->titleMenu.continueButton.enabled);
+    clickAt({5.0f, 5.0f}); // the pointer's last move: nowhere near a button
+    frame();
+    ASSERT_EQ(states->getGameState(), Qor::MAIN_MENU);
+    pressAt(centreOf(game->titleMenu.continueButton));
+    frame();
+    EXPECT_EQ(states->getGameState(), Qor::SECTOR) << "the press on Continue continued the voyage";
 }
 
 TEST_F(ContinueTest, ContinueInAGameJustStartedBringsBackTheFogAsSaved)
