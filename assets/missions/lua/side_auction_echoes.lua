@@ -45,8 +45,8 @@ return run(function()
     end
     local o = named("Oren Kaskel")
     if o >= 0 then
-        say(cname(o) .. " looks at the shelves of loose tools and puts " .. his(o) .. " hands in "
-            .. his(o) .. " pockets, where everyone can see them.")
+        say(cname(o) .. " looks at the shelves of loose tools and puts " .. their(o) .. " hands in "
+            .. their(o) .. " pockets, where everyone can see them.")
     end
     local l = lead()
     say("The broker will make two trades before it closes its doors. What is the first?")

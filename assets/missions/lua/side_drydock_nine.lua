@@ -6,12 +6,12 @@ return run(function()
         .. "hull plate stand wrapped in foil, each stencilled with the name of a ship that never came.")
     local v = named("Vorirov Oziv")
     if v >= 0 then
-        say(cname(v) .. " runs " .. his(v) .. " chrome hand along a rack: \"Same welds as ours. Same shift, "
+        say(cname(v) .. " runs " .. their(v) .. " chrome hand along a rack: \"Same welds as ours. Same shift, "
             .. "maybe. They built this for the fleet and shipped it out ahead.\"")
     end
     local o = named("Oren Kaskel")
     if o >= 0 then
-        say(cname(o) .. " is already filling " .. his(o) .. " pockets with small bright parts, "
+        say(cname(o) .. " is already filling " .. their(o) .. " pockets with small bright parts, "
             .. "and promises to give them back.")
     end
     say("The yard asks for payment in organics for its recyclers. It does not take no kindly.")

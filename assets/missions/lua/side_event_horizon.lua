@@ -43,8 +43,8 @@ return run(function()
             say("The picture shows a black disk in a ring of bent light. " .. cname(x)
                 .. " looks at it for a long time.")
         else
-            say("The spin tears " .. cname(x) .. "'s tether loose, and " .. he(x) .. " slams into the "
-                .. "Duvi's hull getting back aboard.")
+            say("The spin tears " .. cname(x) .. "'s tether loose and throws " .. him(x) .. " against the "
+                .. "Duvi's hull on the way back aboard.")
             hull(-5)
             if ENDED then return end
         end

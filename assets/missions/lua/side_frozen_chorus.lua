@@ -17,9 +17,9 @@ return run(function()
         say(cname(m) .. " goes from pod to pod in the wind, cutting the hatches and copying every pad.")
         if check(m, "physical", 7, { "Strong", "Tough" }, { "Weak" }) then
             say("By the last pod the pads fill a bag. " .. cname(m) .. " carries it back against "
-                .. his(m) .. " chest.")
+                .. their(m) .. " chest.")
         else
-            say("By the twentieth pod " .. cname(m) .. " cannot feel " .. his(m) .. " fingers. It is a "
+            say("By the twentieth pod " .. cname(m) .. " cannot feel " .. their(m) .. " fingers. It is a "
                 .. "long week before " .. he(m) .. " can hold a cup, but the letters come back aboard.")
         end
         gift(m, "ostrel_letters")

@@ -22,8 +22,7 @@ return run(function()
                 .. "he says, and he let her.")
             say(cname(d) .. " sits down beside him. You leave the two of them alone with the lava "
                 .. "for an hour.")
-            say("When " .. cname(d) .. " comes back, " .. he(d) .. " carries a letter addressed to "
-                .. "anyone from Brightwater.")
+            say(cname(d) .. " comes back carrying a letter addressed to anyone from Brightwater.")
             gift(d, "hermit_letter")
         else
             local l = lead()

@@ -8,7 +8,7 @@ return run(function()
     say("The station's tanks read full. Nobody is left to use them.")
     local v = named("Voriv Oruzez")
     if v >= 0 then
-        say(cname(v) .. " cranes " .. his(v) .. " neck back until the cable vanishes: \"Twelve kilometres. "
+        say(cname(v) .. " cranes " .. their(v) .. " neck back until the cable vanishes: \"Twelve kilometres. "
             .. "I have never climbed anything that tall. Nobody has.\"")
     end
     say("How does the farwatch get at the tanks?")
@@ -18,7 +18,7 @@ return run(function()
         say(cname(m) .. " clips onto the cable and starts up, hand over hand, into the thinning air.")
         if check(m, "physical", 9, { "Athlete", "Strong" }, { "Weak", "Reckless" }) then
             say("A day later " .. cname(m) .. " rides the fuel line down from the top, grinning behind "
-                .. his(m) .. " mask, a bolt from the station in one fist.")
+                .. their(m) .. " mask, a bolt from the station in one fist.")
             fuel(12)
             gift(m, "tether_bolt")
         else

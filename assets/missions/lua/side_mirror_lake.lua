@@ -10,7 +10,7 @@ return run(function()
     say("Crystal grows into the lake from every shore, and where it meets the metal it sings, very faintly.")
     say("The farwatch stands at the edge. Nobody has said anything for a while.")
     local x = anyone()
-    say(cname(x) .. " kneels at the shore and leans out over " .. his(x) .. " own reflection.")
+    say(cname(x) .. " kneels at the shore and leans out over " .. their(x) .. " own reflection.")
     say("What do you advise?")
     local a = ask({ "Let " .. pname(x) .. " look", "Sample the metal" })
     if a == 1 then

@@ -24,8 +24,8 @@ return run(function()
         say("The rations are old but sealed. The farwatch carries them out past the seeds, and does not look back.")
         local g = withTrait("Gluttonous")
         if g >= 0 then
-            say(cname(g) .. " opens a crate on the way up to check it has kept. It has, and "
-                .. he(g) .. " checks several more.")
+            say(cname(g) .. " opens a crate on the way up to check it has kept. It has, and so, it turns "
+                .. "out, have several more.")
             food(-2)
         end
     end

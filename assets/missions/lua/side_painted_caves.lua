@@ -18,7 +18,7 @@ return run(function()
         local d = named("Darud Zorud")
         if d >= 0 then
             say("Low on the wall, under one small hand, " .. cname(d) .. " finds four letters: TEMI.")
-            say(cname(d) .. " puts " .. his(d) .. " own hand beside it, and does not speak for a long time.")
+            say(cname(d) .. " puts " .. their(d) .. " own hand beside it, and does not speak for a long time.")
             gift(d, "cave_handprint")
         else
             local x = anyone()

@@ -31,7 +31,7 @@ return run(function()
         else
             shields(5)
             say(cname(m) .. " works too long in the beam, and comes back with a burn down one side of "
-                .. his(m) .. " face and half a sled.")
+                .. their(m) .. " face and half a sled.")
         end
     end
     blank()

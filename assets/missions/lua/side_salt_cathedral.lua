@@ -10,7 +10,7 @@ return run(function()
         .. "can quite say by what.")
     local v = named("Vodido Vavuzo")
     if v >= 0 then
-        say(cname(v) .. " counts the spires under " .. his(v) .. " breath, twice, and gets the same "
+        say(cname(v) .. " counts the spires under " .. their(v) .. " breath, twice, and gets the same "
             .. "number both times, which pleases " .. him(v) .. ".")
     end
     local avian = withTrait("Avian")
@@ -20,9 +20,9 @@ return run(function()
         "Mine salt to cure meat and fish",
     })
     if a == 1 then
-        say(cname(avian) .. " opens " .. his(avian) .. " wings at the foot of the tallest spire and "
+        say(cname(avian) .. " opens " .. their(avian) .. " wings at the foot of the tallest spire and "
             .. "climbs the wind to the top in long slow turns.")
-        say("The sensors ride along in " .. his(avian) .. " harness, mapping every ridge below.")
+        say("The sensors ride along in " .. their(avian) .. " harness, mapping every ridge below.")
         gift(avian, "salt_feather")
         sensors(0.25, "spire survey")
         say(cname(avian) .. " comes down crusted white and says nothing at all for an hour.")

@@ -15,7 +15,7 @@ return run(function()
                 gift(n, "singing_stone")
                 kept[#kept + 1] = cname(n)
             elseif charMgr:getCharTrait(n, "Xenophobic") then
-                say(cname(n) .. " hears the voice say " .. his(n) .. " name, and runs for the shuttle and "
+                say(cname(n) .. " hears the voice say " .. their(n) .. " name, and runs for the shuttle and "
                     .. "locks the hatch.")
             else
                 say(cname(n) .. " hears only wind, in the end, and sleeps.")

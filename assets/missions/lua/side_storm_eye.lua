@@ -9,7 +9,7 @@ return run(function()
         .. "lightning that never stops.")
     local nim = named("Nim Astery")
     if nim >= 0 then
-        say(cname(nim) .. " presses " .. his(nim) .. " face to the viewport. \"The wall breathes. "
+        say(cname(nim) .. " presses " .. their(nim) .. " face to the viewport. \"The wall breathes. "
             .. "Every ninety seconds it opens a little. I can read it.\"")
     end
     say("The eye drifts. Going down means riding it. What do you advise?")

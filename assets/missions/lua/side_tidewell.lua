@@ -9,7 +9,7 @@ return run(function()
         .. "burrow when a shadow falls on them.")
     local d = named("Direriv Ideza")
     if d >= 0 then
-        say(cname(d) .. " goes down into the first pool and stays there, colours washing over " .. his(d)
+        say(cname(d) .. " goes down into the first pool and stays there, colours washing over " .. their(d)
             .. " skin, happier than anyone has seen " .. him(d) .. ".")
     end
     say("Birds, or something like them, walk the pools on stilt legs and take no notice of the farwatch at all.")
