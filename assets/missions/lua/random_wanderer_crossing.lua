@@ -20,7 +20,7 @@ return run(function()
             say("The scan adds nothing to what Dovir's questions have already asked.")
         end
     else
-        say("The Wanderer tumbles on into the dark. It will never come back.")
+        say("The Wanderer tumbles on into the dark. It will not pass this close again soon.")
     end
     finish(answered())
 end)

@@ -8,8 +8,8 @@ return run(function()
         .. "saplings, warmed by the vent.")
     say("He meets the farwatch at the door with a cup of something hot and does not invite them in. "
         .. "He left Brightwater in year twenty, he says, and that is all he says about it.")
-    say("A radio on his shelf is tuned to the fleet's band. It has been silent for eighteen years. "
-        .. "He leaves it on.")
+    say("A radio on his shelf is tuned to the fleet's band. It has been silent since the colony's "
+        .. "last call. He leaves it on.")
     say("He will not come aboard. He has his garden and his vent, and it is enough.")
     say("His cheeks are hollow. He could use a meal that he did not grow himself. What do you advise?")
     local a = ask({ "Leave him supplies", "Trade with him" })
@@ -18,8 +18,8 @@ return run(function()
         local d = named("Darud Zorud")
         if d >= 0 then
             say("The old man stares at " .. cname(d) .. " for a long moment, then sits down on his step.")
-            say("He knew Temi as a girl. She was twelve when he left. She used to steal his apricots, "
-                .. "he says, and he let her.")
+            say("He knew Temi from a girl. She was twenty when he left. When she was small she used to "
+                .. "steal his apricots, he says, and he let her.")
             say(cname(d) .. " sits down beside him. You leave the two of them alone with the lava "
                 .. "for an hour.")
             say(cname(d) .. " comes back carrying a letter addressed to anyone from Brightwater.")

@@ -1,4 +1,4 @@
--- The Sunken Lander: a Penumbel lander under a frozen lake, and what its log says of the fifth ship.
+-- The Sunken Lander: a Penumbel lander under a frozen lake, and what its log says of the fourth ship.
 return run(function()
     head("THE SUNKEN LANDER")
     sys("SCAN", "Metal mass under 30 m of water, 2 m of ice. Transponder: PENUMBEL LANDER 2. Power: trace.")
@@ -15,7 +15,7 @@ return run(function()
             fuel(10)
             gift(m, "lander_bell")
             give("penumbel_log")
-            say("The log is the Penumbel's own: the fifth ship turned back toward Earth to see what was left. "
+            say("The log is the Penumbel's own: the fourth ship turned back toward Earth to see what was left. "
                 .. "The Caskwright went on alone.")
         else
             say("Halfway down the cold takes " .. cname(m) .. "'s hands, and the line goes slack.")
