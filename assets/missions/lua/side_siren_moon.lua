@@ -44,6 +44,10 @@ return run(function()
         say(cname(x) .. " tears free and comes crashing back through the leaves, cut and furious.")
         say("The farwatch lifts off at once. The voice calls after them all the way to orbit.")
     else
+        if has("med_cache") then
+            say("The farwatch follows the drag marks into the leaves and finds " .. cname(x) .. " in a hollow "
+                .. "under the roots, torn and barely breathing.")
+        end
         injure(x, TAKEN)
         if ENDED then return end
         if alive() > 0 then

@@ -31,7 +31,8 @@ return run(function()
                 say(cname(r) .. " jumps after " .. him(m) .. " on the last of the line, catches a boot, and "
                     .. "hauls them both back down.")
             else
-                injure(m, "<charName> drifted away from the Wanderer as it left the sun, and travels with it "
+                -- Nobody can reach a member adrift, so no medicine brings one back.
+                die(m, "<charName> drifted away from the Wanderer as it left the sun, and travels with it "
                     .. "between the stars now.")
                 if ENDED then return end
             end
