@@ -11,7 +11,7 @@ return run(function()
         local m = med()
         if check(m, "physical", 8, { "Tough", "Athlete", "Strong" }, { "Weak", "Reckless" }) then
             say(cname(m) .. " picks the way from ridge to ridge, and the farwatch follows in "
-                .. his(m) .. " steps.")
+                .. their(m) .. " steps.")
         else
             -- Someone behind the medic slips; alone, the medic does.
             local x = m
@@ -58,20 +58,25 @@ return run(function()
             food(meals)
             local g = withTrait("Gluttonous")
             if g >= 0 then
-                say(cname(g) .. " eats a frozen ration on the spot, a hundred years past its date.")
+                say(cname(g) .. " eats a frozen ration on the spot, fifty years past its date.")
             end
         else
             local l = lead()
             giftAll("ostrel_crew_tag")
+            local sefa = named("Sefa Marrow")
+            if sefa >= 0 then
+                say(cname(sefa) .. " goes from couch to couch and reads each tag aloud, the way she once answered "
+                    .. "calls: one at a time, all the way through.")
+            end
             if check(l, "social", 7, { "Empathic", "Counselor", "Polite" }, {}) then
                 say(cname(l) .. " speaks over the ice: \"You came first, and you came farthest. We will "
                     .. "finish the road.\"")
             else
-                say("The farwatch takes the crew's tags and closes the hatch on them. Nobody finds the words.")
+                say("The farwatch takes the crew's tags and closes the hatch on them. The words do not come.")
             end
         end
         if round == 1 then
-            say("The moon's night is coming. Time for one more task.")
+            say("The light on the ice is going. Time for one more task.")
             b = askAgain()
         end
     end

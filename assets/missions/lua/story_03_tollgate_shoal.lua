@@ -10,6 +10,10 @@ local function droneAttack()
         hull(-10)
         return
     end
+    local rizoz = named("Rizoz Azuvav")
+    if rizoz >= 0 then
+        say(cname(rizoz) .. " is between the drones and the others before anyone has asked: \"Behind me. All of you.\"")
+    end
     local x = best("physical")
     if check(x, "physical", 10, { "Soldier", "Strong", "Tough" }, { "Weak" }) then
         say(cname(x) .. " wrenches the lead drone out of the air, and the rest fold back into their cradles.")
@@ -28,7 +32,7 @@ return run(function()
     head("TOLLGATE SHOAL")
     say("A spindle of fuel tanks turns slowly among the tumbling rock. As the shuttle closes, drones "
         .. "unfold from its hull like seeds from a pod.")
-    sys("SCAN", "Tanks 61 percent full. Eleven drones awake, forty dormant.")
+    sys("SCAN", "Tanks 61 percent full. Eleven drones awake, thirty-two dormant.")
     sys("COMMS", "IDENTIFY ARK CHARTER.")
     local v = named("Vorirov Oziv")
     if v >= 0 then

@@ -31,7 +31,7 @@ return run(function()
         .. "in and out with the wind.")
     local x = withTrait("Xenophobic")
     if x >= 0 then
-        say(cname(x) .. " refuses to take off " .. his(x) .. " helmet.")
+        say(cname(x) .. " refuses to take off " .. their(x) .. " helmet.")
     end
     local o = withTrait("Observant")
     if o >= 0 then
@@ -64,7 +64,7 @@ return run(function()
     end
     head("-- DUSK --")
     say("At dusk the mire breathes out, and the pods light up like lanterns.")
-    say("For a while nobody in the farwatch says anything. Nobody from Earth has seen this before.")
+    say("For a while the farwatch stands in the mud and says nothing at all.")
     local n = withTrait("Observant")
     if n < 0 then n = anyone() end
     gift(n, "mire_lantern")

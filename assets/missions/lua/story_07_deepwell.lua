@@ -14,6 +14,10 @@ return run(function()
     local d = named("Direriv Ideza")
     if d >= 0 then
         say(cname(d) .. " goes grey with fear, then curious. \"Xe is one of us. Or was.\"")
+    else
+        -- Whoever is in the water sees first that this is a person, not a thing.
+        say("The being reaches out and turns " .. cname(m) .. "'s lamp, gently, until the light is on its own face. "
+            .. cname(m) .. " on the channel: \"Not it. Xe.\"")
     end
     say("Xe hangs in the water, watching.")
     local ceph = withTrait("Cephalopod")
@@ -25,7 +29,7 @@ return run(function()
     if a == 1 then
         say(cname(l) .. " taps 13 on the buoy, and waits.")
         if not check(l, "social", 7, { "Empathic", "Counselor", "Polite" }, { "Xenophobic", "Violent" }) then
-            say("Xe flees into the dark. The farwatch waits a day on the ice, eating into the stores.")
+            say("Xe flees into the dark. The farwatch waits on the ice from one meal to the next, eating into the stores.")
             food(-M())
             say("At last xe comes back. Curiosity wins.")
         end
@@ -52,13 +56,16 @@ return run(function()
             once("add_alien")
         end
         give("deepers_trust")
-        gift(l, "deepwell_shell")
         say("Devav rises into the shuttle's airlock in a bubble of sea water, and does not look back.")
+        say("Before the pod closes, xe presses a shell into " .. cname(l) .. "'s hand. Held to the ear, it hums.")
+        gift(l, "deepwell_shell")
     elseif b == 2 then
         food(-M())
         give("deepers_trust")
-        gift(l, "prime_tally")
         say("Xe takes the food and promises to send word to the Deepers.")
+        say("Xe scratches 2, 3, 5, 7, 11 into a plate of the buoy's hull, works it loose, and pushes it up to "
+            .. cname(l) .. ".")
+        gift(l, "prime_tally")
     else
         say("The farwatch leaves Devav under the ice. The tapping stops before the shuttle is clear.")
     end

@@ -13,7 +13,7 @@ return run(function()
     sys("SENSORS", "Coronal front building. Arrival within the hour.")
     say("The gas giant is a wall of amber cloud. Its moon is small, airless and scarred, and it is the only "
         .. "shelter for a million kilometres.")
-    say("The front will arrive within the hour.")
+    say("What do you advise?")
     local a = ask({ "Dig in behind the moon and wait it out", "Ride the front with shields forward",
                     "Send someone to the surface to measure the eruption" })
     if a == 1 then
@@ -38,11 +38,18 @@ return run(function()
         end
     else
         local m = med()
+        local voriv = named("Voriv Oruzez")
+        if voriv == m then
+            say(cname(m) .. " takes the ridge at a run, as if the moon were one more tower to top.")
+        elseif voriv >= 0 then
+            say(cname(voriv) .. " talks " .. cname(m) .. " up the ridge over the channel, hold by hold.")
+        end
         if check(m, "physical", 10, { "Athlete", "Tough", "Lucky" }, { "Weak", "Reckless" }) then
             say(cname(m) .. " plants the instruments on the ridge and is back aboard before the light arrives.")
             research("coronalmassejection")
             gift(m, "flare_glass")
         else
+            say("The flare comes early. " .. cname(m) .. " is still on the ridge when the light arrives.")
             storm(10)
             if ENDED then return end
             injure(m, FLARE_DEATH)

@@ -48,8 +48,9 @@ return run(function()
 
     head("-- THE LAST NIGHT --")
     each(function(n) say(lastNightLine(n)) end)
-    if has("cannibal") or has("cannibal_fuel") then
-        say("Then a silence that nobody breaks.")
+    -- The famine's worst night is remembered for good, not only until the next harvest.
+    if has("ach_eat_crew") or has("converter_used") or has("cannibal") or has("cannibal_fuel") then
+        say("Then a silence, for the crew who were spent to keep the Duvi going. No one at the table breaks it.")
     end
     if has("storm_scarred") then
         say("Through the dock's window the Duvi's scorched flank catches the light of both worlds.")
