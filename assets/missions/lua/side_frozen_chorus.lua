@@ -1,11 +1,11 @@
--- Frozen Chorus: the Ostrel's escape pods, scattered across the ice of a nameless moon.
+-- Frozen Chorus: escape pods the Ostrel sent ahead, scattered across the ice of a nameless moon.
 return run(function()
     head("FROZEN CHORUS")
     say("The pods lie across the ice in a long line, the way they fell. Wind has drifted snow against "
         .. "their windward sides and polished the other sides to mirrors.")
     sys("SCAN", "Twenty-three pods. No heat signatures. Fuel cells intact in nineteen.")
-    say("The Ostrel launched them as it fell, hoping for a better world than the one it hit. The "
-        .. "pods found this one, which was worse.")
+    say("The Ostrel launched them somewhere on its way, long before it fell, to look ahead for a better "
+        .. "world. The pods found this one, which was worse.")
     say("The wind hums across their open vents, each on its own note. Together they make a sound "
         .. "like a choir warming up.")
     say("The cold has kept them as they were. Nobody inside looks afraid; most of them look busy.")
