@@ -41,8 +41,8 @@ return run(function()
             if check(e, "mental", 9, { "Scientist", "Mechanic", "Observant" }, { "Distracted" }) then
                 give("ostrel_blackbox")
                 gift(e, "ostrel_blackbox_chip")
-                say(cname(e) .. " brings the recorder back to life long enough to read it. The Ostrel's "
-                    .. "telescopes saw Drake 77 a fraction of a degree from where Dovir charted it, \"as if "
+                say(cname(e) .. " brings the recorder back to life long enough to read it.")
+                say("The Ostrel's telescopes saw Drake 77 a fraction of a degree from where Dovir charted it, \"as if "
                     .. "the light had been bent on the way\", and not the world the charter promised.")
                 say("Its mind gave up on Drake 77 and turned for the nearest candidate: this moon. It went "
                     .. "down on the ice.")
@@ -50,7 +50,7 @@ return run(function()
                 say("The recorder's memory shatters in the cold as " .. cname(e) .. " lifts it free.")
             end
         elseif b == 2 then
-            local meals = 2 * M()
+            local meals = 3 * M()
             if withTrait("Farmer") >= 0 then
                 meals = meals + M()
                 say(cname(withTrait("Farmer")) .. " knows which sealed crates kept.")
