@@ -94,6 +94,10 @@ local function deepers(devav)
     if devav >= 0 then
         say(cname(devav) .. " points to a far coast across the sea, where the Deepers live. \"They will let you "
             .. "ashore. I will tell them who you are.\"")
+    elseif has("devav_joined") then
+        -- Xe came aboard and did not live to see xyr sea again.
+        say("Devav did not live to see xyr sea again. On the far coast the Deepers know xyr name, and will take "
+            .. "the Duvi's crew ashore for xyr sake.")
     elseif has("deepers_trust") then
         say("Devav's word has crossed the sea ahead of you: on the far coast, the Deepers are expecting the Duvi.")
     elseif has("deepwell_left") then
