@@ -37,6 +37,11 @@ return run(function()
     if o >= 0 then
         say(cname(o) .. " counts twelve kinds of frond before the shuttle's ramp is down.")
     end
+    local mira = named("Mira Solvei")
+    if mira >= 0 then
+        say(cname(mira) .. " keeps one hand on the ramp's rail: \"Everything here is breathing, and I cannot name "
+            .. "one thing of it.\"")
+    end
     sys("SCAN", "Oxygen 24 percent. Surface water rich in nitrates. No toxins the Duvi knows, which proves nothing.")
     say("The farwatch's boots sink to the ankle. Small things scatter from every footstep.")
     say("Is any of it safe to eat?")
@@ -57,6 +62,9 @@ return run(function()
         end
     elseif a == 2 then
         say(cname(farmer) .. " walks the mire's edge, breaks a pod open and smells it. \"This one. Not that.\"")
+        if pname(farmer) == "Zadodav Orer" then
+            say(cname(farmer) .. ": \"Twenty years on a roof, and I never smelled soil as good as this mud.\"")
+        end
         food(2 * M())
         give("mirefall_culture")
     else

@@ -20,6 +20,11 @@ return run(function()
             .. cname(m) .. " on the channel: \"Not it. Xe.\"")
     end
     say("Xe hangs in the water, watching.")
+    local kesh = named("Kesh Lumari")
+    if kesh >= 0 then
+        say(cname(kesh) .. " hums a work song in the register only cephalopods hear. Below, the lights under the "
+            .. "stranger's skin answer it.")
+    end
     local ceph = withTrait("Cephalopod")
     local a = ask({ "Answer in primes and wait",
                     { text = "Send the farwatch's cephalopod to meet xem (needs a Cephalopod in the farwatch)",
