@@ -19,11 +19,16 @@ return run(function()
                 .. "The Caskwright went on alone.")
         else
             say("Halfway down the cold takes " .. cname(m) .. "'s hands, and the line goes slack.")
+            -- Kesh carries anyone who falls, and is at home in the water.
+            local kesh = named("Kesh Lumari")
             local r = -1
             each(function(n)
                 if r < 0 and n ~= m and charMgr:getCharTrait(n, "Strong") then r = n end
             end)
-            if r >= 0 then
+            if kesh >= 0 and kesh ~= m then
+                say(cname(kesh) .. " goes into the hole after " .. him(m) .. " with no line at all, eight arms "
+                    .. "and no hurry, and comes up holding " .. cname(m) .. " close, blue and coughing, and alive.")
+            elseif r >= 0 then
                 say(cname(r) .. " hauls on the line hand over hand until " .. cname(m) .. " comes up through "
                     .. "the hole, blue and coughing, and alive.")
             else
@@ -43,7 +48,9 @@ return run(function()
             say("The answer comes back as static, and then not at all.")
         end
     end
-    blank()
-    say("The hole in the ice is already freezing over behind you.")
+    if not has("penumbel_log") then
+        blank()
+        say("The hole in the ice is already freezing over behind you.")
+    end
     finish()
 end)
