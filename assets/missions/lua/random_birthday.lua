@@ -11,7 +11,8 @@ return run(function()
         say("There is one candle aboard. Someone finds it.")
         local name = pname(x)
         if name == "Vozude Zavuzar" then
-            say(cname(x) .. " eats three helpings and makes a speech about each of them.")
+            say(cname(x) .. " gives a speech on every channel, in the voice that once made blackouts in the "
+                .. "sky cities sound like parties.")
         elseif name == "Tobin Hale" then
             say(cname(x) .. " tells jokes until even the ship's fans seem to laugh.")
         else

@@ -33,10 +33,8 @@ return run(function()
         say("The keeper polishes the dark lamp. It does not stop.")
         local x = withTrait("Empathic")
         if x >= 0 then
-            say(cname(x) .. ": \"It waited forty years for us. We could have left it the light.\"")
+            say(cname(x) .. ": \"It waited all those years for us. We could have left it the light.\"")
         end
     end
-    blank()
-    say("The moon falls behind the Duvi, a grey coin on black.")
     finish()
 end)

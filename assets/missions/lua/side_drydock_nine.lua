@@ -1,4 +1,4 @@
--- Drydock Nine: the repair yard built for the fleet, forty years ready and never used.
+-- Drydock Nine: the repair yard built for the fleet, ready all these years and never used.
 return run(function()
     head("DRYDOCK NINE")
     sys("COMMS", "YARD NINE READY. SHIPS EXPECTED: 5. SHIPS SERVICED: 0. STATE YOUR CHARTER.")

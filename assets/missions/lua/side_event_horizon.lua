@@ -3,14 +3,14 @@ return run(function()
     head("EVENT HORIZON WATCH")
     sys("DOCK", "Clamps engaged. Station mind: none. Telescope: tracking.")
     say("The observatory rides a slow orbit around nothing. Where the black hole sits, the stars behind "
-        .. "it are smeared into rings, and the station's one great eye has watched them for forty years.")
+        .. "it are smeared into rings, and the station's one great eye has watched them since before the fleet left Earth.")
     say("Its printers have run out of paper. The last sheets lie in drifts along the corridor, covered in "
         .. "numbers.")
     local fan = named("Vudara Doviz")
     if fan < 0 then fan = named("Ilse Cordane") end
     if fan >= 0 then
-        say(cname(fan) .. " gathers an armful of sheets off the floor: \"Forty years of it. Forty years! "
-            .. "Nobody has ever had this much of one black hole.\"")
+        say(cname(fan) .. " gathers an armful of sheets off the floor: \"Every night of it. Every night! "
+            .. "There has never been this much of one black hole in one place.\"")
     end
     say("The station's reactor is on its last cells. What does the farwatch spend the time on?")
     local a = ask({ "Calibrate Dovir's lensing tables", "Take the station's reactor cells",
@@ -18,7 +18,7 @@ return run(function()
     while a == 1 do
         local e = eng()
         if check(e, "mental", 8, { "Scientist", "Observant" }, { "Distracted" }) then
-            say(cname(e) .. " lines the station's forty years up against Dovir's tables, and the rings of "
+            say(cname(e) .. " lines the station's decades of sheets up against Dovir's tables, and the rings of "
                 .. "smeared stars pull back into points.")
             if research("blackhole") == nil then
                 say("Dovir's black-hole questions are answered already. The station's cells go in the tanks.")
@@ -49,7 +49,5 @@ return run(function()
             if ENDED then return end
         end
     end
-    blank()
-    say("The observatory turns on behind you, taking notes for nobody.")
     finish()
 end)

@@ -24,18 +24,24 @@ return run(function()
                 .. "for an hour.")
             say(cname(d) .. " comes back carrying a letter addressed to anyone from Brightwater.")
             gift(d, "hermit_letter")
+            blank()
+            say(cname(d) .. " reads it twice on the way up, then folds it in with the photograph.")
+            finish()
+            return
         else
             local l = lead()
             say("He takes the crate without a word, then goes inside and comes back with a folded letter.")
             say("\"For anyone from Brightwater. If you ever meet one.\" He gives it to " .. cname(l) .. ".")
             gift(l, "hermit_letter")
         end
-    else
+    elseif a == 2 then
         say("He has tanks of gas from the vents, and little to eat. The trade is quick.")
         food(-M())
         fuel(8)
         say("He counts the rations twice and nods once. At the door he almost says something, and "
             .. "then does not.")
+    else
+        say("The Duvi has nothing to spare. He nods as if he had expected as much, and closes the door.")
     end
     blank()
     say("When the shuttle lifts, he is already back in his garden, and does not look up.")

@@ -35,6 +35,6 @@ return run(function()
         end
     end
     blank()
-    say("Behind you the moon goes on blinking, forty times a second, as it did long before anyone came to count.")
+    say("Behind you the moon goes on blinking, as it did long before anyone came to count.")
     finish()
 end)

@@ -8,7 +8,7 @@ return run(function()
         .. "and no life at all, small or large.")
     local d = named("Durura Rirovid")
     if d >= 0 then
-        say(cname(d) .. ": \"Forty years sealed. Whatever it was is dead too, or it is waiting. Suits on, "
+        say(cname(d) .. ": \"Sealed since year six. Whatever it was is dead too, or it is waiting. Suits on, "
             .. "and touch nothing you did not come for.\"")
     end
     say("Does the farwatch go down?")

@@ -1,4 +1,4 @@
--- Salt Cathedral: white spires on a dry sea, and the Avians who cannot stop looking at them.
+-- Salt Cathedral: white spires on a dry sea, and an Avian's view of them from the wind.
 return run(function()
     head("SALT CATHEDRAL")
     say("A sea dried out here long ago and left its salt standing: spires a kilometre high, white as "
@@ -16,7 +16,7 @@ return run(function()
     local avian = withTrait("Avian")
     say("Salt cures meat. The summits would show the land for a hundred kilometres. What do you advise?")
     local a = ask({
-        { text = "Let the Avians fly the spires (needs an Avian in the farwatch)", locked = avian < 0 },
+        { text = "Let an Avian fly the spires (needs an Avian in the farwatch)", locked = avian < 0 },
         "Mine salt to cure meat and fish",
     })
     if a == 1 then
@@ -33,7 +33,5 @@ return run(function()
         say("Meat cured in salt keeps as long as the voyage needs it to.")
         say("The spire is a little shorter where the farwatch worked. It will not notice.")
     end
-    blank()
-    say("The spires ring behind the shuttle until it is out of the air.")
     finish()
 end)

@@ -7,11 +7,12 @@ return run(function()
     sys("COMMS", "\"Please. Anyone. Please.\" Human voice, broadcast on the fleet's emergency band.")
     sys("SCAN", "No ships. No wreckage. No heat signatures but the jungle's own.")
     say("The voice is a woman's, young, out of breath. It says the same three words, the same way, "
-        .. "every forty seconds.")
+        .. "every half minute.")
     say("No ship of the fleet came this way. The Duvi checks the charts twice.")
     local h = named("Halden Pryce")
     if h >= 0 then
-        say(cname(h) .. ": \"Nobody calls for help like that twice in the same breath. It is learning.\"")
+        say(cname(h) .. ": \"People in trouble never say it the same way twice. That thing heard someone "
+            .. "say it once, and kept it.\"")
     end
     say("The voice has not changed in an hour. What do you advise?")
     local a = ask({ "Answer the call", "It is a trick. Fly on." })
@@ -33,7 +34,7 @@ return run(function()
         say("Its meat is clean, the scanner says. Nobody wants to think about what it has been eating.")
         food(2 * M())
         gift(e, "siren_husk")
-        say(cname(e) .. " keeps its shed skin. Nobody else wants to touch it.")
+        say(cname(e) .. " keeps its shed skin. The others will not touch it.")
         finish()
         return
     end

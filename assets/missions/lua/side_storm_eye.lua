@@ -5,7 +5,7 @@ return run(function()
         .. "still air, and in the hole floats a station under a balloon of silver skin.")
     sys("SCAN", "Station tanks full: hydrogen, deuterium. Eyewall winds 600 km/h.")
     sys("COMMS", "Automatic log, repeating: \"Eye stable. Crew evacuated. Tanks held for collection.\"")
-    say("Seen from above the eyewall is a cliff of cloud forty kilometres deep, lit from inside by "
+    say("Seen from above the eyewall is a cliff of cloud thirty kilometres deep, lit from inside by "
         .. "lightning that never stops.")
     local nim = named("Nim Astery")
     if nim >= 0 then
