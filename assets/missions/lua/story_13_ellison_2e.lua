@@ -182,6 +182,7 @@ return run(function()
         win("end_ellison_plain.png", "victory_ellison2")
     elseif a == 3 then
         say("The crew become TEODRA's wards. It asks for the Duvi's mind as the price, and takes it.")
+        say(cname(best("social")) .. " is the last of them to stop asking questions.")
         lose("end_lost_teodra.png")
     else
         give("ellison_declined")
