@@ -51,7 +51,7 @@ return run(function()
             if ENDED then return end
         end
     elseif a == 2 then
-        fuel(msnMgr:getDiffScale(10, 10, 8))
+        fuel(msnMgr:getDiffScale(16, 16, 20))
         give("relay_silenced")
         say("The beacon dies mid-word. The green screen goes dark.")
         say(cname(l) .. ": \"No one is left to hear it.\"")

@@ -6,7 +6,8 @@ return run(function()
         .. "a field of crevasses, blue and bottomless.")
     sys("SCAN", "No heat signatures. The distress beacon runs on its last cell.")
     say("How do you cross?")
-    local a = ask({ "Cross the crevasses on foot", "Fly the shuttle low over the field" })
+    local a = ask({ "Cross the crevasses on foot",
+                    { text = "Fly the shuttle low over the field (needs 3 fuel)", locked = ship:getFuel() < 3 } })
     if a == 1 then
         local m = med()
         if check(m, "physical", 8, { "Tough", "Athlete", "Strong" }, { "Weak", "Reckless" }) then

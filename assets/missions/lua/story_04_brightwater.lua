@@ -29,7 +29,7 @@ return run(function()
             clean = check(harvester, "mental", 8, { "Cautious", "Observant" }, { "Gluttonous" })
         end
         if clean then
-            food(2 * M())
+            food(3 * M())
             gift(harvester, "brightwater_grain")
         else
             say("The rust comes aboard with the grain and spreads through the hold.")

@@ -22,7 +22,7 @@ local function harvestAnyway()
         if ENDED or not charMgr:crewIsAlive(t) then return end
     end
     say(cname(t) .. " is sick for a day, and then hungry. The fruit is food.")
-    food(2 * M())
+    food(3 * M())
 end
 
 return run(function()
@@ -53,7 +53,7 @@ return run(function()
         local e = eng()
         if check(e, "mental", 8, { "Scientist", "Observant" }, { "Distracted" }) then
             say(cname(e) .. " finds nitrogen-fixing microbes in the mud: life that could make dead soil live.")
-            food(3 * M())
+            food(4 * M())
             give("mirefall_culture")
         else
             say(cname(e) .. "'s assay comes back inconclusive.")
@@ -65,7 +65,7 @@ return run(function()
         if pname(farmer) == "Zadodav Orer" then
             say(cname(farmer) .. ": \"Twenty years on a roof, and I never smelled soil as good as this mud.\"")
         end
-        food(2 * M())
+        food(4 * M())
         give("mirefall_culture")
     else
         samplesOnly()

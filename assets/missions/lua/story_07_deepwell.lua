@@ -53,7 +53,10 @@ return run(function()
         .. "stolen survey tender, dead in orbit above. Of the others who came with xem and died. Of two "
         .. "years alone under the ice.")
     say("There is a spare cryo pod aboard.")
-    local b = ask({ "Invite xem aboard", "Give xem food and leave xem free", "Leave xem" })
+    local b = ask({ "Invite xem aboard",
+                    { text = "Give xem food and leave xem free (needs a meal's worth of food)",
+                      locked = ship:getFood() < M() },
+                    "Leave xem" })
     if b == 1 then
         if not has("devav_joined") then
             charMgr:newCrew("Devav Zeduzo")

@@ -4,7 +4,8 @@ return run(function()
     say("A long ship hangs in the dark, scorched black along one side. The neutron star's pulse "
         .. "flickers on every screen of the Duvi, steady as a heartbeat.")
     say("The star's pulses sweep the ship.")
-    local a = ask({ "Measure the star before going in", "Go in fast" })
+    local a = ask({ { text = "Measure the star before going in (needs 2 fuel)", locked = ship:getFuel() < 2 },
+                    "Go in fast" })
     if a == 1 then
         say("You hold the shuttle off and count the pulses, one sweep after another, until they read like a clock.")
         research("neutronstar")

@@ -14,7 +14,9 @@ return run(function()
     say("The gas giant is a wall of amber cloud. Its moon is small, airless and scarred, and it is the only "
         .. "shelter for a million kilometres.")
     say("What do you advise?")
-    local a = ask({ "Dig in behind the moon and wait it out", "Ride the front with shields forward",
+    local a = ask({ { text = "Dig in behind the moon and wait it out (needs a meal's worth of food)",
+                      locked = ship:getFood() < M() },
+                    "Ride the front with shields forward",
                     "Send someone to the surface to measure the eruption" })
     if a == 1 then
         say("The Duvi tucks in behind the moon and waits while the front roars past.")

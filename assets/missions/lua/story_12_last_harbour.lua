@@ -32,13 +32,16 @@ return run(function()
     hull(20)
     say("Landfall will take every watt the Duvi has. The seed vault draws power too.")
     local opened = has("vault_opened")
+    local vaultFuel = msnMgr:getDiffScale(8, 6, 4)
+    local poor = ship:getFuel() < vaultFuel
     local a = ask({ { text = "Keep the seed vault cold and whole" .. (opened
-                          and " (the vault was opened during the famine)" or ""), locked = opened },
+                          and " (the vault was opened during the famine)"
+                          or (poor and " (needs " .. vaultFuel .. " fuel)" or "")), locked = opened or poor },
                     "Spend the vault's reserve on the shields" })
     if a == 1 then
         give("vault_kept")
         say("The vault stays cold. The tanks pay for it.")
-        fuel(-msnMgr:getDiffScale(8, 6, 4))
+        fuel(-vaultFuel)
     else
         give("vault_spent")
         say("The vault's reserve goes into the shields. Whatever grows on the new world will grow from what "
