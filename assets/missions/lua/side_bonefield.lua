@@ -35,7 +35,7 @@ return run(function()
         end
     else
         say("The farwatch breaks up a fallen rib and grinds it to meal. The hydroponic beds drink it up.")
-        food(2 * M())
+        food(3 * M())
         blank()
         say("It feels wrong, and it feeds the crew. The beans do not mind.")
     end

@@ -16,9 +16,11 @@ return run(function()
     end
     say("The yard asks for payment in organics for its recyclers. It does not take no kindly.")
     say("How does the Duvi use the yard?")
-    local a = ask({ "Trade food for repairs", "Talk the yard's systems round", "Strip its engine spares" })
+    local price = msnMgr:getDiffScale(12, 9, 6)
+    local a = ask({ { text = "Trade food for repairs (needs " .. price .. " food)", locked = ship:getFood() < price },
+                    "Talk the yard's systems round", "Strip its engine spares" })
     if a == 1 then
-        food(-msnMgr:getDiffScale(12, 9, 6))
+        food(-price)
         say("The cranes unfold. For a day the Duvi hangs in the cage while new plate goes on her hull.")
         hull(30)
         shields(20)

@@ -32,7 +32,7 @@ return run(function()
         a = askAgain()
     end
     if a == 2 then
-        fuel(10)
+        fuel(15)
         say("One by one the station's lights go out. The great eye stops turning, still pointed at the dark.")
     elseif a == 3 then
         local x = anyone()

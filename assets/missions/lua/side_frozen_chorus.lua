@@ -27,7 +27,7 @@ return run(function()
         say("The Duvi reads them all, one by one, in the quiet hours. Somebody should.")
     else
         say("The farwatch taps the pods' fuel cells one by one. The dead do not mind.")
-        fuel(8)
+        fuel(12)
         say("The hatches are closed again behind them, and the letters left where they were written.")
     end
     blank()

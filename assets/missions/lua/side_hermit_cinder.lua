@@ -12,7 +12,10 @@ return run(function()
         .. "last call. He leaves it on.")
     say("He will not come aboard. He has his garden and his vent, and it is enough.")
     say("His cheeks are hollow. He could use a meal that he did not grow himself. What do you advise?")
-    local a = ask({ "Leave him supplies", "Trade with him" })
+    local poor = ship:getFood() < M()
+    local a = ask({ { text = "Leave him supplies (needs a meal's worth of food)", locked = poor },
+                    { text = "Trade with him (needs a meal's worth of food)", locked = poor },
+                    "Wish him well and go" })
     if a == 1 then
         food(-M())
         local d = named("Darud Zorud")
@@ -37,7 +40,7 @@ return run(function()
     elseif a == 2 then
         say("He has tanks of gas from the vents, and little to eat. The trade is quick.")
         food(-M())
-        fuel(8)
+        fuel(12)
         say("He counts the rations twice and nods once. At the door he almost says something, and "
             .. "then does not.")
     else

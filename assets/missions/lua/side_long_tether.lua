@@ -19,7 +19,7 @@ return run(function()
         if check(m, "physical", 9, { "Athlete", "Strong" }, { "Weak", "Reckless" }) then
             say("A day later " .. cname(m) .. " rides the fuel line down from the top, grinning behind "
                 .. their(m) .. " mask, a bolt from the station in one fist.")
-            fuel(12)
+            fuel(18)
             gift(m, "tether_bolt")
         else
             say("Near the top a clamp gives. " .. cname(m) .. " drops down the cable until the safety line "

@@ -29,7 +29,7 @@ return run(function()
                 .. "apples first.\"")
         end
     else
-        food(2 * M())
+        food(3 * M())
         say("The rations are old but sealed. The farwatch carries them out past the seeds, and does not look back.")
         if z >= 0 then
             say(cname(z) .. " carries the heaviest crate up the ramp, and will be the last to eat from it.")

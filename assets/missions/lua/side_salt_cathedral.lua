@@ -29,7 +29,7 @@ return run(function()
         say("Then, to nobody in particular: \"The sky cities looked like that. From above.\"")
     else
         say("The farwatch cuts blocks of salt from the foot of a spire and packs the stores in it.")
-        food(M())
+        food(2 * M())
         say("Meat cured in salt keeps as long as the voyage needs it to.")
         say("The spire is a little shorter where the farwatch worked. It will not notice.")
     end

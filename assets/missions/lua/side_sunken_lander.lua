@@ -12,7 +12,7 @@ return run(function()
         say("The farwatch cuts a hole in the ice, and " .. cname(m) .. " goes down on a line into the dark water.")
         if check(m, "physical", 10, { "Athlete", "Tough", "Cephalopod" }, { "Weak" }) then
             say(cname(m) .. " reaches the lander, pulls its log core and its fuel cells, and cuts the bell free.")
-            fuel(10)
+            fuel(15)
             gift(m, "lander_bell")
             give("penumbel_log")
             say("The log is the Penumbel's own: the fourth ship turned back toward Earth to see what was left. "

@@ -34,7 +34,7 @@ return run(function()
                     .. "in the tanks instead.")
                 fuel(3)
             end
-            fuel(6)
+            fuel(9)
         else
             say("The drill jams a metre down. Freeing it costs the shuttle more than the moon gives back.")
             fuel(-2)
