@@ -21,7 +21,8 @@ return run(function()
         "Someone starts counting down under their breath. Everyone else straps in.",
     }))
     say("How do you take it?")
-    local a = ask({ "Turn the shields into it", "Outrun it", "Patch as it hits" })
+    local a = ask({ "Turn the shields into it", { text = "Outrun it (needs 3 fuel)", locked = ship:getFuel() < 3 },
+                    "Patch as it hits" })
     if a == 1 then
         say(pick({
             "The Duvi turns her shields into the cloud. They glow, and thin, and hold.",

@@ -24,7 +24,7 @@ return run(function()
     })[kind])
     say("Matching its course for a proper scan will cost fuel.")
     say("Do you follow it?")
-    local a = ask({ "Match course and scan", "Let it go" })
+    local a = ask({ { text = "Match course and scan (needs 3 fuel)", locked = ship:getFuel() < 3 }, "Let it go" })
     if a == 1 then
         fuel(-3)
         if not research("transsolarobject") then
