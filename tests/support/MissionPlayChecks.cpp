@@ -20,7 +20,8 @@ const std::set<std::string> knownQuestItems = {
     "halcyne_mercy", "halcyne_left", "halcyne_core", "drake_truth", "course_drake", "course_ellison",
     "storm_scarred", "warden_broken", "warden_pact", "warden_unseen", "vault_kept", "vault_spent",
     "vault_opened", "ai_ship", "ai_neighbour", "ai_unknown", "drake_declined", "ellison_declined",
-    "orchard_seeds", "penumbel_log", "med_cache", "dovir_probe", "cradle_embryos", "keeper_kept"};
+    "orchard_seeds", "penumbel_log", "med_cache", "dovir_probe", "cradle_embryos", "keeper_kept",
+    "converter_used"};
 
 const std::set<std::string> scriptAchievements = {
     "add_alien", "eat_crew", "crew_starves", "out_of_gas", "victory_drake1", "victory_drake2",
