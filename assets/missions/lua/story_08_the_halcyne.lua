@@ -8,7 +8,7 @@ return run(function()
                     "Go in fast" })
     if a == 1 then
         say("You hold the shuttle off and count the pulses, one sweep after another, until they read like a clock.")
-        research("neutronstar")
+        research("neutronstar", 0)
         fuel(-2)
         say("Then you bring the shuttle in between two sweeps.")
     else

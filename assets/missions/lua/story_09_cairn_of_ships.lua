@@ -86,7 +86,7 @@ return run(function()
     say("The night is long enough for one thing.")
     local a = ask({ "Measure the black hole's lens", "Read the cairns closely" })
     if a == 1 then
-        if research("blackhole") == nil then
+        if research("blackhole", 0) == nil then
             say("Dovir's tables already hold all the lens can tell. The farwatch measures it anyway, "
                 .. "and the numbers come out the same.")
         end

@@ -31,7 +31,7 @@ return run(function()
             say(cname(e) .. " sets the shields forward, and the front breaks around the Duvi like water round a prow.")
             storm(5)
             if ENDED then return end
-            research("coronalmassejection")
+            research("coronalmassejection", 1)
         else
             say("The front hits the shields square.")
             storm(30)
@@ -48,7 +48,7 @@ return run(function()
         end
         if check(m, "physical", 10, { "Athlete", "Tough", "Lucky" }, { "Weak", "Reckless" }) then
             say(cname(m) .. " plants the instruments on the ridge and is back aboard before the light arrives.")
-            research("coronalmassejection")
+            research("coronalmassejection", 0)
             gift(m, "flare_glass")
         else
             say("The flare comes early. " .. cname(m) .. " is still on the ridge when the light arrives.")
