@@ -126,9 +126,9 @@ def check(world):
     return problems
 
 
-def table(world, runs, seed):
+def table(world, runs, seed, difficulties=("easy", "medium", "hard")):
     rows = []
-    for diff in ("easy", "medium", "hard"):
+    for diff in difficulties:
         row = {"diff": diff}
         for policy in ("careful", "ration"):
             rng = random.Random(f"{seed}-{diff}-{policy}")
@@ -190,6 +190,8 @@ def main(argv=None):
     parser.add_argument("--seed", default="farwatch", help="seed of the voyages")
     parser.add_argument("--check", action="store_true", help="only check the model against the scripts")
     parser.add_argument("--yields", action="store_true", help="list every food and fuel amount the model reads")
+    parser.add_argument("--difficulty", choices=sorted(voyage.SEATS), action="append",
+                        help="only this difficulty (may be given more than once)")
     parser.add_argument("--sources", action="store_true", help="also break the income down by source")
     parser.add_argument("--root", default=ROOT, help="the source tree (default: this one)")
     args = parser.parse_args(argv)
@@ -210,7 +212,8 @@ def main(argv=None):
                     amounts = [s.amount(kind, i, d, deficit=0) for d in voyage.SEATS]
                     print(f"{s.where(kind, i):<70} easy/medium/hard {amounts}")
         return 0
-    report(table(world, args.runs, args.seed), sources=args.sources)
+    difficulties = [d for d in ("easy", "medium", "hard") if d in (args.difficulty or voyage.SEATS)]
+    report(table(world, args.runs, args.seed, difficulties), sources=args.sources)
     return 0
 
 

@@ -31,11 +31,9 @@ return run(function()
         local x = best("mental")
         say(cname(x) .. " walks the ship with a list, deciding what the Duvi can live without.")
         if check(x, "mental", 8, { "Mechanic" }, { "Distracted" }) then
-            say("Spare sensor housings and a hull brace go into the reactor as mass. The sky looks a little "
-                .. "dimmer after.")
+            say("Spare sensor housings go into the reactor as mass. The sky looks a little dimmer after.")
             fuel(deficit + 5)
             sensors(-0.5, "stripped for reaction mass")
-            hull(-5)
         else
             say("The wrong parts go first. The shield emitters and two hull braces follow them.")
             fuel(deficit + 3)
