@@ -20,7 +20,7 @@ return run(function()
             blank()
             say("Through the new lenses the stars look a little nearer.")
         else
-            say("The cut goes slowly, and the storm arrives first. The farwatch spends two days in the "
+            say("The cut goes slowly, and the storm arrives first. The farwatch spends the night in the "
                 .. "shuttle, eating, while the sand scours the windows white.")
             food(-M())
             blank()
