@@ -21,7 +21,7 @@ return run(function()
         local d = named("Darud Zorud")
         if d >= 0 then
             say("The old man stares at " .. cname(d) .. " for a long moment, then sits down on his step.")
-            say("He knew Temi from a girl. She was twenty when he left. When she was small she used to "
+            say("He knew Temi from when she was small. She was twenty when he left. As a child she used to "
                 .. "steal his apricots, he says, and he let her.")
             say(cname(d) .. " sits down beside him. You leave the two of them alone with the lava "
                 .. "for an hour.")
