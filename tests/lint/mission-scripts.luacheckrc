@@ -36,7 +36,7 @@ local api = {
 -- Every name the library defines for the scripts.
 local helpers = {
     "STOPPED", "ENDED", "SET", "run", "say", "head", "blank", "sys", "ask", "askAgain", "cname", "pname", "he",
-    "him", "his", "their", "roll", "check", "lead", "med", "eng", "best", "worst", "anyone", "other", "withTrait", "named",
+    "him", "his", "their", "agree", "roll", "check", "lead", "med", "eng", "best", "worst", "anyone", "other", "withTrait", "named",
     "alive", "each", "M", "food", "fuel", "hull", "shields", "storm", "sensors", "engine", "has", "give", "take",
     "gift", "giftAll", "lose", "die", "injure", "once", "win", "finish", "research",
 }

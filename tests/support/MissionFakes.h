@@ -21,6 +21,8 @@ struct FakeCrewMember {
     int social = 5, physical = 5, mental = 5;
     std::vector<std::string> traits;
     std::vector<std::string> mementos;
+    // As a crew file writes them: subject/object/independent possessive, in the file's own case.
+    std::string pronouns = "they/them/theirs";
 };
 
 class FakeCrew : public MissionCrew, public CrewForScripts {
@@ -64,9 +66,22 @@ public:
         return valid(n) ? "<c=10,20,30>" + party[n].name + "</c>" : "";
     }
     int getRandomCrewByPronoun(const std::string&) override { return -1; }
-    std::string getNominativePronoun(int n) override { return valid(n) ? "<c=10,20,30>they</c>" : ""; }
-    std::string getObliquePronoun(int n) override { return valid(n) ? "<c=10,20,30>them</c>" : ""; }
-    std::string getPossesivePronoun(int n) override { return valid(n) ? "<c=10,20,30>their</c>" : ""; }
+    // As the game gives them: part `index` of the member's set, in the member's colour.
+    std::string pronounPart(int n, std::size_t index) const
+    {
+        if (!valid(n)) return "";
+        const std::string& set = party[n].pronouns;
+        std::size_t start = 0;
+        for (std::size_t part = 0; part < index && start != std::string::npos; ++part) {
+            start = set.find('/', start);
+            if (start != std::string::npos) ++start;
+        }
+        if (start == std::string::npos) return "";
+        return "<c=10,20,30>" + set.substr(start, set.find('/', start) - start) + "</c>";
+    }
+    std::string getNominativePronoun(int n) override { return pronounPart(n, 0); }
+    std::string getObliquePronoun(int n) override { return pronounPart(n, 1); }
+    std::string getPossesivePronoun(int n) override { return pronounPart(n, 2); }
     std::string getGender(int n) override { return valid(n) && !party[n].dead ? "nonbinary" : ""; }
     int getEng() override { return role(engIndex); }
     int getMed() override { return role(medIndex); }

@@ -6,6 +6,7 @@
 #include "support/ContentFolder.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 namespace {
@@ -20,11 +21,54 @@ const std::set<std::string> knownQuestItems = {
     "halcyne_mercy", "halcyne_left", "halcyne_core", "drake_truth", "course_drake", "course_ellison",
     "storm_scarred", "warden_broken", "warden_pact", "warden_unseen", "vault_kept", "vault_spent",
     "vault_opened", "ai_ship", "ai_neighbour", "ai_unknown", "drake_declined", "ellison_declined",
-    "orchard_seeds", "penumbel_log", "med_cache", "dovir_probe", "cradle_embryos", "keeper_kept"};
+    "orchard_seeds", "penumbel_log", "med_cache", "dovir_probe", "cradle_embryos", "keeper_kept",
+    "converter_used"};
 
 const std::set<std::string> scriptAchievements = {
     "add_alien", "eat_crew", "crew_starves", "out_of_gas", "victory_drake1", "victory_drake2",
     "victory_ellison1", "victory_ellison2", "add_darud"};
+
+std::string lowerCase(std::string text)
+{
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The word that follows position `at` after one space, or "" when none does.
+std::string nextWord(const std::string& text, std::size_t at)
+{
+    if (at >= text.size() || text[at] != ' ') return "";
+    std::size_t end = at + 1;
+    while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
+    return text.substr(at + 1, end - at - 1);
+}
+
+// Words that may follow an independent possessive ("the choice is hers to make"): anything
+// else is a noun it was put in front of.
+const std::set<std::string> afterIndependentPossessive = {"and", "or", "alone", "too", "now", "again", "to",
+                                                          "is", "was", "for", "but", "not", "nor", "then"};
+// Words ending in "s" that may follow the subject "they" without being a verb of "she".
+const std::set<std::string> afterThey = {"always", "perhaps", "sometimes"};
+
+// The faults of one coloured word of a line (the crew API colours names and pronouns), with the
+// plain text that follows it.
+void wordFaults(const std::string& word, const std::string& after, const std::set<std::string>& pronouns,
+                const std::set<std::string>& independents, const std::string& line, std::vector<std::string>& faults)
+{
+    if (word.empty()) {
+        faults.push_back("an empty coloured word in: " + line);
+        return;
+    }
+    const std::string lower = lowerCase(word);
+    if (pronouns.count(lower) == 0) return;
+    if (lower != word) faults.push_back("a capitalised pronoun \"" + word + "\" in: " + line);
+    const std::string next = lowerCase(nextWord(after, 0));
+    if (independents.count(lower) != 0 && !next.empty() && afterIndependentPossessive.count(next) == 0)
+        faults.push_back("\"" + word + " " + next + "\": an independent possessive before a noun in: " + line);
+    if (lower == "they" && next.size() > 2 && next.back() == 's' && next[next.size() - 2] != 's' &&
+        afterThey.count(next) == 0)
+        faults.push_back("\"they " + next + "\": a verb that does not agree in: " + line);
+}
 
 std::string setKey(const std::vector<OfferedOption>& options)
 {
@@ -54,6 +98,68 @@ bool knownQuestItem(const std::string& item)
 
 bool knownScriptAchievement(const std::string& id) { return scriptAchievements.count(id) != 0; }
 
+std::vector<std::string> textFaults(const PlaythroughRun& run)
+{
+    std::set<std::string> pronouns, independents;
+    for (const FakeCrewMember& member : run.start.party) {
+        std::size_t start = 0;
+        for (int part = 0; part < 3 && start <= member.pronouns.size(); ++part) {
+            const std::size_t slash = member.pronouns.find('/', start);
+            const std::string word = lowerCase(member.pronouns.substr(start, slash - start));
+            pronouns.insert(word);
+            // "hers", "theirs", "xyrs": only a form ending in "rs" differs from the one before a noun.
+            if (part == 2 && word.size() > 2 && word.compare(word.size() - 2, 2, "rs") == 0) independents.insert(word);
+            start = slash == std::string::npos ? member.pronouns.size() + 1 : slash + 1;
+        }
+    }
+    std::vector<std::string> faults;
+    for (const std::vector<ColourTags::Run>& runs : run.lineRuns) {
+        const std::string plain = ColourTags::plainText(runs);
+        if (plain.empty() || plain == " ") continue;
+        if (plain.find("  ") != std::string::npos || plain.front() == ' ' || plain.back() == ' ' ||
+            plain.rfind("'s ", 0) == 0 || plain.find(" 's ") != std::string::npos)
+            faults.push_back("an empty name in: " + plain);
+        for (std::size_t n = 0; n < runs.size(); ++n) {
+            if (runs[n].plain) continue;
+            std::string after;
+            for (std::size_t next = n + 1; next < runs.size(); ++next) after += runs[next].text;
+            wordFaults(runs[n].text, after, pronouns, independents, plain, faults);
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> untoldDeaths(const PlaythroughRun& run)
+{
+    std::vector<std::string> plain;
+    for (const std::string& line : run.lines) plain.push_back(ColourTags::plainText(ColourTags::parse(line)));
+    std::vector<std::string> untold;
+    for (const std::string& kill : run.kills) {
+        // "n:reason:sound", the reason free to hold colons of its own.
+        const std::size_t first = kill.find(':'), last = kill.rfind(':');
+        const int n = std::stoi(kill.substr(0, first));
+        const std::string reason = kill.substr(first + 1, last - first - 1);
+        if (reason == MissionManager::lostGameDeath) continue;
+        if (n < 0 || n >= static_cast<int>(run.start.party.size())) {
+            untold.push_back("a death of nobody: " + kill);
+            continue;
+        }
+        const std::string& name = run.start.party[static_cast<std::size_t>(n)].name;
+        std::string told = reason;
+        bool named = false;
+        for (std::size_t at = told.find("<charName>"); at != std::string::npos; at = told.find("<charName>", at)) {
+            told.replace(at, 10, name);
+            at += name.size();
+            named = true;
+        }
+        if (!named) told = name;
+        if (std::none_of(plain.begin(), plain.end(),
+                         [&](const std::string& line) { return line.find(told) != std::string::npos; }))
+            untold.push_back(name + " dies untold: " + reason);
+    }
+    return untold;
+}
+
 MissionPlayTest::MissionPlayTest() : assets(builtAssetFolder().string() + "/"), player(assets) {}
 
 PlaythroughRun MissionPlayTest::playChecked(std::uint32_t seed, const MissionPlaythrough::Chooser& chooser)
@@ -63,8 +169,8 @@ PlaythroughRun MissionPlayTest::playChecked(std::uint32_t seed, const MissionPla
     const std::string file = (path.find('/') == std::string::npos ? "missions/json/" : "missions/") + path + ".json";
     Mission mission;
     EXPECT_TRUE(mission.loadFromFile(assets + file, file));
-    // The whole crew goes where nobody is deployed.
-    const int seats = mission.noDeploy ? 6 : static_cast<int>(mission.maxCrew);
+    // The whole crew goes where nobody is deployed: one survivor to a full ship and its joiners.
+    const int seats = mission.noDeploy ? 8 : static_cast<int>(mission.maxCrew);
     PlaythroughStart start =
         MissionPlaythrough::randomStart(seed, mission.minCrew, seats, c.traits, c.heldBefore, c.names);
     if (mission.noDeploy) {
@@ -80,8 +186,13 @@ PlaythroughRun MissionPlayTest::playChecked(std::uint32_t seed, const MissionPla
     EXPECT_TRUE(run.warningLines.empty()) << run.warningLines.front();
     const bool flownOn =
         !c.flyOnItem.empty() && std::count(run.questItems.begin(), run.questItems.end(), c.flyOnItem) != 0;
-    EXPECT_TRUE(run.completed || run.gameOver || flownOn || c.staysInPool)
+    EXPECT_TRUE(run.completed || run.gameOver || flownOn || c.staysInPool || run.partyLost)
         << "the mission neither ended nor ended the game";
+    // A farwatch that died to the last leaves its world on the map for the next one.
+    if (run.partyLost && !run.gameOver) EXPECT_FALSE(run.completed) << "a lost farwatch completed the mission";
+    for (const std::string& act : run.actsAfterEnd) ADD_FAILURE() << "after the end: " << act;
+    for (const std::string& fault : textFaults(run)) ADD_FAILURE() << fault;
+    for (const std::string& death : untoldDeaths(run)) ADD_FAILURE() << death;
     EXPECT_FALSE(flownOn && run.completed) << "a world flown past stays open";
     if (run.gameOver && !run.gameLost) {
         EXPECT_FALSE(run.nobodyLeft) << "a won ending kills the last of the crew";
@@ -155,6 +266,18 @@ void MissionPlayTest::playEveryPath()
                 }
             }
         }
+    }
+    // A row's items, achievements, mementos and death may lie behind rolls and held items no
+    // run so far drew together: more random runs until each is reached or the extra runs are spent.
+    const auto missing = [&] {
+        const auto lacks = [](const std::vector<std::string>& wanted, const std::set<std::string>& got) {
+            return std::any_of(wanted.begin(), wanted.end(), [&](const std::string& w) { return got.count(w) == 0; });
+        };
+        return lacks(c.itemsReached, items) || lacks(c.achievementsReached, achievements) ||
+               lacks(c.mementosReached, mementos) || (c.deathReached && runsWithADeath == 0);
+    };
+    for (std::uint32_t seed = 2000; seed < 2000 + extraRuns && missing(); ++seed) {
+        playChecked(seed, MissionPlaythrough::randomChoice);
     }
     for (const auto& [key, options] : coverage) {
         for (std::size_t option = 0; option < options.size(); ++option) {

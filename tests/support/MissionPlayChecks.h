@@ -43,6 +43,16 @@ bool knownQuestItem(const std::string& item);
 // Whether a script may request this achievement.
 bool knownScriptAchievement(const std::string& id);
 
+// What a player would read as broken in the lines a run showed, one text per fault quoting its
+// line: a name left empty ("as  lifts it free", "'s tether"), a possessive that cannot stand
+// before a noun ("hers steps", "zirs pockets"), "they" with the verb of "she" ("they slams"),
+// a pronoun in capitals inside a line.
+std::vector<std::string> textFaults(const PlaythroughRun& run);
+
+// The deaths a run's script dealt (not those of a lost game) that no shown line tells in the
+// death's own words, the name filled in: a member who dies unseen.
+std::vector<std::string> untoldDeaths(const PlaythroughRun& run);
+
 // Per choice set (keyed by its option texts): whether each option was ever offered open, and
 // whether it was chosen.
 struct OptionCoverage {
@@ -58,10 +68,12 @@ public:
 
 protected:
     static constexpr int randomRuns = 60;
+    static constexpr std::uint32_t extraRuns = 120;
 
     // Plays the row's mission `randomRuns` times on random choices, then steers to each option
-    // no random run chose, checking every run; then checks that every option offered open was
-    // chosen and that the row's items, achievements, mementos and death were reached.
+    // no random run chose, then plays up to `extraRuns` more while something the row must reach
+    // is missing, checking every run; then checks that every option offered open was chosen and
+    // that the row's items, achievements, mementos and death were reached.
     void playEveryPath();
 
     // Plays a run and checks the rules every run keeps; records coverage and what it reached.

@@ -17,12 +17,24 @@
 
 namespace {
 
+// What the script does through the API once its mission has ended. Written and read on the
+// script thread inside bound calls, and on the test thread after the script, both under the
+// world mutex.
+struct AfterTheEnd {
+    bool ended = false;
+    std::vector<std::string> acts;
+    void note(const std::string& act)
+    {
+        if (ended) acts.push_back(act);
+    }
+};
+
 // The fake crew with the real crew's habits a script can trip over: a query for a number
 // outside the landing party, or a random pick when nobody is left, is what the game would log
 // as a warning; here it is recorded. Random picks follow the run's seed.
 class PlaythroughCrew : public FakeCrew {
 public:
-    explicit PlaythroughCrew(std::uint32_t seed) : rng(seed) {}
+    PlaythroughCrew(std::uint32_t seed, AfterTheEnd& end) : end(end), rng(seed) {}
 
     std::vector<std::string> badQueries;
     std::vector<std::string> given;
@@ -50,6 +62,7 @@ public:
     void giveMemento(int n, const std::string& m) override
     {
         if (valid(known(n, "giveMemento"))) given.push_back(m);
+        end.note("memento " + std::to_string(n) + " " + m);
         FakeCrew::giveMemento(n, m);
     }
     void newCrew(const std::string& name) override
@@ -58,6 +71,7 @@ public:
         FakeCrew::newCrew(name);
         rosterExtra.push_back(name);
     }
+    bool crewIsAlive(int n) override { return FakeCrew::crewIsAlive(known(n, "crewIsAlive")); }
     int randomCrew() override { return randomCrewIgnoringCrew(-1); }
     int randomCrewIgnoringCrew(int k) override
     {
@@ -77,19 +91,111 @@ private:
         if (!valid(n)) badQueries.push_back(std::string(query) + "(" + std::to_string(n) + ")");
         return n;
     }
+    AfterTheEnd& end;
     std::mt19937 rng;
 };
 
+// The fake ship, noting every change the script makes after the end.
+class PlaythroughShip : public FakeShip {
+public:
+    explicit PlaythroughShip(AfterTheEnd& end) : end(end) {}
+    void adjustFood(int amount) override
+    {
+        noted("food", amount);
+        FakeShip::adjustFood(amount);
+    }
+    void adjustFuel(int amount) override
+    {
+        noted("fuel", amount);
+        FakeShip::adjustFuel(amount);
+    }
+    void adjustHealth(int amount) override
+    {
+        noted("hull", amount);
+        FakeShip::adjustHealth(amount);
+    }
+    void adjustShields(int amount) override
+    {
+        noted("shields", amount);
+        FakeShip::adjustShields(amount);
+    }
+    void adjustSensors(float amount, const std::string& why) override
+    {
+        end.note("sensors " + why);
+        FakeShip::adjustSensors(amount, why);
+    }
+    void adjustEngineSpeed(float amount, const std::string& why) override
+    {
+        end.note("engine " + why);
+        FakeShip::adjustEngineSpeed(amount, why);
+    }
+
+private:
+    void noted(const char* what, int amount) { end.note(std::string(what) + " " + std::to_string(amount)); }
+    AfterTheEnd& end;
+};
+
 // The seed seam: the script's random source starts from the run's seed, not the clock.
+// It also marks the end of the mission and notes the lines, choices and quest items the script
+// still asks for after it.
 class SeededMissionManager : public MissionManager {
 public:
-    using MissionManager::MissionManager;
+    template <typename... Args>
+    explicit SeededMissionManager(AfterTheEnd& end, Args&&... args)
+        : MissionManager(std::forward<Args>(args)...), end(end)
+    {
+    }
     std::uint32_t seed = 0;
     void reseed() override { getCampaign().rng.seed(seed); }
+
+    void endMission(bool completed) override
+    {
+        end.note("end the mission");
+        MissionManager::endMission(completed);
+        end.ended = true;
+    }
+    void endGame(bool won) override
+    {
+        end.note("end the game");
+        MissionManager::endGame(won);
+    }
+    void addLuaMessage(const std::string& text) override
+    {
+        end.note("say: " + text);
+        MissionManager::addLuaMessage(text);
+    }
+    void addHeader(const std::string& text) override
+    {
+        end.note("head: " + text);
+        MissionManager::addHeader(text);
+    }
+    void buildChoice(const std::string& text) override
+    {
+        end.note("option: " + text);
+        MissionManager::buildChoice(text);
+    }
+    void buildLockedChoice(const std::string& text) override
+    {
+        end.note("option: " + text);
+        MissionManager::buildLockedChoice(text);
+    }
+    void addQuestItem(const std::string& name) override
+    {
+        end.note("give " + name);
+        MissionManager::addQuestItem(name);
+    }
+    void removeQuestItem(const std::string& name) override
+    {
+        end.note("take " + name);
+        MissionManager::removeQuestItem(name);
+    }
+
+private:
+    AfterTheEnd& end;
 };
 
 struct Rig {
-    Rig(const PlaythroughStart& start, std::uint32_t seed) : crew(seed ^ 0x5eedu)
+    Rig(const PlaythroughStart& start, std::uint32_t seed) : crew(seed ^ 0x5eedu, end), ship(end)
     {
         crew.party = start.party;
         crew.rosterExtra = start.onShip;
@@ -118,12 +224,13 @@ struct Rig {
 
     WorldMutex world;
     MainThreadQueue mainThread;
+    AfterTheEnd end;
     PlaythroughCrew crew;
-    FakeShip ship;
+    PlaythroughShip ship;
     FakeProfile profile;
     FakeAchievements achievements;
     MissionCampaign campaign{profile};
-    SeededMissionManager manager{campaign, achievements, crew, profile, ship, &world};
+    SeededMissionManager manager{end, campaign, achievements, crew, profile, ship, &world};
     LuaManager host{manager, achievements, crew, ship, mainThread, &world};
 };
 
@@ -135,6 +242,9 @@ std::string joined(const std::vector<std::string>& items)
 }
 
 } // namespace
+
+const std::vector<std::string> MissionPlaythrough::pronounSets = {"he/him/his", "she/her/hers", "They/Them/Theirs",
+                                                                 "xe/xem/xyrs", "zi/zir/zirs"};
 
 MissionPlaythrough::MissionPlaythrough(std::string assetFolder) : assetFolder(std::move(assetFolder)) {}
 
@@ -148,17 +258,21 @@ PlaythroughStart MissionPlaythrough::randomStart(std::uint32_t seed, int minCrew
     std::mt19937 rng(seed);
     auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
     PlaythroughStart start;
-    const int size = minCrew + below(std::max(1, maxCrew - minCrew + 1));
-    for (int n = 0; n < size && n < 8; ++n) {
-        FakeCrewMember member;
-        member.name = names[n];
-        member.social = 3 + below(7);
-        member.physical = 3 + below(7);
-        member.mental = 3 + below(7);
+    const int fewest = std::clamp(minCrew, 1, 8), most = std::clamp(maxCrew, fewest, 8);
+    const int size = fewest + below(most - fewest + 1);
+    // Member n: name, pronoun set, attributes 3..9 and a quarter of the trait pool.
+    const auto member = [&](int n, const std::function<int(int)>& draw) {
+        FakeCrewMember m;
+        m.name = names[n];
+        m.pronouns = pronounSets[(seed + static_cast<std::uint32_t>(n)) % pronounSets.size()];
+        m.social = 3 + draw(7);
+        m.physical = 3 + draw(7);
+        m.mental = 3 + draw(7);
         for (const std::string& trait : traitPool)
-            if (below(4) == 0) member.traits.push_back(trait);
-        start.party.push_back(member);
-    }
+            if (draw(4) == 0) m.traits.push_back(trait);
+        return m;
+    };
+    for (int n = 0; n < size; ++n) start.party.push_back(member(n, below));
     for (const std::string& name : namePool)
         if (below(2) == 0) start.party[static_cast<std::size_t>(below(size))].name = name;
     auto seat = [&] { return below(size + 1) - 1; }; // an empty seat now and then
@@ -171,6 +285,15 @@ PlaythroughStart MissionPlaythrough::randomStart(std::uint32_t seed, int minCrew
     start.difficulty = static_cast<std::uint32_t>(4 + 2 * below(3));
     static const int hulls[] = {100, 100, 45, 12};
     start.hull = hulls[below(4)];
+    // The smallest and the largest party, made after the draws so the rest of the start (stores,
+    // items, hull) is the one the seed always gave. The members added draw on a stream of their own.
+    const int wanted = seed % 4 == 0 ? fewest : seed % 4 == 1 ? most : size;
+    start.party.resize(static_cast<std::size_t>(std::min(wanted, size)));
+    std::mt19937 more(seed ^ 0xa11u);
+    const auto belowMore = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(more); };
+    for (int n = size; n < wanted; ++n) start.party.push_back(member(n, belowMore));
+    for (int* seatHolder : {&start.leadIndex, &start.medIndex, &start.engIndex})
+        if (*seatHolder >= wanted) *seatHolder = -1;
     return start;
 }
 
@@ -246,6 +369,8 @@ PlaythroughRun MissionPlaythrough::play(const std::string& missionFile, const Pl
             rig.mainThread.drain();
         }
         run.lines = shownTexts(rig.manager);
+        for (const RevealedLine& line : rig.manager.visibleLines())
+            if (line.shown) run.lineRuns.push_back(line.runs);
         run.completed = mission.isCompleted;
         run.gameOver = rig.manager.gameOver.load();
         run.gameLost = rig.manager.gameLost;
@@ -257,6 +382,9 @@ PlaythroughRun MissionPlaythrough::play(const std::string& missionFile, const Pl
         run.achievements = rig.achievements.unlocked;
         run.newCrew = rig.crew.newCrewNames;
         run.nobodyLeft = !rig.crew.crewOnShipLeft();
+        run.partyLost = rig.crew.depCrewLeft() == 0 && !run.nobodyLeft;
+        run.ended = rig.end.ended;
+        run.actsAfterEnd = rig.end.acts;
         run.ship = rig.ship;
         rig.host.destroyLuaState();
     }

@@ -9,6 +9,7 @@
 // Writers of mission scripts reuse it: a run reports what the script did (lines, answers,
 // deaths, quest items, mementos, achievements, the end) so a test can judge every path.
 
+#include "missions/ColourTags.h"
 #include "support/MissionFakes.h"
 
 #include <cstdint>
@@ -59,6 +60,8 @@ struct PlaythroughRun {
     std::vector<std::string> warningLines; // run log lines with "Warning"
     std::vector<std::string> badCrewQueries;
     std::vector<std::string> lines;
+    // The same lines in their coloured runs (names and pronouns come in their holder's colour).
+    std::vector<std::vector<ColourTags::Run>> lineRuns;
     std::vector<AnsweredSet> sets;
     std::vector<std::string> kills;
     std::vector<std::string> questItems; // held at the end
@@ -66,6 +69,11 @@ struct PlaythroughRun {
     std::vector<std::string> achievements;
     std::vector<std::string> newCrew;
     bool nobodyLeft = false; // the party is dead and nobody stayed on the ship
+    bool partyLost = false;  // the party is dead and the ship still has crew
+    bool ended = false;      // the mission (or the game) was ended while the script ran
+    // What the script still did through the API once the mission had ended ("say: ...",
+    // "food +5", "memento 0 x"): a scene that goes on after its end.
+    std::vector<std::string> actsAfterEnd;
     FakeShip ship;
 
     // Readable summary for failure messages.
@@ -83,6 +91,8 @@ public:
     // A party, roles, held quest items and difficulty drawn from the seed for a mission with
     // `minCrew`..`maxCrew` seats; traits come from `traitPool`, held items from `itemPool`, and
     // now and then a member bears one of `namePool` (characters a script looks for by name).
+    // One seed in four sends the fewest the mission allows and one the most (up to eight); the
+    // members' pronoun sets take turns through `pronounSets`, so every set meets every mission.
     static PlaythroughStart randomStart(std::uint32_t seed, int minCrew, int maxCrew,
                                         const std::vector<std::string>& traitPool,
                                         const std::vector<std::string>& itemPool,
@@ -93,6 +103,10 @@ public:
     // on (about the lines plus the choice sets).
     PlaythroughRun play(const std::string& missionFile, const PlaythroughStart& start, std::uint32_t seed,
                         const Chooser& chooser, int frameBudget = 400) const;
+
+    // The pronoun sets a party is drawn with, as crew files write them: the creator's four (one
+    // in the capitals of a member whose file has none) and one a player wrote by hand.
+    static const std::vector<std::string> pronounSets;
 
     // A chooser that picks uniformly among the unlocked options.
     static int randomChoice(const std::vector<OfferedOption>& options, std::mt19937& rng);

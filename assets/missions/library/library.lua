@@ -16,6 +16,10 @@ SET = -1
 -- Runs the mission's body. A body that returns without ending the mission ends it as
 -- completed; a stopped mission returns quietly; any other error is raised again.
 function run(body)
+    -- A crew asleep for want of food is woken to land; the scene starts from that.
+    if has("starvation_cryo_active") and msnMgr:hasLead() then
+        say("You wake a farwatch from the cryo pods. They go down thin and slow.")
+    end
     local ok, err = pcall(body)
     if not ok then
         if err == STOPPED then
@@ -29,11 +33,24 @@ function run(body)
     return 0
 end
 
+-- Once the mission has ended nothing more of it may happen: a helper that would show, ask,
+-- give or take anything stops the script quietly instead, so a scene that goes on after its
+-- farwatch is gone (or after the game is lost) never speaks to or for the dead.
+local function stillRunning()
+    if ENDED then error(STOPPED, 0) end
+end
+
 -- Text -----------------------------------------------------------------------------------
 
-function say(t) msnMgr:addMessage(t) end
-function head(t) msnMgr:addHeader(t) end
-function blank() msnMgr:addMessage(" ") end
+function say(t)
+    stillRunning()
+    msnMgr:addMessage(t)
+end
+function head(t)
+    stillRunning()
+    msnMgr:addHeader(t)
+end
+function blank() say(" ") end
 function sys(tag, t) say("[" .. tag .. "] " .. t) end
 
 -- Choices --------------------------------------------------------------------------------
@@ -51,6 +68,7 @@ end
 -- opts: a list of option texts, or of {text = ..., locked = true}. Answers the chosen
 -- option, counted from 1.
 function ask(opts)
+    stillRunning()
     for _, option in ipairs(opts) do
         if type(option) == "table" then
             if option.locked then
@@ -69,6 +87,7 @@ end
 
 -- Offers the last set again with the option chosen before disabled.
 function askAgain()
+    stillRunning()
     msnMgr:rechoice(SET)
     SET = SET + 1
     return awaitAnswer(SET)
@@ -78,18 +97,43 @@ end
 
 function cname(n) return charMgr:getCharColoredName(n) end
 function pname(n) return charMgr:getCharName(n) end
-function he(n) return charMgr:getNominativePronoun(n) end
-function him(n) return charMgr:getObliquePronoun(n) end
--- The independent possessive ("his", "hers", "theirs", "xyrs"): "the choice is hers".
-function his(n) return charMgr:getPossesivePronoun(n) end
+-- The crew API gives a pronoun in its holder's colour ("<c=r,g,b>Hers</c>"); a helper reworks
+-- the word inside the tag so the colour stays. The crew files and the crew creator write
+-- pronouns in either case, and a member without any reads "They": a pronoun stands inside a
+-- sentence here, so it is always lower case.
+local function reword(coloured, change)
+    local open, word, close = coloured:match("^(<c=[^>]*>)(.-)(</c>)$")
+    if open == nil then return change(coloured) end
+    return open .. change(word) .. close
+end
+
+-- The subject ("he", "she", "they", "xe") and object ("him", "her", "them", "xem") pronouns.
+function he(n) return reword(charMgr:getNominativePronoun(n), string.lower) end
+function him(n) return reword(charMgr:getObliquePronoun(n), string.lower) end
+-- The independent possessive ("his", "hers", "theirs", "xyrs"): "the choice is hers". Never
+-- before a noun: that is their(n).
+function his(n) return reword(charMgr:getPossesivePronoun(n), string.lower) end
 
 -- The possessive before a noun ("his", "her", "their", "xyr"): "her steps". Made from the
--- independent form, which the crew creator lets a player write freely: "his" and "its" stay,
--- any other form loses its trailing "s" ("zirs" -> "zir", "faers" -> "faer").
+-- independent form, which a crew file may spell freely: a form ending in "rs" drops its "s"
+-- ("hers" -> "her", "zirs" -> "zir", "faers" -> "faer"); any other ("his", "its", "vis") is
+-- already both.
 function their(n)
-    local word = his(n)
-    if word == "his" or word == "its" or #word < 3 then return word end
-    return (word:gsub("s$", ""))
+    return reword(charMgr:getPossesivePronoun(n), function(word)
+        word = word:lower()
+        if word:match("rs$") then return word:sub(1, -2) end
+        return word
+    end)
+end
+
+-- A present-tense verb after he(n): "they" takes the plural form, every other subject pronoun
+-- (he, she, xe, zie, ...) the singular one.
+--   he(x) .. " " .. agree(x, "slams", "slam") .. " into the hull"
+--   -> "she slams into the hull", "they slam into the hull", "xe slams into the hull"
+function agree(n, singular, plural)
+    local word = charMgr:getNominativePronoun(n):gsub("<[^>]*>", ""):lower()
+    if word == "they" then return plural end
+    return singular
 end
 
 function roll() return msnMgr:random() % 6 end
@@ -133,16 +177,19 @@ end
 function M() return msnMgr:getDiffScale(8, 6, 4) end
 
 function food(x)
+    stillRunning()
     ship:adjustFood(x)
     sys("STORES", "Food " .. signed(x))
 end
 
 function fuel(x)
+    stillRunning()
     ship:adjustFuel(x)
     sys("TANKS", "Fuel " .. signed(x))
 end
 
 function hull(x)
+    stillRunning()
     ship:adjustHealth(x)
     sys("HULL", "Hull " .. signed(x))
     if ship:getHealth() <= 0 then
@@ -151,11 +198,13 @@ function hull(x)
 end
 
 function shields(x)
+    stillRunning()
     ship:adjustShields(x)
     sys("SHIELDS", "Shields " .. signed(x))
 end
 
 function storm(x)
+    stillRunning()
     local damage = x
     if ship:getShields() >= 120 then
         damage = math.floor(x / 2)
@@ -165,11 +214,13 @@ function storm(x)
 end
 
 function sensors(x, why)
+    stillRunning()
     ship:adjustSensors(x, why)
     sys("SENSORS", "Sensors " .. signed(x))
 end
 
 function engine(x, why)
+    stillRunning()
     ship:adjustEngineSpeed(x, why)
     sys("ENGINE", "Engine " .. signed(x))
 end
@@ -177,10 +228,17 @@ end
 -- Quest items and mementos -----------------------------------------------------------------
 
 function has(i) return msnMgr:hasQuestItem(i) end
-function give(i) msnMgr:addQuestItem(i) end
-function take(i) msnMgr:removeQuestItem(i) end
+function give(i)
+    stillRunning()
+    msnMgr:addQuestItem(i)
+end
+function take(i)
+    stillRunning()
+    msnMgr:removeQuestItem(i)
+end
 
 function gift(n, m)
+    stillRunning()
     if not charMgr:hasMemento(n, m) then
         charMgr:giveMemento(n, m)
     end
@@ -193,28 +251,56 @@ end
 -- Deaths and endings -----------------------------------------------------------------------
 
 function lose(screen)
+    stillRunning()
     msnMgr:setEndScreen(screen)
     msnMgr:endGame(false)
     ENDED = true
 end
 
-function die(n, text)
+-- The line that tells a death, beside it: the death text, which names the dead as
+-- "<charName>", with the coloured name filled in.
+local function toldDeath(n, text)
+    local name = cname(n)
+    local line, named = text:gsub("<charName>", function() return name end)
+    if named == 0 then line = name .. " is dead." end
+    return "[LOST] " .. line
+end
+
+-- Kills farwatch member n with the death text `text` (see toldDeath), told in one line. When
+-- nobody is left on the ship either, the game is lost with `screen` (the silence by default).
+-- When only the farwatch is gone, one closing line is said and the mission ends left open, so
+-- the world stays on the map for another farwatch and a story goes on from it. Either way the
+-- script stops here: nothing of the scene that follows happens.
+function die(n, text, screen)
+    stillRunning()
+    if not charMgr:crewIsAlive(n) then return end
+    say(toldDeath(n, text))
     msnMgr:killCrew(n, text)
     if not charMgr:crewOnShipLeft() then
-        lose("end_lost_silence.png")
+        lose(screen or "end_lost_silence.png")
+        error(STOPPED, 0)
+    end
+    if alive() == 0 then
+        say("The Duvi calls the farwatch until the channel is only static. The world below waits "
+            .. "for whoever goes down next.")
+        finish(false)
+        error(STOPPED, 0)
     end
 end
 
-function injure(n, text)
+-- A wound that may kill: the medical cache saves n once; without it n dies as die() tells.
+function injure(n, text, screen)
+    stillRunning()
     if has("med_cache") then
         take("med_cache")
         sys("MEDICAL", "The medical cache keeps " .. cname(n) .. " alive.")
     else
-        die(n, text)
+        die(n, text, screen)
     end
 end
 
 function once(id)
+    stillRunning()
     if not has("ach_" .. id) then
         luaMgr:unlockAchievement(id)
         give("ach_" .. id)
@@ -222,6 +308,7 @@ function once(id)
 end
 
 function win(screen, id)
+    stillRunning()
     once(id)
     msnMgr:checkEveryoneLives()
     msnMgr:setEndScreen(screen)
@@ -230,6 +317,7 @@ function win(screen, id)
 end
 
 function finish(done)
+    stillRunning()
     msnMgr:endMission(done ~= false)
     ENDED = true
 end
@@ -270,7 +358,7 @@ local RESEARCH = {
     transsolarobject = {
         { id = "dovir_transsolarobject_research_0", number = 7,
           question = "Is the Wanderer from another sun?",
-          answer = "Yes. Its path is open; it will never return.",
+          answer = "Yes. Its path is open: it is only passing through, and will not come this way again.",
           benefit = function() sensors(0.25, "Wanderer tracking") end },
         { id = "dovir_transsolarobject_research_1", number = 8,
           question = "Where has it been?",
@@ -291,15 +379,24 @@ local RESEARCH = {
     },
 }
 
--- Grants the next step of a research line ("blackhole", "neutronstar",
--- "coronalmassejection", "transsolarobject"); answers the step (from 0) or nil when the line
--- is complete.
-function research(kind)
+-- Grants a step of a research line ("blackhole", "neutronstar", "coronalmassejection",
+-- "transsolarobject"): `preferred` (a step from 0) when the scene answers that question and it
+-- is still open, otherwise the first open step. Answers the step granted (from 0), or nil when
+-- the line is complete.
+function research(kind, preferred)
+    stillRunning()
     local line = RESEARCH[kind]
     if not line then
         error("unknown research line: " .. tostring(kind), 2)
     end
-    for step, entry in ipairs(line) do
+    if preferred ~= nil and line[preferred + 1] == nil then
+        error("research line " .. kind .. " has no step " .. tostring(preferred), 2)
+    end
+    local order = {}
+    if preferred ~= nil then order[1] = preferred + 1 end
+    for step = 1, #line do order[#order + 1] = step end
+    for _, step in ipairs(order) do
+        local entry = line[step]
         if not has(entry.id) then
             give(entry.id)
             sys("DOVIR", "Question " .. entry.number .. " of 11 answered: " .. entry.question)

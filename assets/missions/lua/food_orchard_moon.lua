@@ -16,19 +16,22 @@ return run(function()
     local x = anyone()
     say(cname(x) .. " eats one off the branch before anyone can object.")
     say("How much do you take?")
+    -- Meals for the starting crew in a plain harvest: Hard's crew flies longer between planets
+    -- with weaker sensors, and soon has more mouths than it started with.
+    local meals = msnMgr:getDiffScale(7, 9, 11)
     local a = ask({ "Pick carefully", "Strip the groves" })
     if a == 1 then
         local farmer = withTrait("Farmer")
         if farmer >= 0 then
             say(cname(farmer) .. " shows the others how to twist a fruit free without bruising it.")
-            food(4 * M())
+            food((meals + 2) * M())
         else
             say("The farwatch fills the crates one fruit at a time.")
-            food(3 * M())
+            food(meals * M())
         end
     else
         say("The farwatch shakes the trees bare and shovels up what falls.")
-        food(4 * M())
+        food((meals + 1) * M())
         local g = withTrait("Gluttonous")
         if g >= 0 then
             say(cname(g) .. " eats on the way back to the shuttle, and does not stop.")

@@ -10,21 +10,22 @@ return run(function()
     sys("SCAN", "Upper air almost pure hydrogen. Deeper, denser, and the winds pick up.")
     say("A shallow pass is safe. A deep one fills the tanks, if the ship holds her line.")
     say("How deep do you go?")
+    -- Fuel planets are the Duvi's steady supply, and Hard's slow searches burn the most between them.
     local a = ask({ "Skim carefully", "Dive deep" })
     if a == 1 then
         say("The Duvi grazes the top of the clouds for an hour, and climbs away.")
-        fuel(16)
+        fuel(msnMgr:getDiffScale(44, 48, 80))
     else
         local x = best("mental")
         say(cname(x) .. " flies the scoop trim by hand as the Duvi sinks into the storm bands.")
         if check(x, "mental", 8, { "Mechanic" }, {}) then
             say("The scoops roar. The tanks fill faster than the gauges can count.")
-            fuel(26)
+            fuel(msnMgr:getDiffScale(60, 66, 100))
         else
             say("A downdraught throws the Duvi sideways. The scoops close to save the ship.")
             storm(10)
             if ENDED then return end
-            fuel(12)
+            fuel(msnMgr:getDiffScale(28, 30, 50))
         end
     end
     say("Behind the ship the giant's clouds close over the wake.")

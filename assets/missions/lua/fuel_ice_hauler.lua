@@ -11,7 +11,8 @@ return run(function()
     sys("SCAN", "No crew, no power. Main tanks at eighty percent. Ice cargo: nine thousand tonnes.")
     say("The siphon is slow but safe. The ice would be worth more, if it can be cut free.")
     say("What do you take?")
-    local siphoned = msnMgr:getDiffScale(20, 16, 12)
+    -- Fuel planets are the Duvi's steady supply, and Hard's slow searches burn the most between them.
+    local siphoned = msnMgr:getDiffScale(44, 48, 80)
     local a = ask({ "Siphon the tanks", "Cut the ice cargo loose" })
     if a == 1 then
         say("The farwatch runs a hose between the two ships and waits.")
@@ -21,7 +22,7 @@ return run(function()
         say(cname(x) .. " goes out with the cutter to the cargo lashings.")
         if check(x, "physical", 8, {}, {}) then
             say("The ice comes free in one block and the Duvi tows it home.")
-            fuel(msnMgr:getDiffScale(28, 22, 16))
+            fuel(msnMgr:getDiffScale(60, 66, 100))
         else
             say("A lashing snaps early. The block swings into the Duvi's flank before " .. cname(x)
                 .. " can stop it.")

@@ -6,12 +6,14 @@ return run(function()
     say(cname(x) .. " has not mentioned it to anyone.")
     say("The stores could spare a meal for a party, just.")
     say("Do you tell the crew?")
-    local a = ask({ "Throw a party", "Let the day pass quietly" })
+    local a = ask({ { text = "Throw a party (needs a meal's worth of food)", locked = ship:getFood() < M() },
+                    "Let the day pass quietly" })
     if a == 1 then
         say("There is one candle aboard. Someone finds it.")
         local name = pname(x)
         if name == "Vozude Zavuzar" then
-            say(cname(x) .. " eats three helpings and makes a speech about each of them.")
+            say(cname(x) .. " gives a speech on every channel, in the voice that once made blackouts in the "
+                .. "sky cities sound like parties.")
         elseif name == "Tobin Hale" then
             say(cname(x) .. " tells jokes until even the ship's fans seem to laugh.")
         else

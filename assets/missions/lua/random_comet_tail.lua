@@ -10,10 +10,10 @@ return run(function()
         say(cname(x) .. " goes out on a line with a net.")
         if check(x, "physical", 7, { "Strong", "Athlete" }, {}) then
             say(cname(x) .. " comes back white with frost, dragging a full net.")
-            fuel(10)
+            fuel(15)
         else
             say("The line runs short and the ice drifts out of reach. " .. cname(x) .. " brings back a little.")
-            fuel(4)
+            fuel(6)
         end
     else
         say("The Duvi flies on. The comet's tail fades behind her.")

@@ -5,7 +5,8 @@ return run(function()
     say("Everyone aboard can hear it now: a high clear note from the engine bay, like a finger on a glass.")
     say("It can be tuned out in flight, by a steady hand, or the drive can be shut down and rebuilt.")
     say("What do you do?")
-    local a = ask({ "Retune it in flight", "Shut down and rebuild" })
+    local a = ask({ "Retune it in flight",
+                    { text = "Shut down and rebuild (needs 2 fuel)", locked = ship:getFuel() < 2 } })
     if a == 1 then
         local x = best("mental")
         say(cname(x) .. " opens the coil housing while the drive is still running.")

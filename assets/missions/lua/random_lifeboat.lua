@@ -8,10 +8,10 @@ return run(function()
     local a = ask({ "Board it", "Siphon its tanks" })
     if a == 1 then
         say("The farwatch carries out sealed ration packs, thirty years old and still good.")
-        food(2 * M())
+        food(3 * M())
     else
         say("The farwatch drains the lifeboat's tanks into the Duvi's.")
-        fuel(8)
+        fuel(12)
     end
     say("The lifeboat tumbles away, lighter.")
     finish()

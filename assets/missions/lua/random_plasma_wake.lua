@@ -13,7 +13,7 @@ return run(function()
             if not research("coronalmassejection") then
                 say("The Duvi already knows how to sail a storm. This time she just does it.")
             end
-            fuel(5)
+            fuel(8)
         else
             say("The front catches the fields wrong and shakes the ship end to end.")
             storm(10)

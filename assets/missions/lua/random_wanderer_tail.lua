@@ -7,7 +7,7 @@ return run(function()
     local a = ask({ "Scoop the tail", "Steer clear" })
     if a == 1 then
         say("The scoops fill with ice from another sun.")
-        fuel(8)
+        fuel(12)
         if not research("transsolarobject") then
             say("The ice tells Dovir's questions nothing new.")
         end

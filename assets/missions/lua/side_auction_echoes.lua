@@ -3,6 +3,17 @@ local function haggle(l)
     return check(l, "social", 8, { "Politician", "Genial", "Comedian" }, { "Violent" })
 end
 
+-- The broker's offers; a trade the Duvi cannot pay for is locked, and so is the one just made.
+local function offers(made)
+    local poor = ship:getFood() < M()
+    local dry = ship:getFuel() < 8
+    local meal = " (needs a meal's worth of food)"
+    return { { text = "Trade food for fuel" .. (poor and meal or ""), locked = poor or made == 1 },
+             { text = "Trade fuel for food" .. (dry and " (needs 8 fuel)" or ""), locked = dry or made == 2 },
+             { text = "Buy back something from Earth" .. (poor and meal or ""), locked = poor or made == 3 },
+             "Close the deal and leave" }
+end
+
 local function trade(choice, l)
     if choice == 1 then
         food(-M())
@@ -17,12 +28,12 @@ local function trade(choice, l)
         fuel(-8)
         if haggle(l) then
             say(cname(l) .. " gets the broker to throw in a crate it had forgotten it owned.")
-            food(2 * M())
+            food(3 * M())
         else
             say("The broker's crates are lighter than its catalogue promised.")
-            food(M())
+            food(2 * M())
         end
-    else
+    elseif choice == 3 then
         food(-M())
         say("From a drawer of a thousand small things the broker brings out a child's shoe, red, "
             .. "scuffed at the toe. It came from Earth on the Caskwright.")
@@ -45,17 +56,19 @@ return run(function()
     end
     local o = named("Oren Kaskel")
     if o >= 0 then
-        say(cname(o) .. " looks at the shelves of loose tools and puts " .. his(o) .. " hands in "
-            .. his(o) .. " pockets, where everyone can see them.")
+        say(cname(o) .. " looks at the shelves of loose tools and puts " .. their(o) .. " hands in "
+            .. their(o) .. " pockets, where everyone can see them.")
     end
     local l = lead()
     say("The broker will make two trades before it closes its doors. What is the first?")
-    local options = { "Trade food for fuel", "Trade fuel for food", "Buy back something from Earth" }
-    trade(ask(options), l)
-    say("The broker's lamps flicker: one more trade. What is it?")
-    trade(askAgain(), l)
+    local first = ask(offers(0))
+    trade(first, l)
+    if first ~= 4 then
+        say("The broker's lamps flicker: one more trade. What is it?")
+        trade(ask(offers(first)), l)
+    end
     blank()
     sys("COMMS", "THANK YOU, BUYER. COME BACK WHEN YOU HAVE LOST SOMETHING.")
-    say("The doors close behind the shuttle. On the other side the counting goes on.")
+    say(cname(l) .. " counts the crates twice on the way back to the Duvi. It is catching.")
     finish()
 end)

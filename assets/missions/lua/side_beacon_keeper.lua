@@ -18,7 +18,7 @@ return run(function()
         say("It climbs the mast one last time, unscrews the lamp and brings it down to " .. cname(l) .. ".")
         gift(l, "keeper_lamp")
         say("Then it opens its tank and pumps what is left into the shuttle.")
-        fuel(8)
+        fuel(12)
         say("When the shuttle lifts, the keeper is sitting at the top of the hill, looking at nothing "
             .. "in particular.")
     elseif a == 2 then
@@ -29,14 +29,12 @@ return run(function()
         say("The Duvi logs the beacon on its charts, for whoever comes after.")
     else
         say("The farwatch unbolts the beacon's fuel tank. The lamp flickers, and goes out.")
-        fuel(12)
+        fuel(18)
         say("The keeper polishes the dark lamp. It does not stop.")
         local x = withTrait("Empathic")
         if x >= 0 then
-            say(cname(x) .. ": \"It waited forty years for us. We could have left it the light.\"")
+            say(cname(x) .. ": \"It waited all those years for us. We could have left it the light.\"")
         end
     end
-    blank()
-    say("The moon falls behind the Duvi, a grey coin on black.")
     finish()
 end)

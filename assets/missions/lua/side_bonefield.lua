@@ -3,7 +3,7 @@ return run(function()
     head("BONEFIELD")
     say("The wind has stripped the sand from a plain of bones. Ribs arch over the shuttle like the "
         .. "frames of ships, and skulls the size of houses lie in rows, all facing the same way.")
-    sys("SCAN", "Mineralised bone. Age: four hundred million years, give or take.")
+    sys("SCAN", "Mineralised bone. Age: six hundred million years, give or take.")
     say("There is nothing alive on this world now, not even lichen. There was once, and it was big.")
     say("The farwatch walks between the ribs in silence. The wind in them sounds like breathing.")
     say("Between the great skeletons lie small ones, close beside them, as if they had been walking together.")
@@ -26,17 +26,18 @@ return run(function()
             say("Under the jaw lies a tooth that came loose long ago. " .. cname(e) .. " brings it back "
                 .. "wrapped in a jacket.")
             gift(e, "fossil_tooth")
-            say("The measurements go into the Duvi's records, beside Dovir's questions. Dovir never "
-                .. "thought to ask this one.")
+            blank()
+            say("The measurements go into the Duvi's records under a question nobody on Earth thought to ask: "
+                .. "who walked here, when nothing on Earth had bones yet?")
         else
+            blank()
             say("The measurements come to nothing. The farwatch goes back aboard with nothing but awe.")
         end
     else
         say("The farwatch breaks up a fallen rib and grinds it to meal. The hydroponic beds drink it up.")
-        food(2 * M())
+        food(3 * M())
+        blank()
         say("It feels wrong, and it feeds the crew. The beans do not mind.")
     end
-    blank()
-    say("Behind the shuttle the skulls go on facing the way they faced before there was an Earth.")
     finish()
 end)

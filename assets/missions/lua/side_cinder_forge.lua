@@ -9,7 +9,7 @@ return run(function()
     say("The order board still lists the fleet: OSTREL, HALCYNE, TEODRA, PENUMBEL, CASKWRIGHT. "
         .. "Every line reads AWAITING COLLECTION.")
     sys("SCAN", "Plate alloy matches the Duvi's frame within a millimetre.")
-    say("Nobody came for them. The forge cast them anyway, year after year.")
+    say("No ship came for them. The forge cast them anyway, year after year.")
     say("The control room answers to fleet codes, and the ingot store stands open. What do you advise?")
     local a = ask({ "Run the forge for armour plate", "Take refined ingots to patch the hull" })
     if a == 1 then

@@ -1,4 +1,4 @@
--- Drydock Nine: the repair yard built for the fleet, forty years ready and never used.
+-- Drydock Nine: the repair yard built for the fleet, ready all these years and never used.
 return run(function()
     head("DRYDOCK NINE")
     sys("COMMS", "YARD NINE READY. SHIPS EXPECTED: 5. SHIPS SERVICED: 0. STATE YOUR CHARTER.")
@@ -6,19 +6,21 @@ return run(function()
         .. "hull plate stand wrapped in foil, each stencilled with the name of a ship that never came.")
     local v = named("Vorirov Oziv")
     if v >= 0 then
-        say(cname(v) .. " runs " .. his(v) .. " chrome hand along a rack: \"Same welds as ours. Same shift, "
+        say(cname(v) .. " runs " .. their(v) .. " chrome hand along a rack: \"Same welds as ours. Same shift, "
             .. "maybe. They built this for the fleet and shipped it out ahead.\"")
     end
     local o = named("Oren Kaskel")
     if o >= 0 then
-        say(cname(o) .. " is already filling " .. his(o) .. " pockets with small bright parts, "
+        say(cname(o) .. " is already filling " .. their(o) .. " pockets with small bright parts, "
             .. "and promises to give them back.")
     end
     say("The yard asks for payment in organics for its recyclers. It does not take no kindly.")
     say("How does the Duvi use the yard?")
-    local a = ask({ "Trade food for repairs", "Talk the yard's systems round", "Strip its engine spares" })
+    local price = msnMgr:getDiffScale(12, 9, 6)
+    local a = ask({ { text = "Trade food for repairs (needs " .. price .. " food)", locked = ship:getFood() < price },
+                    "Talk the yard's systems round", "Strip its engine spares" })
     if a == 1 then
-        food(-msnMgr:getDiffScale(12, 9, 6))
+        food(-price)
         say("The cranes unfold. For a day the Duvi hangs in the cage while new plate goes on her hull.")
         hull(30)
         shields(20)

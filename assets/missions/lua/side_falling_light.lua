@@ -37,8 +37,8 @@ return run(function()
             if ENDED then return end
         end
     elseif a == 3 then
-        say("You hold the Duvi at a safe distance and watch the light fall. Nobody aboard says anything "
-            .. "for a while.")
+        say("You hold the Duvi at a safe distance and watch the light fall. The crew watches with you, "
+            .. "without a word, for a long while.")
     end
     blank()
     say("The disk turns on behind you, and everything in it keeps falling.")

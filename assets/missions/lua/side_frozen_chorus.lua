@@ -1,11 +1,11 @@
--- Frozen Chorus: the Ostrel's escape pods, scattered across the ice of a nameless moon.
+-- Frozen Chorus: escape pods the Ostrel sent ahead, scattered across the ice of a nameless moon.
 return run(function()
     head("FROZEN CHORUS")
     say("The pods lie across the ice in a long line, the way they fell. Wind has drifted snow against "
         .. "their windward sides and polished the other sides to mirrors.")
     sys("SCAN", "Twenty-three pods. No heat signatures. Fuel cells intact in nineteen.")
-    say("The Ostrel launched them as it fell, hoping for a better world than the one it hit. The "
-        .. "pods found this one, which was worse.")
+    say("The Ostrel launched them somewhere on its way, long before it fell, to look ahead for a better "
+        .. "world. The pods found this one, which was worse.")
     say("The wind hums across their open vents, each on its own note. Together they make a sound "
         .. "like a choir warming up.")
     say("The cold has kept them as they were. Nobody inside looks afraid; most of them look busy.")
@@ -17,9 +17,9 @@ return run(function()
         say(cname(m) .. " goes from pod to pod in the wind, cutting the hatches and copying every pad.")
         if check(m, "physical", 7, { "Strong", "Tough" }, { "Weak" }) then
             say("By the last pod the pads fill a bag. " .. cname(m) .. " carries it back against "
-                .. his(m) .. " chest.")
+                .. their(m) .. " chest.")
         else
-            say("By the twentieth pod " .. cname(m) .. " cannot feel " .. his(m) .. " fingers. It is a "
+            say("By the twentieth pod " .. cname(m) .. " cannot feel " .. their(m) .. " fingers. It is a "
                 .. "long week before " .. he(m) .. " can hold a cup, but the letters come back aboard.")
         end
         gift(m, "ostrel_letters")
@@ -27,7 +27,7 @@ return run(function()
         say("The Duvi reads them all, one by one, in the quiet hours. Somebody should.")
     else
         say("The farwatch taps the pods' fuel cells one by one. The dead do not mind.")
-        fuel(8)
+        fuel(12)
         say("The hatches are closed again behind them, and the letters left where they were written.")
     end
     blank()

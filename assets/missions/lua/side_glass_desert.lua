@@ -17,10 +17,14 @@ return run(function()
         if check(m, "physical", 8, { "Strong", "Tough" }, { "Weak" }) then
             say("The column comes down in clean lengths, and the farwatch is aboard before the sand arrives.")
             sensors(0.5, "glass desert lenses")
+            blank()
+            say("Through the new lenses the stars look a little nearer.")
         else
-            say("The cut goes slowly, and the storm arrives first. The farwatch spends two days in the "
+            say("The cut goes slowly, and the storm arrives first. The farwatch spends the night in the "
                 .. "shuttle, eating, while the sand scours the windows white.")
             food(-M())
+            blank()
+            say("The desert keeps its crystal. The farwatch comes home with sand in every seam.")
         end
     else
         say("The farwatch pulls the shuttle into the lee of a crystal column and waits. The storm roars "
@@ -29,7 +33,5 @@ return run(function()
         gift(x, "glass_rose")
         say("Half buried by the door, " .. cname(x) .. " finds a flower of fused sand, petals thin as paper.")
     end
-    blank()
-    say("From orbit the desert shines like a dropped mirror.")
     finish()
 end)

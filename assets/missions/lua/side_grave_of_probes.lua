@@ -2,7 +2,7 @@
 return run(function()
     head("GRAVE OF PROBES")
     say("The plain is dotted with small craters, and in each lies a machine: dish antennas, solar "
-        .. "wings, gold foil gone black. Earth sent them out a century before the fleet.")
+        .. "wings, gold foil gone black. Earth sent them out in the decades before the fleet.")
     sys("SCAN", "Forty-one probes. One transmits a carrier tone on Dovir's frequency.")
     say("They were meant to fly past this system. Something here, a dust cloud or a moon's pull, "
         .. "brought them all down in the same place, one after another, over thirty years.")

@@ -13,18 +13,18 @@ return run(function()
         say(cname(x) .. " climbs into the lowest branches with a sack.")
         if check(x, "physical", 7, { "Stealthy", "Cautious" }, { "Gluttonous", "Reckless" }) then
             say("The cocoons come away without waking anything. Baked, they taste as good as they smell.")
-            food(2 * M())
+            food(3 * M())
         else
             say("A cluster bursts open, and the moths inside sting " .. cname(x) .. " all the way back to "
                 .. "the shuttle. Half the sack is dropped on the way.")
-            food(M())
+            food(2 * M())
         end
     else
         say(cname(x) .. " leads the farwatch north under the swarm, reading the lights through the canopy.")
         if check(x, "mental", 7, { "Observant" }, { "Distracted" }) then
             say("The moths settle at dawn over a hollow where the ground breathes. It is a fuel seep: they "
                 .. "drink the vapour.")
-            fuel(6)
+            fuel(9)
             gift(x, "moth_wing")
             say("One moth leaves a wing on " .. cname(x) .. "'s sleeve. It glows for days.")
         else

@@ -8,9 +8,9 @@ return run(function()
     say("The lake does not quite show what stands over it. The reflections move a moment late, and "
         .. "not always the same way.")
     say("Crystal grows into the lake from every shore, and where it meets the metal it sings, very faintly.")
-    say("The farwatch stands at the edge. Nobody has said anything for a while.")
+    say("The farwatch stands at the edge in a silence that has gone on for a while.")
     local x = anyone()
-    say(cname(x) .. " kneels at the shore and leans out over " .. his(x) .. " own reflection.")
+    say(cname(x) .. " kneels at the shore and leans out over " .. their(x) .. " own reflection.")
     say("What do you advise?")
     local a = ask({ "Let " .. pname(x) .. " look", "Sample the metal" })
     if a == 1 then
@@ -22,15 +22,16 @@ return run(function()
             say(cname(x) .. ": \"It showed me what I would look like if I were home. I look happy.\"")
         else
             say(cname(x) .. " pulls back from the shore, white, and walks straight to the shuttle.")
-            say("On the way up " .. cname(x) .. " will not say what the lake showed. Nobody asks twice.")
+            say("On the way up " .. cname(x) .. " will not say what the lake showed, and the others know better "
+                .. "than to ask.")
         end
     else
         say("The farwatch fills two flasks from the shore without looking down. The metal runs like "
             .. "water and weighs like lead.")
         say("Spread thin over the hull plates, it takes the sting out of radiation.")
         shields(10)
+        blank()
+        say("From orbit the lake is a single bright eye, watching the Duvi go.")
     end
-    blank()
-    say("From orbit the lake is a single bright eye, watching the Duvi go.")
     finish()
 end)

@@ -26,7 +26,7 @@ return run(function()
     end
     if a == 2 then
         sensors(0.25, "occultation logs")
-        say("Forty years of blinks stream into the Duvi. Your own charts of the sky grow a little sharper.")
+        say("Thirty years of blinks stream into the Duvi. Your own charts of the sky grow a little sharper.")
     elseif a == 3 then
         say("You undock quietly. Tonight the station will wake, find itself stuck, and sleep again.")
     end

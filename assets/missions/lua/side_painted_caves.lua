@@ -1,10 +1,10 @@
--- Painted Caves: the Halcyne colony's children left their hands on the walls of the sister moon.
+-- Painted Caves: the Halcyne colony's children left their hands on the walls of a small red moon.
 return run(function()
     head("PAINTED CAVES")
-    say("Brightwater hangs huge and green in the sky of its sister moon. Below it, the mouths of "
-        .. "caves open in a cliff of red stone.")
-    sys("SCAN", "Pigments on the walls: ochre, charcoal, a ship's paint. Age: about forty years.")
-    say("A rusted boat lies pulled up on the shingle below the cliff, with a school's number on its bow.")
+    say("A small red moon under a thin blue sky. Above a dry river bed, the mouths of caves open in a "
+        .. "cliff of red stone.")
+    sys("SCAN", "Pigments on the walls: ochre, charcoal, a ship's paint. Age: thirty years and more.")
+    say("A rusted shuttle sits on the shingle below the cliff, with a school's number on its flank.")
     say("Inside are ships and suns and rivers, painted by someone small, and handprints, hundreds of "
         .. "them, climbing the walls as high as a child can reach.")
     say("The air is dry and still. Nothing has touched the paint since the last hand left it.")
@@ -12,13 +12,14 @@ return run(function()
     say("The caves run deep into the cliff. What do you advise?")
     local a = ask({ "Explore the caves", "Map the caves for shelter" })
     if a == 1 then
-        say("The paintings tell a story: a ship, a green moon, a field school and a trip across the "
-            .. "water. The Halcyne colony brought its children here on holidays.")
+        say("The paintings tell a story: a ship, a green moon, a field school and a trip across the sky.")
+        say("While the Halcyne, second ship of the fleet, still waited above Brightwater, the moon its "
+            .. "colonists settled, it flew their children here for the holidays.")
         say("The last painting is of the same ship, flying away. Under it the handprints stop.")
         local d = named("Darud Zorud")
         if d >= 0 then
             say("Low on the wall, under one small hand, " .. cname(d) .. " finds four letters: TEMI.")
-            say(cname(d) .. " puts " .. his(d) .. " own hand beside it, and does not speak for a long time.")
+            say(cname(d) .. " puts " .. their(d) .. " own hand beside it, and does not speak for a long time.")
             gift(d, "cave_handprint")
         else
             local x = anyone()
@@ -30,9 +31,8 @@ return run(function()
             .. "still air and a spring of clean water.")
         sensors(0.25, "cave survey")
         say("If the Duvi ever needs a place to hide, this is one.")
-        say("Nobody walks on the painted floors. The map goes round them.")
+        blank()
+        say("The map goes round the painted floors. The farwatch sets foot on none of them.")
     end
-    blank()
-    say("The handprints reach toward the cave mouth, and the green moon beyond it.")
     finish()
 end)

@@ -31,10 +31,10 @@ return run(function()
         else
             shields(5)
             say(cname(m) .. " works too long in the beam, and comes back with a burn down one side of "
-                .. his(m) .. " face and half a sled.")
+                .. their(m) .. " face and half a sled.")
         end
     end
     blank()
-    say("Behind you the moon goes on blinking, forty times a second, as it did long before anyone came to count.")
+    say("Behind you the moon goes on blinking, as it did long before anyone came to count.")
     finish()
 end)

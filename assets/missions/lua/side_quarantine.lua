@@ -1,14 +1,14 @@
--- Quarantine Beacon: the Ostrel's survivors warned everyone off; their medical stores are still below.
+-- Quarantine Beacon: the Ostrel's station crew warned everyone off; their medical stores are still below.
 return run(function()
     head("QUARANTINE BEACON")
     sys("COMMS", "DO NOT LAND. SICKNESS. DO NOT LAND. SICKNESS. Repeating since year six.")
-    say("A handful of the Ostrel's people got away from the wreck in a lander and built a station on this "
-        .. "world. Then something in the soil got into them. The last of them set the beacon before the end.")
+    say("The Ostrel, first ship of the fleet, left a handful of its people here to build a survey station. "
+        .. "Then something in the soil got into them. The last of them set the beacon before the end.")
     say("Beside the beacon stands their medical store, sealed. Your scans see racks of supplies inside, "
         .. "and no life at all, small or large.")
     local d = named("Durura Rirovid")
     if d >= 0 then
-        say(cname(d) .. ": \"Forty years sealed. Whatever it was is dead too, or it is waiting. Suits on, "
+        say(cname(d) .. ": \"Sealed since year six. Whatever it was is dead too, or it is waiting. Suits on, "
             .. "and touch nothing you did not come for.\"")
     end
     say("Does the farwatch go down?")

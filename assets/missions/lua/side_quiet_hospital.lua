@@ -39,7 +39,7 @@ return run(function()
     if check(l, "social", 9, { "Counselor", "Politician", "Polite" }, { "Violent" }) then
         say(cname(l) .. " talks to the ship for an hour about what being well means. At last the doors open.")
         sys("COMMS", "YOU ARE RIGHT. GO CAREFULLY. COME BACK IF YOU ARE HURT.")
-        say("The cache goes with them, and a bag of warm bread nobody asked for.")
+        say("The cache goes with them, and the warm drinks, which nobody thinks to give back.")
         finish()
         return
     end

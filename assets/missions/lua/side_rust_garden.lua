@@ -22,20 +22,20 @@ return run(function()
         if check(e, "mental", 7, { "Mechanic", "Polite" }, {}) then
             say("The order goes through. The robots fill the shuttle's hold with crates of leaves and "
                 .. "tubers, stacked as neatly as ore.")
-            food(2 * M())
+            food(3 * M())
             say("The last robot folds a flower out of copper wire and rust and holds it out to "
                 .. cname(e) .. " until it is taken.")
             gift(e, "rust_flower")
         else
             say("The order comes out garbled. The robots bring one crate, then go back to their rows.")
-            food(M())
+            food(2 * M())
         end
         blank()
         say("Behind the shuttle the lamps move on along the beds, watering by night.")
     else
         say("The cells come out of the robots one by one. The lamps go dark, and the watering lines "
             .. "run dry behind the farwatch.")
-        fuel(10)
+        fuel(15)
         say("The robot with the lamp is the last. It goes on holding its watering can until "
             .. "the light leaves it.")
         local x = withTrait("Empathic")

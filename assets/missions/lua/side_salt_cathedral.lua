@@ -1,4 +1,4 @@
--- Salt Cathedral: white spires on a dry sea, and the Avians who cannot stop looking at them.
+-- Salt Cathedral: white spires on a dry sea, and an Avian's view of them from the wind.
 return run(function()
     head("SALT CATHEDRAL")
     say("A sea dried out here long ago and left its salt standing: spires a kilometre high, white as "
@@ -10,30 +10,28 @@ return run(function()
         .. "can quite say by what.")
     local v = named("Vodido Vavuzo")
     if v >= 0 then
-        say(cname(v) .. " counts the spires under " .. his(v) .. " breath, twice, and gets the same "
+        say(cname(v) .. " counts the spires under " .. their(v) .. " breath, twice, and gets the same "
             .. "number both times, which pleases " .. him(v) .. ".")
     end
     local avian = withTrait("Avian")
     say("Salt cures meat. The summits would show the land for a hundred kilometres. What do you advise?")
     local a = ask({
-        { text = "Let the Avians fly the spires (needs an Avian in the farwatch)", locked = avian < 0 },
+        { text = "Let an Avian fly the spires (needs an Avian in the farwatch)", locked = avian < 0 },
         "Mine salt to cure meat and fish",
     })
     if a == 1 then
-        say(cname(avian) .. " opens " .. his(avian) .. " wings at the foot of the tallest spire and "
+        say(cname(avian) .. " opens " .. their(avian) .. " wings at the foot of the tallest spire and "
             .. "climbs the wind to the top in long slow turns.")
-        say("The sensors ride along in " .. his(avian) .. " harness, mapping every ridge below.")
+        say("The sensors ride along in " .. their(avian) .. " harness, mapping every ridge below.")
         gift(avian, "salt_feather")
         sensors(0.25, "spire survey")
         say(cname(avian) .. " comes down crusted white and says nothing at all for an hour.")
         say("Then, to nobody in particular: \"The sky cities looked like that. From above.\"")
     else
         say("The farwatch cuts blocks of salt from the foot of a spire and packs the stores in it.")
-        food(M())
+        food(2 * M())
         say("Meat cured in salt keeps as long as the voyage needs it to.")
         say("The spire is a little shorter where the farwatch worked. It will not notice.")
     end
-    blank()
-    say("The spires ring behind the shuttle until it is out of the air.")
     finish()
 end)

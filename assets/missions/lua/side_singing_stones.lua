@@ -15,7 +15,7 @@ return run(function()
                 gift(n, "singing_stone")
                 kept[#kept + 1] = cname(n)
             elseif charMgr:getCharTrait(n, "Xenophobic") then
-                say(cname(n) .. " hears the voice say " .. his(n) .. " name, and runs for the shuttle and "
+                say(cname(n) .. " hears the voice say " .. their(n) .. " name, and runs for the shuttle and "
                     .. "locks the hatch.")
             else
                 say(cname(n) .. " hears only wind, in the end, and sleeps.")
@@ -34,7 +34,7 @@ return run(function()
         if has("earth_archive") then
             say("Played back aboard, one phrase of it matches a recording in Earth's archive: a lullaby, "
                 .. "note for note, sung in a language nobody here has spoken for two hundred years.")
-            say("Nobody can explain it. Nobody plays it twice.")
+            say("The Duvi cannot explain it, and does not play the recording again.")
         else
             say("Played back aboard it is only wind in stone, beautiful and empty.")
         end

@@ -7,11 +7,12 @@ return run(function()
     sys("COMMS", "\"Please. Anyone. Please.\" Human voice, broadcast on the fleet's emergency band.")
     sys("SCAN", "No ships. No wreckage. No heat signatures but the jungle's own.")
     say("The voice is a woman's, young, out of breath. It says the same three words, the same way, "
-        .. "every forty seconds.")
+        .. "every half minute.")
     say("No ship of the fleet came this way. The Duvi checks the charts twice.")
     local h = named("Halden Pryce")
     if h >= 0 then
-        say(cname(h) .. ": \"Nobody calls for help like that twice in the same breath. It is learning.\"")
+        say(cname(h) .. ": \"People in trouble never say it the same way twice. That thing heard someone "
+            .. "say it once, and kept it.\"")
     end
     say("The voice has not changed in an hour. What do you advise?")
     local a = ask({ "Answer the call", "It is a trick. Fly on." })
@@ -31,9 +32,9 @@ return run(function()
             .. "belongs to something long and pale that is waiting.")
         say("The farwatch fires first. The thing falls out of the trees and is still.")
         say("Its meat is clean, the scanner says. Nobody wants to think about what it has been eating.")
-        food(2 * M())
+        food(3 * M())
         gift(e, "siren_husk")
-        say(cname(e) .. " keeps its shed skin. Nobody else wants to touch it.")
+        say(cname(e) .. " keeps its shed skin. The others will not touch it.")
         finish()
         return
     end
@@ -44,6 +45,10 @@ return run(function()
         say(cname(x) .. " tears free and comes crashing back through the leaves, cut and furious.")
         say("The farwatch lifts off at once. The voice calls after them all the way to orbit.")
     else
+        if has("med_cache") then
+            say("The farwatch follows the drag marks into the leaves and finds " .. cname(x) .. " in a hollow "
+                .. "under the roots, torn and barely breathing.")
+        end
         injure(x, TAKEN)
         if ENDED then return end
         if alive() > 0 then

@@ -5,11 +5,11 @@ return run(function()
         .. "still air, and in the hole floats a station under a balloon of silver skin.")
     sys("SCAN", "Station tanks full: hydrogen, deuterium. Eyewall winds 600 km/h.")
     sys("COMMS", "Automatic log, repeating: \"Eye stable. Crew evacuated. Tanks held for collection.\"")
-    say("Seen from above the eyewall is a cliff of cloud forty kilometres deep, lit from inside by "
+    say("Seen from above the eyewall is a cliff of cloud thirty kilometres deep, lit from inside by "
         .. "lightning that never stops.")
     local nim = named("Nim Astery")
     if nim >= 0 then
-        say(cname(nim) .. " presses " .. his(nim) .. " face to the viewport. \"The wall breathes. "
+        say(cname(nim) .. " presses " .. their(nim) .. " face to the viewport. \"The wall breathes. "
             .. "Every ninety seconds it opens a little. I can read it.\"")
     end
     say("The eye drifts. Going down means riding it. What do you advise?")
@@ -25,18 +25,18 @@ return run(function()
         if check(e, "mental", dc, { "Mechanic", "Lucky" }, { "Reckless" }) then
             say("The shuttle settles on the station's pad in perfect calm. Its tanks drain into the "
                 .. "shuttle, and its radar logs into the Duvi.")
-            fuel(15)
+            fuel(22)
             sensors(0.25, "storm station radar")
         else
             say("The eye drifts and the wall closes over the shuttle. Lightning walks across the hull.")
             storm(15)
             if ENDED then return end
             say("The shuttle reaches the station battered, and takes what it can before the wall returns.")
-            fuel(5)
+            fuel(8)
         end
     else
         say("The Duvi skims the top of the eyewall with its scoops open, taking in hydrogen as it goes.")
-        fuel(6)
+        fuel(9)
         say("The station stays below, its tanks full, its log repeating.")
     end
     blank()

@@ -32,6 +32,6 @@ return run(function()
         say("Each of them takes a blanket from the nursery's shelves.")
     end
     blank()
-    say("The Caskwright went on without its children. Nobody knows where.")
+    say("The Caskwright went on without its children, and never said where.")
     finish()
 end)

@@ -5,6 +5,11 @@ return run(function()
     say("It is long and dark and turning end over end, a splinter of another sun's making. Jets of vapour "
         .. "break from its sunward side as it warms for the first time in a million years.")
     say("In three days it will be going too fast to catch, and it will not come back.")
+    local v = named("Voriv Oruzez")
+    if v >= 0 then
+        say(cname(v) .. ": \"Escape speed of a brisk walk. I could jump off it. I could jump off it and "
+            .. "come back down.\"")
+    end
     say("How close does the farwatch go?")
     local a = ask({ "Land and drill", "Orbit and scan" })
     if a == 1 then
@@ -16,7 +21,7 @@ return run(function()
                 say("Dovir's questions about the Wanderer are answered already. The core melts into the tanks.")
                 fuel(3)
             end
-            fuel(8)
+            fuel(12)
             gift(m, "wanderer_ice")
         else
             say("A jet of vapour breaks under the anchor. The tether snaps, and " .. cname(m)
@@ -31,7 +36,8 @@ return run(function()
                 say(cname(r) .. " jumps after " .. him(m) .. " on the last of the line, catches a boot, and "
                     .. "hauls them both back down.")
             else
-                injure(m, "<charName> drifted away from the Wanderer as it left the sun, and travels with it "
+                -- Nobody can reach a member adrift, so no medicine brings one back.
+                die(m, "<charName> drifted away from the Wanderer as it left the sun, and travels with it "
                     .. "between the stars now.")
                 if ENDED then return end
             end

@@ -9,7 +9,7 @@ return run(function()
         .. "burrow when a shadow falls on them.")
     local d = named("Direriv Ideza")
     if d >= 0 then
-        say(cname(d) .. " goes down into the first pool and stays there, colours washing over " .. his(d)
+        say(cname(d) .. " goes down into the first pool and stays there, colours washing over " .. their(d)
             .. " skin, happier than anyone has seen " .. him(d) .. ".")
     end
     say("Birds, or something like them, walk the pools on stilt legs and take no notice of the farwatch at all.")
@@ -21,11 +21,11 @@ return run(function()
         if check(m, "physical", 8, { "Cephalopod", "Strong" }, { "Weak" }) then
             say("The sacks fill faster than the farwatch can carry them. In the last pool " .. cname(m)
                 .. " finds a pearl the size of a thumbnail.")
-            food(3 * M())
+            food(4 * M())
             gift(m, "tide_pearl")
         else
             say("The rocks are slick and the catch is quick. Half the sacks come back empty.")
-            food(M())
+            food(2 * M())
         end
         say("The galley smells of the sea for days.")
     else

@@ -4,7 +4,8 @@ return run(function()
     sys("SCAN", "Surface dust: isotope ratios foreign to this system. One fresh crater, 40 m.")
     say("A dark stripe runs across the moon's white face from one horizon to the other, as if someone had "
         .. "drawn a line with a sooty thumb.")
-    say("The dust in it fell last year, from the Wanderer passing. It has not yet been buried by frost.")
+    say("The dust fell last year from the Wanderer, a dark stray that tumbles between the stars and belongs "
+        .. "to none of them. Frost has not buried it yet.")
     say("Where does the farwatch look?")
     local a = ask({ "Sample the fresh dust on the ridge", "Core the crater where a fragment struck" })
     while a == 1 do
@@ -33,7 +34,7 @@ return run(function()
                     .. "in the tanks instead.")
                 fuel(3)
             end
-            fuel(6)
+            fuel(9)
         else
             say("The drill jams a metre down. Freeing it costs the shuttle more than the moon gives back.")
             fuel(-2)

@@ -37,9 +37,9 @@ return run(function()
     else
         say("\"Will you remember me?\"")
     end
-    gift(l, "whisper_question")
-    say(cname(l) .. " writes the last question down before the farwatch leaves, and keeps the page.")
     blank()
     say("All the way out of range, the station goes on asking questions of the dark.")
+    gift(l, "whisper_question")
+    say(cname(l) .. " writes the last one down on the way back, and keeps the page.")
     finish()
 end)

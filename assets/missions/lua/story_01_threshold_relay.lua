@@ -19,11 +19,17 @@ return run(function()
     say("Behind it is a second recording: Earth's last broadcast. A minute of voices from the Emberfall, "
         .. "overlapping, none of them finishing.")
     if charMgr:getCharTrait(l, "Empathic") then
-        say(cname(l) .. " listens to the end with " .. his(l) .. " eyes closed, and does not speak for a while.")
+        say(cname(l) .. " listens to the end with " .. their(l) .. " eyes closed, and does not speak for a while.")
     elseif charMgr:getCharTrait(l, "Confident") then
         say(cname(l) .. ": \"Then we go.\"")
     else
         say(cname(l) .. " plays it twice, then switches it off.")
+    end
+    -- The mayor who filled the Duvi's berths answers for the ones who stayed behind.
+    local r = named("Rorov Udori")
+    if r >= 0 then
+        say(cname(r) .. " leans to the relay's microphone, the way a mayor closes a meeting: \"This is the Duvi, for "
+            .. "Salt Harbour and for everyone who could not come. We heard you. We are going on.\"")
     end
     blank()
     say("The station's power is failing. The relay can give the Duvi one thing before it fails.")
@@ -45,13 +51,17 @@ return run(function()
             if ENDED then return end
         end
     elseif a == 2 then
-        fuel(msnMgr:getDiffScale(10, 10, 8))
+        fuel(msnMgr:getDiffScale(16, 16, 20))
         give("relay_silenced")
         say("The beacon dies mid-word. The green screen goes dark.")
-        if charMgr:getCharTrait(l, "Empathic") then
-            say(cname(l) .. ": \"Someone might have.\"")
-        else
-            say(cname(l) .. ": \"No one is left to hear it.\"")
+        say(cname(l) .. ": \"No one is left to hear it.\"")
+        -- An Empathic member other than the one who spoke answers it.
+        local answer = -1
+        each(function(n)
+            if answer < 0 and n ~= l and charMgr:getCharTrait(n, "Empathic") then answer = n end
+        end)
+        if answer >= 0 then
+            say(cname(answer) .. ": \"Someone might have.\"")
         end
     else
         give("relay_kept")

@@ -6,12 +6,13 @@ return run(function()
         .. "a field of crevasses, blue and bottomless.")
     sys("SCAN", "No heat signatures. The distress beacon runs on its last cell.")
     say("How do you cross?")
-    local a = ask({ "Cross the crevasses on foot", "Fly the shuttle low over the field" })
+    local a = ask({ "Cross the crevasses on foot",
+                    { text = "Fly the shuttle low over the field (needs 3 fuel)", locked = ship:getFuel() < 3 } })
     if a == 1 then
         local m = med()
         if check(m, "physical", 8, { "Tough", "Athlete", "Strong" }, { "Weak", "Reckless" }) then
             say(cname(m) .. " picks the way from ridge to ridge, and the farwatch follows in "
-                .. his(m) .. " steps.")
+                .. their(m) .. " steps.")
         else
             -- Someone behind the medic slips; alone, the medic does.
             local x = m
@@ -41,8 +42,8 @@ return run(function()
             if check(e, "mental", 9, { "Scientist", "Mechanic", "Observant" }, { "Distracted" }) then
                 give("ostrel_blackbox")
                 gift(e, "ostrel_blackbox_chip")
-                say(cname(e) .. " brings the recorder back to life long enough to read it. The Ostrel's "
-                    .. "telescopes saw Drake 77 a fraction of a degree from where Dovir charted it, \"as if "
+                say(cname(e) .. " brings the recorder back to life long enough to read it.")
+                say("The Ostrel's telescopes saw Drake 77 a fraction of a degree from where Dovir charted it, \"as if "
                     .. "the light had been bent on the way\", and not the world the charter promised.")
                 say("Its mind gave up on Drake 77 and turned for the nearest candidate: this moon. It went "
                     .. "down on the ice.")
@@ -50,7 +51,7 @@ return run(function()
                 say("The recorder's memory shatters in the cold as " .. cname(e) .. " lifts it free.")
             end
         elseif b == 2 then
-            local meals = 2 * M()
+            local meals = 3 * M()
             if withTrait("Farmer") >= 0 then
                 meals = meals + M()
                 say(cname(withTrait("Farmer")) .. " knows which sealed crates kept.")
@@ -58,20 +59,25 @@ return run(function()
             food(meals)
             local g = withTrait("Gluttonous")
             if g >= 0 then
-                say(cname(g) .. " eats a frozen ration on the spot, a hundred years past its date.")
+                say(cname(g) .. " eats a frozen ration on the spot, fifty years past its date.")
             end
         else
             local l = lead()
             giftAll("ostrel_crew_tag")
+            local sefa = named("Sefa Marrow")
+            if sefa >= 0 then
+                say(cname(sefa) .. " goes from couch to couch and reads each tag aloud, the way she once answered "
+                    .. "calls: one at a time, all the way through.")
+            end
             if check(l, "social", 7, { "Empathic", "Counselor", "Polite" }, {}) then
                 say(cname(l) .. " speaks over the ice: \"You came first, and you came farthest. We will "
                     .. "finish the road.\"")
             else
-                say("The farwatch takes the crew's tags and closes the hatch on them. Nobody finds the words.")
+                say("The farwatch takes the crew's tags and closes the hatch on them. The words do not come.")
             end
         end
         if round == 1 then
-            say("The moon's night is coming. Time for one more task.")
+            say("The light on the ice is going. Time for one more task.")
             b = askAgain()
         end
     end

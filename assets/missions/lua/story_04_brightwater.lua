@@ -10,6 +10,11 @@ return run(function()
         say("The last pages match the depot's log: the ones who left took the best seed and every "
             .. "working pump. The ones who stayed wrote that they did not blame them.")
     end
+    local z = named("Zadodav Orer")
+    if z >= 0 then
+        say(cname(z) .. " leans on her frame at the field's edge: \"Rust. It came on the wind, and no one burned the "
+            .. "first field. I would have.\"")
+    end
     say("The grain that escaped the rust could feed the crew, if it is clean.")
     local a = ask({ "Harvest it", "Touch nothing" })
     if a == 1 then
@@ -24,7 +29,7 @@ return run(function()
             clean = check(harvester, "mental", 8, { "Cautious", "Observant" }, { "Gluttonous" })
         end
         if clean then
-            food(2 * M())
+            food(3 * M())
             gift(harvester, "brightwater_grain")
         else
             say("The rust comes aboard with the grain and spreads through the hold.")

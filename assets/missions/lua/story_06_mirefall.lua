@@ -22,7 +22,7 @@ local function harvestAnyway()
         if ENDED or not charMgr:crewIsAlive(t) then return end
     end
     say(cname(t) .. " is sick for a day, and then hungry. The fruit is food.")
-    food(2 * M())
+    food(3 * M())
 end
 
 return run(function()
@@ -31,11 +31,16 @@ return run(function()
         .. "in and out with the wind.")
     local x = withTrait("Xenophobic")
     if x >= 0 then
-        say(cname(x) .. " refuses to take off " .. his(x) .. " helmet.")
+        say(cname(x) .. " refuses to take off " .. their(x) .. " helmet.")
     end
     local o = withTrait("Observant")
     if o >= 0 then
         say(cname(o) .. " counts twelve kinds of frond before the shuttle's ramp is down.")
+    end
+    local mira = named("Mira Solvei")
+    if mira >= 0 then
+        say(cname(mira) .. " keeps one hand on the ramp's rail: \"Everything here is breathing, and I cannot name "
+            .. "one thing of it.\"")
     end
     sys("SCAN", "Oxygen 24 percent. Surface water rich in nitrates. No toxins the Duvi knows, which proves nothing.")
     say("The farwatch's boots sink to the ankle. Small things scatter from every footstep.")
@@ -48,7 +53,7 @@ return run(function()
         local e = eng()
         if check(e, "mental", 8, { "Scientist", "Observant" }, { "Distracted" }) then
             say(cname(e) .. " finds nitrogen-fixing microbes in the mud: life that could make dead soil live.")
-            food(3 * M())
+            food(4 * M())
             give("mirefall_culture")
         else
             say(cname(e) .. "'s assay comes back inconclusive.")
@@ -57,14 +62,17 @@ return run(function()
         end
     elseif a == 2 then
         say(cname(farmer) .. " walks the mire's edge, breaks a pod open and smells it. \"This one. Not that.\"")
-        food(2 * M())
+        if pname(farmer) == "Zadodav Orer" then
+            say(cname(farmer) .. ": \"Twenty years on a roof, and I never smelled soil as good as this mud.\"")
+        end
+        food(4 * M())
         give("mirefall_culture")
     else
         samplesOnly()
     end
     head("-- DUSK --")
     say("At dusk the mire breathes out, and the pods light up like lanterns.")
-    say("For a while nobody in the farwatch says anything. Nobody from Earth has seen this before.")
+    say("For a while the farwatch stands in the mud and says nothing at all.")
     local n = withTrait("Observant")
     if n < 0 then n = anyone() end
     gift(n, "mire_lantern")

@@ -4,11 +4,13 @@ return run(function()
     say("A long ship hangs in the dark, scorched black along one side. The neutron star's pulse "
         .. "flickers on every screen of the Duvi, steady as a heartbeat.")
     say("The star's pulses sweep the ship.")
-    local a = ask({ "Measure the star before going in", "Go in fast" })
+    local a = ask({ { text = "Measure the star before going in (needs 2 fuel)", locked = ship:getFuel() < 2 },
+                    "Go in fast" })
     if a == 1 then
-        research("neutronstar")
+        say("You hold the shuttle off and count the pulses, one sweep after another, until they read like a clock.")
+        research("neutronstar", 0)
         fuel(-2)
-        say("You wait out the pulses, count them, and bring the shuttle in between two sweeps.")
+        say("Then you bring the shuttle in between two sweeps.")
     else
         local m = med()
         if check(m, "physical", 8, { "Tough", "Athlete" }, { "Weak", "Reckless" }) then
@@ -33,6 +35,10 @@ return run(function()
     local d = named("Darud Zorud")
     if d >= 0 then
         say("Among the voices is Amel's, Darud's brother. " .. cname(d) .. " answers it, though it cannot hear.")
+    elseif has("darud_joined") then
+        -- Darud is aboard the Duvi but not in the farwatch: the voice goes to him.
+        say("Among the voices is a man named Amel, calling for his brother. You patch it through to the Duvi, "
+            .. "where Darud listens to the end and asks you to leave the channel open.")
     elseif has("darud_left") or has("darud_released") then
         say("Among the voices is a man named Amel, calling for a brother who is not there to answer.")
     end
@@ -43,7 +49,7 @@ return run(function()
     if b == 1 then
         give("halcyne_mercy")
         gift(e, "halcyne_last_words")
-        say("HALCYNE: \"Thank you.\" The voices stop one by one, and then the mind is gone.")
+        say("HALCYNE: \"Thank you. Keep flying, Duvi.\" The voices stop one by one, and then the mind is gone.")
     elseif b == 2 then
         if check(e, "mental", 9, { "Mechanic", "Scientist", "Teamworker" }, { "Reckless" }) then
             give("halcyne_core")

@@ -13,8 +13,10 @@ return run(function()
     sys("SENSORS", "Coronal front building. Arrival within the hour.")
     say("The gas giant is a wall of amber cloud. Its moon is small, airless and scarred, and it is the only "
         .. "shelter for a million kilometres.")
-    say("The front will arrive within the hour.")
-    local a = ask({ "Dig in behind the moon and wait it out", "Ride the front with shields forward",
+    say("What do you advise?")
+    local a = ask({ { text = "Dig in behind the moon and wait it out (needs a meal's worth of food)",
+                      locked = ship:getFood() < M() },
+                    "Ride the front with shields forward",
                     "Send someone to the surface to measure the eruption" })
     if a == 1 then
         say("The Duvi tucks in behind the moon and waits while the front roars past.")
@@ -29,7 +31,7 @@ return run(function()
             say(cname(e) .. " sets the shields forward, and the front breaks around the Duvi like water round a prow.")
             storm(5)
             if ENDED then return end
-            research("coronalmassejection")
+            research("coronalmassejection", 1)
         else
             say("The front hits the shields square.")
             storm(30)
@@ -38,11 +40,18 @@ return run(function()
         end
     else
         local m = med()
+        local voriv = named("Voriv Oruzez")
+        if voriv == m then
+            say(cname(m) .. " takes the ridge at a run, as if the moon were one more tower to top.")
+        elseif voriv >= 0 then
+            say(cname(voriv) .. " talks " .. cname(m) .. " up the ridge over the channel, hold by hold.")
+        end
         if check(m, "physical", 10, { "Athlete", "Tough", "Lucky" }, { "Weak", "Reckless" }) then
             say(cname(m) .. " plants the instruments on the ridge and is back aboard before the light arrives.")
-            research("coronalmassejection")
+            research("coronalmassejection", 0)
             gift(m, "flare_glass")
         else
+            say("The flare comes early. " .. cname(m) .. " is still on the ridge when the light arrives.")
             storm(10)
             if ENDED then return end
             injure(m, FLARE_DEATH)

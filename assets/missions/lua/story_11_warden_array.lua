@@ -62,6 +62,11 @@ local function passage()
             say("The ring sees the Duvi.")
             hull(-20)
         else
+            local rizoz = named("Rizoz Azuvav")
+            if rizoz >= 0 then
+                say(cname(rizoz) .. ": \"Let me. It is the one thing I was ever good at, and I would like it to be "
+                    .. "for something.\"")
+            end
             local x = best("physical")
             if check(x, "physical", 10, { "Soldier", "Strong" }, { "Weak" }) then
                 say(cname(x) .. " tears a sentry open, and the ring's sweep stutters.")
@@ -95,10 +100,16 @@ return run(function()
         say("TEODRA: \"You said you may be wrong. I am offering you the chance not to be.\"")
     elseif has("told_teodra_advice") then
         say("TEODRA: \"You advise. I would only advise more firmly.\"")
-    elseif has("teodra_refused") then
+    end
+    if has("teodra_refused") then
         say("TEODRA: \"You refused my gift once. I do not hold it against you.\"")
     end
-    sys("SENSORS", "Two hundred and forty sentries. Every one of them is looking at the Duvi.")
+    sys("SENSORS", "Two hundred and sixty sentries. Every one of them is looking at the Duvi.")
+    local halden = named("Halden Pryce")
+    if halden >= 0 then
+        say("The sentries' lock wakes the implants under " .. cname(halden) .. "'s jaw. \"They want me to fight "
+            .. "them,\" Halden says through his teeth. \"I am not going to.\"")
+    end
     local devav = named("Devav Zeduzo")
     if devav >= 0 then
         say(cname(devav) .. "'s lights go dark with fear.")

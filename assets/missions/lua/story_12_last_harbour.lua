@@ -32,13 +32,16 @@ return run(function()
     hull(20)
     say("Landfall will take every watt the Duvi has. The seed vault draws power too.")
     local opened = has("vault_opened")
+    local vaultFuel = msnMgr:getDiffScale(8, 6, 4)
+    local poor = ship:getFuel() < vaultFuel
     local a = ask({ { text = "Keep the seed vault cold and whole" .. (opened
-                          and " (the vault was opened during the famine)" or ""), locked = opened },
+                          and " (the vault was opened during the famine)"
+                          or (poor and " (needs " .. vaultFuel .. " fuel)" or "")), locked = opened or poor },
                     "Spend the vault's reserve on the shields" })
     if a == 1 then
         give("vault_kept")
         say("The vault stays cold. The tanks pay for it.")
-        fuel(-msnMgr:getDiffScale(8, 6, 4))
+        fuel(-vaultFuel)
     else
         give("vault_spent")
         say("The vault's reserve goes into the shields. Whatever grows on the new world will grow from what "
@@ -48,8 +51,9 @@ return run(function()
 
     head("-- THE LAST NIGHT --")
     each(function(n) say(lastNightLine(n)) end)
-    if has("cannibal") or has("cannibal_fuel") then
-        say("Then a silence that nobody breaks.")
+    -- The famine's worst night is remembered for good, not only until the next harvest.
+    if has("ach_eat_crew") or has("converter_used") or has("cannibal") or has("cannibal_fuel") then
+        say("Then a silence, for the crew who were spent to keep the Duvi going. No one at the table breaks it.")
     end
     if has("storm_scarred") then
         say("Through the dock's window the Duvi's scorched flank catches the light of both worlds.")

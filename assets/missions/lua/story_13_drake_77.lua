@@ -1,10 +1,60 @@
 -- Drake 77: Dovir's world as it really is, and the two ways to make it home (or to fly on).
 local LANDING_DEATH = "<charName> died in the Duvi's last landing, on the edge of the light, within sight of home."
 
+local COUNT = { "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten" }
+
+-- "A", "A and B", "A, B and C".
+local function listed(words)
+    if #words < 2 then return words[1] or "" end
+    return table.concat(words, ", ", 1, #words - 1) .. " and " .. words[#words]
+end
+
+-- Those who died on the landing are named; those lost on the way can only be counted, since
+-- the whole crew still alive came down: the seats the Duvi set out with, and Darud and Devav
+-- if they joined, less everyone who landed.
+local function remembrance()
+    local fallen = {}
+    for n = 0, charMgr:depCrewTotal() - 1 do
+        if not charMgr:crewIsAlive(n) then fallen[#fallen + 1] = cname(n) end
+    end
+    if #fallen > 0 then
+        say(listed(fallen) .. " did not live to walk on the ring. The first graves on Drake 77 face the light.")
+    end
+    local joined = (has("darud_joined") and 1 or 0) + (has("devav_joined") and 1 or 0)
+    local lost = msnMgr:getDiffScale(8, 6, 4) + joined - charMgr:depCrewTotal()
+    local teller = alive() > 1 and "the crew" or cname(best("social"))
+    if lost == 1 then
+        say("One of the Duvi's crew was lost on the way here. At the first fire, " .. teller .. " says the name aloud.")
+    elseif lost > 1 then
+        say((COUNT[lost] or tostring(lost)) .. " of the Duvi's crew were lost on the way here. At the first fire, "
+            .. teller .. " says their names aloud.")
+    end
+end
+
+-- The course set at the cairn: a crew that drilled for this world lands better on it; one that
+-- voted for the other may be divided. Answers what that is worth on the landing.
+local function courseEdge()
+    if has("course_drake") then
+        say("The crew has drilled for this landing since the cairn.")
+        return 2
+    end
+    if not has("course_ellison") or has("ellison_declined") or alive() < 2 then return 0 end
+    local s = best("social")
+    if check(s, "social", 8, { "Politician", "Counselor", "Empathic" }, { "Stubborn" }) then
+        say(cname(s) .. " talks the crew round: one world within reach is worth two on the charts.")
+        return 0
+    end
+    local d = withTrait("Stubborn")
+    if d < 0 or d == s then d = other(s) end
+    say(cname(d) .. ": \"We set course for Ellison 2e.\" " .. cname(d) .. " stays at the Duvi's window while the others "
+        .. "plan the landing, and the plan is the worse for it.")
+    return -2
+end
+
 -- What the Duvi says last, as it answered at the Last Harbour.
-local function closingLine()
+local function closingLine(halcyne)
     if has("halcyne_core") then
-        say("HALCYNE, in the Duvi's drive, lands at last with a crew of its own.")
+        say(halcyne)
     elseif has("halcyne_mercy") then
         say("Somewhere behind you, the Halcyne is quiet at last.")
     elseif has("halcyne_left") then
@@ -19,6 +69,26 @@ local function closingLine()
         say("You are their neighbour now. They knock before they come in.")
     else
         say("You do not know yet what you will be. There is time to find out.")
+    end
+end
+
+-- What the ring is sown with: the seed and soil the voyage carried down.
+local function sowing()
+    local seed = {}
+    if has("orchard_seeds") then seed[#seed + 1] = "the Orchard Vault's seed" end
+    if has("vault_kept") then seed[#seed + 1] = "Earth seed from the Duvi's vault" end
+    local microbes = has("mirefall_culture")
+    if #seed > 0 and microbes then
+        say("Fields spread out from it, sown with " .. listed(seed) .. ", the soil alive with Mirefall's microbes.")
+    elseif #seed > 0 then
+        say("Fields spread out from it, sown with " .. listed(seed) .. ".")
+    elseif microbes then
+        say("Fields spread out from it, the ring's own green turned in with Mirefall's microbes.")
+    else
+        say("The crew clears the ring's own green for the first fields.")
+    end
+    if has("cradle_embryos") then
+        say("In the hall's warmest room, eleven pods from the Caskwright's nursery wait for a colony ready for them.")
     end
 end
 
@@ -40,6 +110,7 @@ return run(function()
     end
     sys("SCAN", "Day side 380 degrees. Night side minus 170. Twilight ring: liquid water, 4 to 19 degrees.")
     say("The crew crowd the shuttle's one window. Nobody asks whether it is beautiful. It is.")
+    local edge = courseEdge()
     local seeds = has("mirefall_culture") or has("orchard_seeds") or has("vault_kept") or has("cradle_embryos")
     local whole = seeds and ship:getHealth() >= 40
     say("Where does the Duvi come to rest?")
@@ -51,7 +122,7 @@ return run(function()
     if a == 1 then
         local b = best("mental")
         -- What the voyage learnt of this world helps the landing: two points for each.
-        local dc = 9
+        local dc = 9 - edge
         if has("drake_truth") then dc = dc - 2 end
         if has("halcyne_core") then dc = dc - 2 end
         if has("dovir_transsolarobject_research_4") then dc = dc - 2 end
@@ -63,21 +134,28 @@ return run(function()
                 injure(anyone(), LANDING_DEATH)
             end
         end
-        say("The hull becomes the first hall on the ring. Fields of Mirefall microbes and Earth seed spread "
-            .. "out from it, and the Duvi's mind moves into the colony's machines.")
+        say("The hull becomes the first hall on the ring, and the Duvi's mind moves into the colony's machines.")
+        sowing()
         giftAll("first_soil")
-        closingLine()
+        remembrance()
+        local s = best("social")
+        say(cname(s) .. ": \"We came for a garden and found a ring. The ring will do. We will bring the garden.\"")
+        closingLine("HALCYNE, in the Duvi's drive, lands at last with a crew of its own.")
         win("end_drake_twilight.png", "victory_drake1")
     elseif a == 2 then
         say("The shuttle takes the crew down. The Duvi parks between the star and the world as a shade and a "
             .. "mirror, trimming the light on the ring. It will never fly again. It talks to them every night.")
         giftAll("keepers_light")
-        closingLine()
+        remembrance()
+        local s = best("social")
+        say(cname(s) .. ", on the first night, points at the one star that does not move: \"That is the Duvi. "
+            .. "Wave. It can see you.\"")
+        closingLine("HALCYNE, in the Duvi's drive, keeps watch with you.")
         win("end_drake_keeper.png", "victory_drake2")
     else
         give("drake_declined")
-        say("The Duvi turns away. Drake 77 will call again whenever the Duvi is back over it; leave within "
-            .. "five seconds of the briefing to fly on.")
+        say("The Duvi turns away. Drake 77 will call again whenever the Duvi is back over it. When the "
+            .. "briefing opens again, choose Leave and fly clear within five seconds.")
         finish(false)
     end
 end)

@@ -132,6 +132,8 @@ TEST_F(MissionScriptThreadTest, StoryWalkRevealsChoosesKillsAndCloses)
     ASSERT_TRUE(pumpUntil([&] { return !crew.kills.empty(); }));
     const std::vector<std::string> atDeath = shownTexts(); // never before its line is shown
     EXPECT_NE(std::find(atDeath.begin(), atDeath.end(), "Ann stumbles."), atDeath.end());
+    // The death comes with the line that tells it.
+    EXPECT_EQ(atDeath.back(), "[LOST] Ann fell in the dark.");
     EXPECT_EQ(crew.kills, std::vector<std::string>{"0:<charName> fell in the dark.:sound"});
 
     ASSERT_TRUE(pumpUntil([&] { return setShown(2); }));
@@ -139,7 +141,8 @@ TEST_F(MissionScriptThreadTest, StoryWalkRevealsChoosesKillsAndCloses)
     ASSERT_TRUE(pumpUntil([&] { return !manager.deployed.load(); }));
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{
                                 "First line.", "Second line.", "You chose 3.", "Then 1.", "Ann stumbles.",
-                                "After the fall.", "", "Press LEAVE to exit the terminal - Your game has been saved."}));
+                                "[LOST] Ann fell in the dark.", "After the fall.", "",
+                                "Press LEAVE to exit the terminal - Your game has been saved."}));
     EXPECT_TRUE(manager.saveRequested.load());
     EXPECT_TRUE(manager.leave());
     ASSERT_TRUE(pumpUntil([&] { return host.scriptEnded(); }));
