@@ -358,7 +358,7 @@ local RESEARCH = {
     transsolarobject = {
         { id = "dovir_transsolarobject_research_0", number = 7,
           question = "Is the Wanderer from another sun?",
-          answer = "Yes. Its path is open: it is only passing through, and will not come this way again.",
+          answer = "Yes. Its path is open: it is only passing through.",
           benefit = function() sensors(0.25, "Wanderer tracking") end },
         { id = "dovir_transsolarobject_research_1", number = 8,
           question = "Where has it been?",
