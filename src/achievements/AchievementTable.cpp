@@ -1,5 +1,7 @@
 #include "achievements/AchievementTable.h"
 
+#include <algorithm>
+
 const std::vector<AchievementRow>& achievementTable()
 {
     static const std::vector<AchievementRow> rows = {
@@ -30,6 +32,12 @@ const std::vector<AchievementRow>& achievementTable()
         {"add_darud", "Time, like the sea, unties all knots...", "Add a lost soul to your crew", "", 0},
     };
     return rows;
+}
+
+bool isAchievementId(const std::string& id)
+{
+    const std::vector<AchievementRow>& table = achievementTable();
+    return std::any_of(table.begin(), table.end(), [&](const AchievementRow& row) { return row.id == id; });
 }
 
 const std::vector<std::string>& achievementResearchIds()

@@ -18,6 +18,9 @@ struct AchievementRow {
 
 const std::vector<AchievementRow>& achievementTable();
 
+// Whether a row of the table has this id (exact, case-sensitive).
+bool isAchievementId(const std::string& id);
+
 // Quest items counted for "research_count".
 const std::vector<std::string>& achievementResearchIds();
 

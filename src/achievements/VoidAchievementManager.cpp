@@ -1,11 +1,11 @@
 #include "achievements/VoidAchievementManager.h"
 
+#include "achievements/AchievementTable.h"
 #include "achievements/ProfileStats.h"
+#include "platform/LoggerManager.h"
+#include "platform/LogText.h"
 
-bool VoidAchievementManager::ClearAchievement(std::string)
-{
-    return true;
-}
+#include <utility>
 
 bool VoidAchievementManager::SetStat(std::string, int)
 {
@@ -43,7 +43,11 @@ sf::Vector2u VoidAchievementManager::GetAchievementProgress(std::string)
     return sf::Vector2u(0, 0);
 }
 
-bool VoidAchievementManager::UnlockAchievement(std::string)
+bool VoidAchievementManager::UnlockAchievement(std::string id)
 {
-    return true;
+    if (!isAchievementId(id)) {
+        getStarlog() << "Unknown achievement refused: \"" << Qor::logSafe(id) << "\"" << std::endl;
+        return false;
+    }
+    return AchievementManager::UnlockAchievement(std::move(id));
 }

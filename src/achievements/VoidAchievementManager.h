@@ -2,17 +2,17 @@
 
 #include "achievements/AchievementManager.h"
 
-// The backend that needs no platform service: it keeps no statistics and drops every single
-// unlock or clear request. Progress comes only from the totals the profile reports, and at start
-// it shows as unlocked the entries whose ids the profile lists. The table, the checks and the
-// two bulk operations are the base's.
+// The backend that needs no platform service, and the only one the game has: it keeps no
+// statistics of its own, so progress comes only from the totals the profile reports, and the
+// profile's list of unlocked ids is the one record of what the player has earned. An unlock
+// therefore goes into that list (saved with the profile) and shows at once; at start the entries
+// the list names show as unlocked again. The table, the checks and the bulk operations are the
+// base's.
 class VoidAchievementManager final : public AchievementManager {
 public:
     VoidAchievementManager() = default;
     explicit VoidAchievementManager(AchievementRegistries& registries) : AchievementManager(registries) {}
 
-    // Accepted and dropped: the profile's list and the entries stay as they are.
-    bool ClearAchievement(std::string id) override;
     bool SetStat(std::string name, int value) override;
     // Nothing is stored: answers false and leaves *value alone.
     bool GetStat(std::string name, int* value) override;
@@ -20,6 +20,7 @@ public:
     bool LoadRemoteAchievements() override;
     bool IsAchievementRemotelyUnlocked(std::string id) override;
     sf::Vector2u GetAchievementProgress(std::string id) override;
-    // Accepted and dropped: the profile's list and the entries stay as they are.
+    // An id no entry has is refused (logged, false, the list untouched): nothing could ever show
+    // it, and the saved list would carry it forever. Any other id is recorded as the base does.
     bool UnlockAchievement(std::string id) override;
 };

@@ -346,13 +346,18 @@ void Game::applyWindowModeSetting()
     ResizeWindow();
 }
 
-void Game::start()
+void Game::readProfile()
 {
     applyAchievementFlags(achievements);
-    printLogo();
     runningGameSave->loadProfile();
     achievements.LoadRemoteAchievements();
     savePlayer();
+}
+
+void Game::start()
+{
+    printLogo();
+    readProfile();
     applyWindowModeSetting();
     StateManager::getInstance()->setGameState(Qor::MAIN_MENU, true, false);
     frameLoop.restartClocks();

@@ -60,6 +60,9 @@ public:
 
     // Runs the game until the player quits, then tears it down.
     void start();
+    // What a start does with the profile before the first frame: the command line's achievement
+    // flag, the profile read, the entries it lists shown unlocked, and the profile written back.
+    void readProfile();
 
     // One frame (the frame loop's; exposed so tests can drive frames on an injected clock).
     void gameLoop();
@@ -119,6 +122,7 @@ public:
     MainThreadQueue& getMainThreadQueue() { return mainThreadQueue; }
     FrameLoop& getFrameLoop() { return frameLoop; }
     const CreditsScreen& getCreditsScreen() const { return *creditsScreen; }
+    const AchievementScreen& getAchievementScreen() const { return *achievementScreen; }
     const ScreenTable& getScreenTable() const { return screens; }
     SetupMenu& getSetupMenu() { return *setupMenu; }
 

@@ -14,6 +14,18 @@ const char* const kHowToStart =
     "The game reads its assets from the folder it is started in: start it from its build folder "
     "(cd build && ./farwatch), or with ./scripts/play.sh from the repository.";
 
+// Tells the player what stops the game: standard error and the run log. Answers whether the
+// game may go on.
+bool report(const std::optional<std::string>& problem)
+{
+    if (problem) {
+        std::cerr << *problem << std::endl;
+        getStarlog() << *problem << std::endl;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::vector<std::string> StartupChecks::filesReadAtStartup()
@@ -56,6 +68,27 @@ std::optional<std::string> StartupChecks::displayProblem(const DisplayConnection
            ". The game needs a graphical desktop session; start it from one.";
 }
 
+std::optional<std::string> StartupChecks::userFolderProblem(const Qor::UserFolderLock& lock)
+{
+    if (lock.outcome() != Qor::UserFolderLock::Outcome::HeldElsewhere) {
+        return std::nullopt;
+    }
+    const std::string holder = lock.holder() > 0 ? " (process " + std::to_string(lock.holder()) + ")" : "";
+    return "Cannot start: the game is already running" + holder + " on the user folder " +
+           std::filesystem::path(lock.path()).parent_path().string() +
+           ". Only one copy can run at a time: switch to the running one, or close it first.";
+}
+
+bool StartupChecks::userFolderFree(const Qor::UserFolderLock& lock)
+{
+    if (lock.outcome() == Qor::UserFolderLock::Outcome::Unavailable) {
+        getStarlog() << "Warning: could not lock the user folder (" << lock.path() << ": " << lock.reason()
+                     << "); a second copy of the game would not be stopped" << std::endl;
+        return true;
+    }
+    return report(userFolderProblem(lock));
+}
+
 bool StartupChecks::passed(const std::string& assetFolder, DisplayConnection& display)
 {
     std::optional<std::string> problem = assetFolderProblem(assetFolder);
@@ -63,10 +96,5 @@ bool StartupChecks::passed(const std::string& assetFolder, DisplayConnection& di
         display = DisplayConnection::open();
         problem = displayProblem(display);
     }
-    if (problem) {
-        std::cerr << *problem << std::endl;
-        getStarlog() << *problem << std::endl;
-        return false;
-    }
-    return true;
+    return report(problem);
 }

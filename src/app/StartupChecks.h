@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DisplayConnection.h"
+#include "platform/UserFolderLock.h"
 
 #include <optional>
 #include <string>
@@ -21,6 +22,15 @@ public:
     // What the player is told when `display` (connected to the display that DISPLAY names) is
     // not open.
     static std::optional<std::string> displayProblem(const DisplayConnection& display);
+
+    // What the player is told when another copy of the game holds the user folder's lock;
+    // nothing when this copy holds it, or when no lock could be taken at all (the game then goes
+    // on: a folder it cannot lock is one it will mostly fail to write, which its saves report).
+    static std::optional<std::string> userFolderProblem(const Qor::UserFolderLock& lock);
+
+    // The user folder's check: the problem goes to standard error and to the run log, and the
+    // answer is false, when the game must not go on; a lock that could not be taken is logged.
+    static bool userFolderFree(const Qor::UserFolderLock& lock);
 
     // Runs both checks in order; the first problem goes to standard error and to the run log.
     // Answers false when the game must not go on. When the checks pass, `display` holds the

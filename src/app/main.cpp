@@ -8,6 +8,7 @@
 #include "app/StartupSplash.h"
 #include "platform/CommandLine.h"
 #include "platform/Folders.h"
+#include "platform/UserFolderLock.h"
 
 #include <X11/Xlib.h>
 
@@ -18,6 +19,14 @@ int main(int argc, char** argv)
     // Defensive: SFML stays on the main thread, but Xlib must be told before any other X call.
     XInitThreads();
     Qor::useLogFolderForRunLog();
+
+    // Before anything reads or writes the user folder: a second copy on the same folder would
+    // write its voyage and profile over the first one's. Held until the process ends.
+    const Qor::UserFolderLock userFolderLock(Qor::getUserFolder());
+    if (!StartupChecks::userFolderFree(userFolderLock)) {
+        LoggerManager::closeLog();
+        return 1;
+    }
 
     std::cout << "Engine version: " << Qor::engineVersion << std::endl;
     getStarlog() << "Engine version: " << Qor::engineVersion << ".\n";

@@ -63,7 +63,7 @@ public:
     // The start of a run: the roster becomes a copy of the selection, each member with its
     // experience mementos. Empties the landing party.
     void startRunFromSelection();
-    // Deletes the folder of a player's character (never anything else, see OwnCharacterFolder)
+    // Deletes the file of a player's character (never anything else, see OwnCharacterFolder)
     // and reloads the pool; answers whether it went and, if not, why.
     CharacterDeletion deleteCharacterFromDisk(const Character* character);
 

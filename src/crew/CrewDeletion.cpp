@@ -1,5 +1,5 @@
-// Deleting a player's own character: its folder below the mod folder's "characters/", and
-// nothing else.
+// Deleting a player's own character: its file in its folder below the mod folder's
+// "characters/", and nothing else.
 #include "crew/CharacterManager.h"
 #include "crew/OwnCharacterFolder.h"
 
@@ -22,26 +22,19 @@ CharacterDeletion CharacterManager::deleteCharacterFromDisk(const Character* cha
         return result;
     }
     getStarlog() << "Removing character from " << path << std::endl;
-    // The folder is first renamed out of the pool's sight, so that a removal the system refuses
-    // part-way (a folder that cannot be written) never leaves a character with files missing:
-    // when the rename fails nothing was touched, and when the removal fails the folder goes back.
-    const fs::path aside = own.folder.parent_path() / ("." + own.folder.filename().string() + ".deleting");
+    // The character's picture is embedded in its file, so the file is all of it. Its folder may
+    // hold other characters of the same pack and the player's own notes: it stays, unless the
+    // file was the last thing in it (removing a folder fails harmlessly when it is not empty).
     std::error_code error;
-    fs::remove_all(aside, error); // what an interrupted delete may have left
-    fs::rename(own.folder, aside, error);
-    if (!error) {
-        // remove_all removes links themselves, never what they point at.
-        fs::remove_all(aside, error);
-        if (error) {
-            std::error_code ignored;
-            fs::rename(aside, own.folder, ignored);
-        }
+    if (!fs::remove(own.file, error) && !error) {
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
     }
     if (error) {
-        getStarlog() << "Error removing character folder " << own.folder.string() << " of " << path << ": "
-                     << error.message() << std::endl;
-        result.reason = "its folder " + own.folder.string() + " could not be removed (" + error.message() + ")";
+        getStarlog() << "Error removing character file " << own.file.string() << ": " << error.message() << std::endl;
+        result.reason = "its file " + own.file.string() + " could not be removed (" + error.message() + ")";
     } else {
+        std::error_code notEmpty;
+        fs::remove(own.folder, notEmpty);
         result.deleted = true;
     }
     loadCharactersFromDisk();

@@ -55,5 +55,6 @@ OwnCharacterFolder findOwnCharacterFolder(const std::string& modFolder, const st
     }
     OwnCharacterFolder result;
     result.folder = real;
+    result.file = real / file.filename();
     return result;
 }

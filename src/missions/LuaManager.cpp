@@ -275,10 +275,7 @@ std::vector<int> LuaManager::aliveCrewLeft()
 
 void LuaManager::unlockAchievement(const std::string& id)
 {
-    const std::vector<AchievementRow>& table = achievementTable();
-    const bool known =
-        std::any_of(table.begin(), table.end(), [&](const AchievementRow& row) { return row.id == id; });
-    if (!known) {
+    if (!isAchievementId(id)) {
         getStarlog() << "Unknown achievement refused: \"" << Qor::logSafe(id) << "\"" << std::endl;
         return;
     }

@@ -10,6 +10,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <set>
 #include <system_error>
 #include <unistd.h>
 
@@ -51,15 +54,50 @@ std::string describeError(int error)
     return std::strerror(error);
 }
 
+// The names of the temporary files this process is writing right now (a background save and a
+// foreground one may run at once): the only files of its own number that are not stale. Names
+// are unique within the process (its counter), so the name alone tells them apart.
+std::mutex inFlightMutex;
+std::set<std::string>& inFlight()
+{
+    static std::set<std::string> names;
+    return names;
+}
+
+void markInFlight(const std::string& temporaryPath, bool writing)
+{
+    const std::string name = std::filesystem::path(temporaryPath).filename().string();
+    std::lock_guard<std::mutex> lock(inFlightMutex);
+    if (writing) {
+        inFlight().insert(name);
+    } else {
+        inFlight().erase(name);
+    }
+}
+
+bool isInFlight(const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(inFlightMutex);
+    return inFlight().count(name) != 0;
+}
+
 // Opens a fresh temporary file next to `path`; answers the descriptor (or -1, errno set) and
 // its name. O_EXCL keeps two writers of the same file from sharing one temporary file.
 int openTemporaryFile(const std::string& path, std::string& temporaryPath)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporaryPath = path + kTemporaryMarker + std::to_string(getpid()) + "-" + std::to_string(temporaryCounter++);
+        // Marked before it exists, so a clean-up in another thread never takes it for stale.
+        markInFlight(temporaryPath, true);
         const int fd = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
+        if (fd >= 0) {
             return fd;
+        }
+        const int error = errno;
+        markInFlight(temporaryPath, false);
+        errno = error;
+        if (error != EEXIST) {
+            return -1;
         }
     }
     errno = EEXIST;
@@ -84,9 +122,35 @@ long temporaryFileOwner(const std::string& name, const std::string& targetName)
     return std::stol(rest.substr(0, dash));
 }
 
-bool processIsAlive(long pid)
+std::string programOf(const std::string& process)
 {
-    return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/" + process + "/exe", error);
+    return error ? std::string() : program.string();
+}
+
+// Whether process `pid` may be a copy of this game writing now. A process that is gone, or has
+// died and waits to be reaped (a zombie writes nothing), is not; nor is a live process of another
+// program that was given the same number after the writer was killed. A process whose program
+// cannot be read (another user's) is taken as a writer.
+bool mayBeWriting(long pid)
+{
+    if (pid <= 0 || (kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)) {
+        return false;
+    }
+    const std::string process = std::to_string(pid);
+    std::ifstream stat("/proc/" + process + "/stat");
+    std::string line;
+    if (std::getline(stat, line)) {
+        // "pid (name) state ...": the name may hold spaces and parentheses, the state follows the last ")".
+        const std::size_t close = line.rfind(')');
+        if (close != std::string::npos && close + 2 < line.size() &&
+            (line[close + 2] == 'Z' || line[close + 2] == 'X')) {
+            return false;
+        }
+    }
+    const std::string theirs = programOf(process);
+    return theirs.empty() || theirs == programOf("self");
 }
 
 bool writeAll(int fd, const std::string& bytes)
@@ -139,10 +203,14 @@ void removeStaleTemporaryFiles(const std::string& path)
         }
         std::error_code ignored;
         const bool regular = it->symlink_status(ignored).type() == fs::file_type::regular;
-        // This process's own files are being written right now, unless they are older than any
-        // write takes (then an earlier process had the same number).
-        const bool ownerGone = owner != static_cast<long>(getpid()) && !processIsAlive(owner);
-        if (regular && (ownerGone || it->last_write_time(ignored) < anHourAgo)) {
+        // A file of this process's own number is stale unless this process is writing it now (an
+        // earlier process had the same number: in a fresh process namespace the game gets the
+        // same one each time). Another number's file is stale once no copy of the game runs
+        // under it, or when it is older than any write takes.
+        const bool stale = owner == static_cast<long>(getpid())
+                               ? !isInFlight(it->path().filename().string())
+                               : !mayBeWriting(owner) || it->last_write_time(ignored) < anHourAgo;
+        if (regular && stale) {
             fs::remove(it->path(), ignored);
         }
     }
@@ -153,6 +221,16 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes)
     removeStaleTemporaryFiles(path);
     std::string temporaryPath;
     const int fd = openTemporaryFile(path, temporaryPath);
+    // However the write ends, the temporary file has been renamed or removed by then.
+    struct Unmark {
+        const std::string* written;
+        ~Unmark()
+        {
+            if (written != nullptr) {
+                markInFlight(*written, false);
+            }
+        }
+    } const unmark{fd >= 0 ? &temporaryPath : nullptr};
     if (fd < 0) {
         getStarlog() << "Unable to write " << path << ": could not create a temporary file: "
                      << describeError(errno) << std::endl;

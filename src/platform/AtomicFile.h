@@ -27,10 +27,11 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes, File
 using FolderSync = std::function<int(int folderDescriptor)>;
 void setFolderSync(FolderSync sync);
 
-// Removes the temporary files that writes of `path` left behind when their process died
-// ("<path>.tmp-<pid>-<n>" of a process that is gone, or older than an hour, when its number
-// may have been reused). writeFileAtomically does this before each write; a reader may call it
-// at start-up. Files of other names are never touched.
+// Removes the temporary files that writes of `path` left behind when their process died: files
+// named exactly "<path>.tmp-<pid>-<n>" whose process is gone, is a zombie or runs another program
+// (its number was given again), or is this process but not writing that file now (an earlier
+// process had the same number), or that are older than an hour. writeFileAtomically does this
+// before each write; a reader may call it at start-up. Files of other names are never touched.
 void removeStaleTemporaryFiles(const std::string& path);
 
 // Renames a damaged file out of the way before anything overwrites it: to

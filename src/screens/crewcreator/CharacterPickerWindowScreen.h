@@ -11,7 +11,7 @@ class CrewCreatorScreen;
 
 // The popup that opens each time the crew creator is entered: every character that is not
 // secret, 16 cards to a page, and the commands New (a random character), Edit and Copy (of the
-// selected card), Delete (a character the player made; its folder goes, without a question;
+// selected card), Delete (a character the player made; its file goes, without a question;
 // offered only while such a character is selected, and a delete that fails says why)
 // and Leave (back to the title menu). New, Edit and Copy hand their choice to the editor and
 // close the popup.

@@ -31,7 +31,7 @@ public:
     // What a copy or an edit takes from the character, and the file it was read from.
     virtual TemplateCharacter templateOf(int card) const = 0;
     virtual std::string fileOf(int card) const = 0;
-    // Removes the character's own folder from disk and reads the pool again; says whether it
+    // Removes the character's own file from disk and reads the pool again; says whether it
     // went, or why not.
     virtual CharacterDeletion deleteCharacter(int card) = 0;
 };

@@ -1,5 +1,5 @@
-// The platform-free backend: single requests are accepted and dropped, nothing is stored, and at
-// start the entries the profile lists show as unlocked.
+// The platform-free backend: unlocks and clears change the profile's list and the entries, no
+// statistic is stored, and at start the entries the profile lists show as unlocked.
 #include "support/AchievementFakes.h"
 #include "support/LogCapture.h"
 
@@ -8,24 +8,71 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using VoidBackend = AchievementBackendFixture<VoidAchievementManager>;
 
-TEST_F(VoidBackend, SingleUnlockAndClearRequestsChangeNothing)
+// The profile's list is the only record this backend has: what it is asked to unlock goes there
+// once and shows at once, a clear takes it out again, and an id of no entry is refused.
+TEST_F(VoidBackend, UnlockAndClearRequestsChangeTheListAndTheEntries)
 {
-    profile.ids = {"eat_crew"};
-    entry("eat_crew").unlockAchievement();
-    LogCapture log;
+    struct Case {
+        const char* name;
+        std::vector<std::string> listed;
+        std::vector<std::pair<bool, std::string>> requests; // true: unlock, false: clear
+        std::vector<std::string> listAfter;
+        std::vector<std::string> unlockedAfter;
+        std::vector<bool> answers;
+    };
+    const std::vector<Case> cases = {
+        {"an ending", {}, {{true, "victory_drake1"}}, {"victory_drake1"}, {"victory_drake1"}, {true}},
+        {"asked twice, listed once",
+         {"eat_crew"},
+         {{true, "add_alien"}, {true, "add_alien"}},
+         {"eat_crew", "add_alien"},
+         {"add_alien", "eat_crew"},
+         {true, true}},
+        {"no such entry", {}, {{true, "not_an_achievement"}, {true, "ADD_ALIEN"}}, {}, {}, {false, false}},
+        {"cleared",
+         {"eat_crew", "add_alien"},
+         {{false, "eat_crew"}},
+         {"add_alien"},
+         {"add_alien"},
+         {true}},
+        {"unlocked then cleared", {}, {{true, "party_wipe"}, {false, "party_wipe"}}, {}, {}, {true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend.clearAll();
+        profile.ids = c.listed;
+        backend.LoadRemoteAchievements();
+        std::vector<bool> answers;
+        for (const auto& [unlock, id] : c.requests) {
+            answers.push_back(unlock ? backend.UnlockAchievement(id) : backend.ClearAchievement(id));
+        }
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_EQ(profile.ids, c.listAfter);
+        std::vector<std::string> unlocked;
+        for (const Achievement& each : backend.achievements) {
+            if (each.unlocked) {
+                unlocked.push_back(each.id);
+            }
+        }
+        EXPECT_EQ(unlocked, c.unlockedAfter);
+    }
+}
 
-    EXPECT_TRUE(backend.UnlockAchievement("add_alien"));
-    EXPECT_TRUE(backend.ClearAchievement("eat_crew"));
-    EXPECT_FALSE(entry("add_alien").unlocked);
-    EXPECT_TRUE(entry("eat_crew").unlocked);
-    EXPECT_EQ(profile.ids, std::vector<std::string>{"eat_crew"});
-    EXPECT_TRUE(log.lines().empty());
+TEST_F(VoidBackend, ARefusedIdIsLoggedAsRefusedNotAsUnlocked)
+{
+    LogCapture log;
+    EXPECT_FALSE(backend.UnlockAchievement("ending_test"));
+    EXPECT_TRUE(backend.UnlockAchievement("add_darud"));
+    EXPECT_EQ(log.count("Unknown achievement refused: \"ending_test\""), 1);
+    EXPECT_EQ(log.count("Unlocked Achievement: ending_test"), 0);
+    EXPECT_EQ(log.count("Unlocked Achievement: add_darud"), 1);
 }
 
 TEST_F(VoidBackend, StoresNoStatistics)
@@ -44,8 +91,10 @@ TEST_F(VoidBackend, ChecksStillDriveTheStatisticEntries)
     backend.checkJumps(50);
     backend.checkUnlockedResearch({"dovir_blackhole_research_0"});
     EXPECT_TRUE(entry("space_jumper").unlocked);
-    EXPECT_FALSE(entry("researcher1").unlocked) << "its unlock request is dropped";
-    EXPECT_TRUE(profile.ids.empty());
+    EXPECT_TRUE(entry("researcher1").unlocked) << "its unlock request is kept";
+    EXPECT_EQ(profile.ids, std::vector<std::string>{"researcher1"});
+    backend.checkJumps(49);
+    EXPECT_FALSE(entry("space_jumper").unlocked) << "a statistic entry follows its total";
 }
 
 TEST_F(VoidBackend, RestoresTheEntriesTheProfileLists)

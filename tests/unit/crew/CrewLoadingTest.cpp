@@ -164,30 +164,42 @@ TEST(CrewLoading, Palette)
     Qor::setCrewPalette({});
 }
 
-TEST(CrewDeletion, RemovesOnlyTheCharactersOwnFolder)
+// A folder below "characters/" is a pack: every character file in it is loaded, and the player
+// may keep other files there. Deleting one character takes its file only.
+TEST(CrewDeletion, RemovesOnlyTheCharactersOwnFileFromItsPack)
 {
     CrewWorld world;
     LogCapture log;
     world.asset("char/a.json", characterJson("Ada"));
-    const std::string mine = world.modCharacter("mine/mine.json", characterJson("Mine"));
-    world.modCharacter("mine/portrait.png", "picture");
-    world.modCharacter("other/other.json", characterJson("Other"));
+    const std::string mine = world.modCharacter("pack/mine.json", characterJson("Mine"));
+    const std::string sibling = world.modCharacter("pack/sibling.json", characterJson("Sibling"));
+    const std::string notes = world.modCharacter("pack/notes.txt", "who is who");
+    const std::string alone = world.modCharacter("alone/alone.json", characterJson("Alone"));
     const fs::path outside = world.root() / "precious";
     fs::create_directories(outside);
     std::ofstream(outside / "keep.txt") << "keep";
-    fs::create_directory_symlink(outside, world.modCharactersFolder() / "mine" / "link");
+    fs::create_directory_symlink(outside, world.modCharactersFolder() / "pack" / "link");
 
     CharacterManager manager;
-    ASSERT_EQ(manager.characterPool.size(), 3u);
-    Character target = manager.characterPool[1];
+    ASSERT_EQ(poolNames(manager), (std::vector<std::string>{"Ada", "Alone", "Mine", "Sibling"}));
+    Character target = manager.characterPool[2];
     ASSERT_EQ(target.filePath, mine);
     const CharacterDeletion outcome = manager.deleteCharacterFromDisk(&target);
     EXPECT_TRUE(outcome.deleted) << outcome.reason;
-    EXPECT_FALSE(fs::exists(world.modCharactersFolder() / "mine"));
-    EXPECT_TRUE(fs::exists(world.modCharactersFolder() / "other/other.json"));
+    EXPECT_FALSE(fs::exists(mine));
+    EXPECT_TRUE(fs::exists(sibling));
+    EXPECT_TRUE(fs::exists(notes));
+    EXPECT_TRUE(fs::is_symlink(world.modCharactersFolder() / "pack" / "link"));
     EXPECT_TRUE(fs::exists(outside / "keep.txt"));
-    EXPECT_EQ(poolNames(manager), (std::vector<std::string>{"Ada", "Other"}));
+    EXPECT_EQ(poolNames(manager), (std::vector<std::string>{"Ada", "Alone", "Sibling"}));
     EXPECT_EQ(log.count("Removing character from " + mine), 1);
+
+    // A character alone in its folder leaves no empty folder behind.
+    Character lone = manager.characterPool[1];
+    ASSERT_EQ(lone.filePath, alone);
+    EXPECT_TRUE(manager.deleteCharacterFromDisk(&lone).deleted);
+    EXPECT_FALSE(fs::exists(world.modCharactersFolder() / "alone"));
+    EXPECT_EQ(poolNames(manager), (std::vector<std::string>{"Ada", "Sibling"}));
 }
 
 TEST(CrewDeletion, RemovesTheFolderWhenTheHomeIsBehindALinkOrThePathHoldsDotDot)
@@ -257,7 +269,7 @@ std::string inUnprivilegedChild(const fs::path& tree, const std::function<std::s
 
 } // namespace
 
-TEST(CrewDeletion, AFolderThatCannotBeRemovedIsKeptWholeAndTheReasonIsAnswered)
+TEST(CrewDeletion, AFileThatCannotBeRemovedIsKeptAndTheReasonIsAnswered)
 {
     CrewWorld world;
     const std::string mine = world.modCharacter("mine/mine.json", characterJson("Mine"));
@@ -265,14 +277,15 @@ TEST(CrewDeletion, AFolderThatCannotBeRemovedIsKeptWholeAndTheReasonIsAnswered)
     CharacterManager manager;
     ASSERT_EQ(manager.characterPool.size(), 1u);
     const Character target = manager.characterPool[0];
-    // The characters folder cannot be written: the character's folder cannot go.
-    fs::permissions(world.modCharactersFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+    // The character's folder cannot be written: its file cannot go.
+    const fs::path folder = fs::path(mine).parent_path();
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
 
     const std::string answer = inUnprivilegedChild(world.root(), [&] {
         const CharacterDeletion outcome = manager.deleteCharacterFromDisk(&target);
         return std::string(outcome.deleted ? "deleted" : "kept") + "|" + outcome.reason;
     });
-    fs::permissions(world.modCharactersFolder(), fs::perms::owner_all);
+    fs::permissions(folder, fs::perms::owner_all);
 
     EXPECT_EQ(answer.rfind("kept|", 0), 0u) << answer;
     EXPECT_NE(answer.find("Permission denied"), std::string::npos) << answer;

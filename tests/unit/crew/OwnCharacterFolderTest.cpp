@@ -57,6 +57,7 @@ TEST(OwnCharacterFolder, OnlyACharactersOwnFolderDirectlyInsideTheModCharactersF
         const OwnCharacterFolder own = findOwnCharacterFolder(mods, c.file);
         EXPECT_EQ(own.allowed(), c.allowed) << c.file << ": " << own.refusal;
         EXPECT_EQ(own.folder, c.allowed ? adasFolder : fs::path()) << c.file;
+        EXPECT_EQ(own.file, c.allowed ? adasFolder / "Ada_Orr.json" : fs::path()) << c.file;
         EXPECT_EQ(own.refusal.empty(), c.allowed) << c.file << ": a refusal says why";
     }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -193,38 +195,119 @@ pid_t deadProcessId()
     return child;
 }
 
-TEST(WriteFileAtomically, RemovesTheTemporaryFilesOfDeadWritersOfThatFileOnly)
+// A child of this test program that lives until the pipe's write end closes (a copy of the same
+// program, as another game writing would be), or that has ended and was not reaped (a zombie).
+class ChildProcess {
+public:
+    enum class Kind { Running, Zombie };
+
+    explicit ChildProcess(Kind kind)
+    {
+        int channel[2];
+        if (pipe(channel) != 0) {
+            ADD_FAILURE() << "no pipe";
+            return;
+        }
+        pid = fork();
+        if (pid == 0) {
+            close(channel[1]);
+            char byte;
+            if (kind == Kind::Running) {
+                while (read(channel[0], &byte, 1) < 0 && errno == EINTR) {
+                }
+            }
+            _exit(0);
+        }
+        close(channel[0]);
+        release = channel[1];
+        if (kind == Kind::Zombie) {
+            // Dead once its state reads "Z"; not reaped until this object goes.
+            siginfo_t info{};
+            waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);
+        }
+    }
+    ~ChildProcess()
+    {
+        close(release);
+        waitpid(pid, nullptr, 0);
+    }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    std::string id() const { return std::to_string(pid); }
+
+private:
+    pid_t pid = -1;
+    int release = -1;
+};
+
+// The writer removes what killed writes of the same file left, and nothing else: only names of
+// its own exact pattern for that target, and only when no copy of the game is writing them.
+TEST(WriteFileAtomically, RemovesTheStaleTemporaryFilesOfThatFileOnly)
 {
     TempFolder folder;
+    const ChildProcess running(ChildProcess::Kind::Running);
+    const ChildProcess zombie(ChildProcess::Kind::Zombie);
     const std::string dead = std::to_string(deadProcessId());
-    const std::string alive = std::to_string(getppid());
     const std::string self = std::to_string(getpid());
+    const std::string otherProgram = std::to_string(getppid()); // ctest or a shell, not this program
     const std::set<std::string> kept = {
-        "options.json.tmp-" + alive + "-3",       // another game writing right now
-        "options.json.tmp-" + self + "-900",      // this process's own
-        "playerSave.json.tmp-" + dead + "-1",     // another file's
-        "options.json.tmp-" + dead,               // not of our naming
+        "options.json.tmp-" + running.id() + "-3", // another copy writing right now
+        "playerSave.json.tmp-" + dead + "-1",      // another file's
+        "playerSave.json.tmp-" + self + "-2",
+        "options.json.tmp-" + dead,                // not of the writer's naming
         "options.json.tmp-x" + dead + "-1",
         "options.json.tmp-" + dead + "-1.keep",
+        "xoptions.json.tmp-" + dead + "-1",
         "options.json.bad-1700000000",
+        "notes.txt",
     };
     for (const std::string& name : kept) {
         folder.write(name, "kept");
     }
-    folder.write("options.json.tmp-" + dead + "-0", "{\"Options\": {\"Mu");
-    folder.write("options.json.tmp-" + dead + "-17", std::string(1024, 'x'));
-    const fs::path old = folder.write("options.json.tmp-" + alive + "-4", "older than any write takes");
+    const std::set<std::string> stale = {
+        "options.json.tmp-" + dead + "-0",         // a killed writer
+        "options.json.tmp-" + dead + "-17",
+        "options.json.tmp-" + zombie.id() + "-2",  // a writer killed and not yet reaped
+        "options.json.tmp-" + otherProgram + "-5", // its number now belongs to another program
+        "options.json.tmp-" + self + "-900",       // an earlier process that had this number
+    };
+    for (const std::string& name : stale) {
+        folder.write(name, "{\"Options\": {\"Mu");
+    }
+    const fs::path old = folder.write("options.json.tmp-" + running.id() + "-4", "older than any write takes");
     fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(2));
 
     ASSERT_TRUE(Qor::writeFileAtomically((folder.path() / "options.json").string(), "{}"));
     std::set<std::string> expected = kept;
     expected.insert("options.json");
     EXPECT_EQ(namesIn(folder.path()), expected);
+    EXPECT_EQ(readWholeFile(folder.path() / "options.json"), "{}");
 
     // The same clean-up on its own, as a reader calls it at start-up.
     folder.write("options.json.tmp-" + dead + "-5", "{");
     Qor::removeStaleTemporaryFiles((folder.path() / "options.json").string());
     EXPECT_EQ(namesIn(folder.path()), expected);
+}
+
+// Two threads of one process writing the same file at once each clean up before they write: the
+// other one's temporary file, of this process's own number, is in use and must stay.
+TEST(WriteFileAtomically, ConcurrentWritesOfOneFileNeverTakeEachOthersTemporaryFile)
+{
+    TempFolder folder;
+    const std::string path = (folder.path() / "sessionSave.json").string();
+    std::atomic<int> failed{0};
+    const auto writer = [&](const std::string& text) {
+        for (int i = 0; i < 300; ++i) {
+            failed += Qor::writeFileAtomically(path, text) ? 0 : 1;
+        }
+    };
+    std::thread first(writer, std::string(4096, 'a'));
+    std::thread second(writer, std::string(4096, 'b'));
+    first.join();
+    second.join();
+    EXPECT_EQ(failed.load(), 0);
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"sessionSave.json"});
 }
 
 TEST(MoveAside, RenamesWithTheTimeAndCountsUpWhenTaken)

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -308,6 +309,43 @@ TEST_F(CrewCreatorOverCrewTest, ThePickerShowsTheCrewsCardsAndCopiesEditsAndDele
     EXPECT_FALSE(fs::exists(fs::path(file).parent_path()));
     EXPECT_EQ(findByName(crew->characterPool, kMadeName), nullptr);
     EXPECT_EQ(static_cast<int>(crew->crewRoster.size()), offered - 1);
+}
+
+// Every character file in a folder below "characters/" is loaded, so a folder can be a pack of
+// several, with the player's own files beside them: Delete takes the one character only.
+TEST_F(CrewCreatorOverCrewTest, DeletingOneCharacterOfAPackKeepsTheOtherAndThePlayersNotes)
+{
+    const fs::path pack = fs::path(Qor::getModFolder()) / "characters" / "pack";
+    fs::create_directories(pack);
+    const std::string fixtures = FARWATCH_SOURCE_DIR "/tests/fixtures/crew/";
+    fs::copy_file(fixtures + "mira.json", pack / "mira.json");
+    fs::copy_file(fixtures + "oren.json", pack / "oren.json");
+    std::ofstream(pack / "notes.txt") << "Mira first, Oren second.";
+    crew->loadCharactersFromDisk();
+    state->enter();
+    CharacterPickerWindowScreen* popup = picker();
+    ASSERT_NE(popup, nullptr);
+    const Character* mira = findByName(crew->crewRoster, "Mira Sol");
+    ASSERT_NE(mira, nullptr);
+    ASSERT_NE(findByName(crew->crewRoster, "Oren Tal"), nullptr);
+    const int card = crew->crewRoster.indexOf(mira);
+    while (popup->getPaging().page() < card / 16) {
+        click(centreOf(popup->nextPageButton));
+        clock.advanceMilliseconds(300);
+        step();
+    }
+    click(cardCentre(card));
+    ASSERT_EQ(popup->getSelectedCard(), card);
+    click(centreOf(popup->deleteButton));
+
+    EXPECT_FALSE(fs::exists(pack / "mira.json"));
+    EXPECT_TRUE(fs::exists(pack / "oren.json"));
+    EXPECT_TRUE(fs::exists(pack / "notes.txt"));
+    EXPECT_EQ(findByName(crew->characterPool, "Mira Sol"), nullptr);
+    EXPECT_NE(findByName(crew->characterPool, "Oren Tal"), nullptr);
+    EXPECT_NE(findByName(crew->crewRoster, "Oren Tal"), nullptr) << "the picker still offers the other one";
+    EXPECT_EQ(TextManager::getInstance()->getText(popup->getDeleteProblemTextId()).getString().toAnsiString(), "");
+    frame("crew-creator-picker-pack-after-delete");
 }
 
 TEST_F(CrewCreatorOverCrewTest, LeavingTheEditorAsksForTheTitleMenuOnce)

@@ -20,6 +20,7 @@
 #include "screens/pause/PopupMenu.h"
 #include "screens/settings/OptionsMenu.h"
 #include "support/ButtonPoints.h"
+#include "support/GameFrames.h"
 #include "support/MissionFakes.h"
 #include "support/TempFolder.h"
 #include "voyage/Sector.h"
@@ -113,15 +114,7 @@ protected:
     template <class Condition>
     bool pumpUntil(Condition condition)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < deadline) {
-            frame();
-            if (condition()) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+        return framesUntil([this] { frame(); }, condition);
     }
 
     bool setShown(std::size_t index)
@@ -155,15 +148,7 @@ protected:
         release.type = sf::Event::MouseButtonReleased;
         send(release);
     }
-    void press(sf::Keyboard::Key key)
-    {
-        sf::Event event{};
-        event.type = sf::Event::KeyPressed;
-        event.key.code = key;
-        send(event);
-        event.type = sf::Event::KeyReleased;
-        send(event);
-    }
+    void press(sf::Keyboard::Key key) { pressKey(*game, key); }
     // The middle of an option of a shown set, on the screen as last drawn.
     sf::Vector2f optionPoint(int set, int option)
     {
