@@ -253,7 +253,7 @@ TEST_F(GameMissionTest, AMissionRunsFromItsFirstLineToLeavingAndItsSaveKeepsMiss
     ASSERT_NE(fallen, nullptr);
     EXPECT_EQ(shownTexts(manager()),
               (std::vector<std::string>{"First line.", "Second line.", "You chose 3.", "Then 1.", fallen->name() + " stumbles.",
-                                        "After the fall.", "", "Press LEAVE to exit the terminal - Your game has been saved."}))
+                                        "[LOST] " + fallen->name() + " fell in the dark.", "After the fall.", "", "Press LEAVE to exit the terminal - Your game has been saved."}))
         << "in order";
     EXPECT_TRUE(manager().isLeaveEnabled());
     frame(); // the save waits for the script's end and then runs in the fixed step
