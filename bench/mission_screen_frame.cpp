@@ -1,5 +1,5 @@
-// One mission-screen frame with 200 revealed lines in a 1280 x 720 window: the take-over and
-// reveal of the frame, the layout, and the drawing of the lines in view (lines scrolled out of
+// One mission-screen frame with 200 revealed lines in a 1280 x 720 window: the step of the
+// text (take-over and reveal), the layout, and the drawing of the lines in view (lines scrolled out of
 // the view are not drawn). Needs a display: run under Xvfb. Target: under 2 ms of main-thread
 // CPU per frame.
 #include "missions/MissionCampaign.h"
@@ -65,14 +65,16 @@ void missionScreenFrames(benchmark::State& state, int lineCount)
     manager.settings.missionPrint = false;
     manager.startMission(&mission);
     manager.deploy();
-    manager.setPaused(true);
+    manager.transcript().setPaused(true);
     for (int i = 0; i < lineCount; ++i) {
         manager.addHeader("Line " + std::to_string(i) + " of the report: <c=255,200,40>Ann</c> reads the scanners again.");
     }
     for (int i = 0; i < 3; ++i) {
-        screen.draw(target); // take over and lay out once
+        manager.frame(); // take over
+        screen.draw(target); // and lay out once
     }
     for (auto _ : state) {
+        manager.frame();
         screen.draw(target);
         target.display();
     }

@@ -68,7 +68,7 @@ void BM_ScriptWaitingForAChoice(benchmark::State& state)
         const double scriptCpu =
             (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore) - (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainBefore);
         state.counters["script_cpu_percent"] = 100.0 * scriptCpu / wall;
-        if (manager.visibleChoiceSets().empty() || host.scriptEnded()) {
+        if (manager.transcript().visibleChoiceSets().empty() || host.scriptEnded()) {
             state.SkipWithError("the script was not waiting for a choice");
         }
         std::lock_guard<WorldMutex> lock(world);

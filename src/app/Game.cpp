@@ -506,6 +506,9 @@ void Game::fixedUpdate()
         map->stepUnderPopup();
     }
     if (!overlay.fixedStep(state)) {
+        if (StateScreen* screen = currentScreen()) {
+            screen->stepUnderOverlay();
+        }
         return;
     }
     if (emptyRosterEndsVoyage(state, gameInProgress, CharacterManager::getInstance()->crewRoster.empty())) {

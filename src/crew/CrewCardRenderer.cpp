@@ -277,18 +277,6 @@ void CrewCardRenderer::drawRoleRows(sf::RenderTarget& target, const Character& c
     }
 }
 
-void CrewCardRenderer::drawDetails(sf::RenderTarget& target, Character& card, float x, float y, bool showRoles)
-{
-    drawInfoPanel(target, x, y);
-    drawPortrait(target, card, x, y);
-    drawDetailsTexts(target, card, x, y);
-    drawTraits(target, card, x, y);
-    if (showRoles) {
-        drawExperiencePanel(target, x, y);
-        drawRoleRows(target, card, x, y);
-    }
-}
-
 sf::Texture* CrewCardRenderer::mementoTexture(const std::string& file, const std::string& embedded,
                                               const std::string& bytes)
 {

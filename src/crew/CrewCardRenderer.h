@@ -72,8 +72,6 @@ public:
     void drawTraits(sf::RenderTarget& target, const Character& card, float x, float y);
     // "Leader", "Medic" and "Engineer", each with four experience pips.
     void drawRoleRows(sf::RenderTarget& target, const Character& card, float x, float y);
-    // The whole panel with both backgrounds and the portrait (the role rows when asked).
-    void drawDetails(sf::RenderTarget& target, Character& card, float x, float y, bool showRoles);
 
     // The shown page of mementos and the hovered one's description.
     void drawMementoPage(sf::RenderTarget& target, MementoPages& pages);

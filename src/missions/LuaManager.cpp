@@ -3,15 +3,18 @@
 #include "achievements/AchievementTable.h"
 #include "core/MainThreadQueue.h"
 #include "core/WorldMutex.h"
-#include "missions/WorldLock.h"
 #include "crew/CrewForScripts.h"
+#include "missions/CrewScriptTable.h"
+#include "missions/LuaManagerScriptTable.h"
 #include "missions/MissionAchievements.h"
 #include "missions/MissionManager.h"
+#include "missions/MissionManagerScriptTable.h"
 #include "missions/MissionScriptPath.h"
 #include "missions/ShipForScripts.h"
+#include "missions/ShipScriptTable.h"
+#include "missions/WorldLock.h"
 #include "missions/scripting/ScriptState.h"
 #include "missions/scripting/ScriptThread.h"
-#include "missions/scripting/TextLimits.h"
 #include "platform/Folders.h"
 #include "platform/LogText.h"
 #include "platform/LoggerManager.h"
@@ -99,85 +102,10 @@ bool LuaManager::loadLuaState()
 
 void LuaManager::registerApi(Scripting::ScriptState& state)
 {
-    state.addType<MissionManager>("MissionManager")
-        .method("addMessage", &BaseMissionManager::addLuaMessage, Scripting::maxLineBytes)
-        .method("addHeader", &BaseMissionManager::addHeader, Scripting::maxLineBytes)
-        .method("addQuestItem", &MissionManager::addScriptQuestItem)
-        .method("removeQuestItem", &BaseMissionManager::removeQuestItem)
-        .method("hasQuestItem", &BaseMissionManager::hasQuestItem)
-        .method("buildChoice", &BaseMissionManager::buildChoice)
-        .method("buildLockedChoice", &BaseMissionManager::buildLockedChoice)
-        .method("finalizeChoice", &BaseMissionManager::finalizeChoice)
-        .method("getChoiceResponse", &BaseMissionManager::getChoiceResponse)
-        .method("endMission", &BaseMissionManager::endMission)
-        .method("setEndScreen", &BaseMissionManager::setEndScreen)
-        .method("endGame", &BaseMissionManager::endGame)
-        .method("getDeployStatus", &BaseMissionManager::getDeployStatus)
-        .method("random", &BaseMissionManager::random)
-        .method("getDifficulty", &BaseMissionManager::getDifficulty)
-        .method("getDiffScale", &BaseMissionManager::getDiffScale)
-        .method("rechoice", &BaseMissionManager::rechoice)
-        .method("checkEveryoneLives", &MissionManager::checkFullTeamAchievement)
-        .method("hasLead", &MissionManager::hasLead)
-        .method("hasMed", &MissionManager::hasMed)
-        .method("hasEng", &MissionManager::hasEng)
-        .method("killCrew", &MissionManager::killCrew);
-
-    state.addType<ShipForScripts>("Ship")
-        .method("getHealth", &ShipForScripts::getHealth)
-        .method("getSensors", &ShipForScripts::getSensors)
-        .method("getShields", &ShipForScripts::getShields)
-        .method("getEngineSpeed", &ShipForScripts::getEngineSpeed)
-        .method("getFood", &ShipForScripts::getFood)
-        .method("getFuel", &ShipForScripts::getFuel)
-        .method("getDaysWithoutFood", &ShipForScripts::getDaysWithoutFood)
-        .method("adjustFood", &ShipForScripts::adjustFood)
-        .method("adjustFuel", &ShipForScripts::adjustFuel)
-        .method("adjustHealth", &ShipForScripts::adjustHealth)
-        .method("adjustSensors", &ShipForScripts::adjustSensors)
-        .method("adjustShields", &ShipForScripts::adjustShields)
-        .method("adjustEngineSpeed", &ShipForScripts::adjustEngineSpeed)
-        .method("addMissionMarker", &ShipForScripts::addMissionMarker);
-
-    state.addType<CrewForScripts>("CharacterManager")
-        .method("getCharDetail", &CrewForScripts::getCharDetail)
-        .method("getCharAttr", &CrewForScripts::getCharAttr)
-        .method("getCharName", &CrewForScripts::getCharName)
-        .method("getCharColoredName", &CrewForScripts::getCharColoredName)
-        .method("getRandomCrewByPronoun", &CrewForScripts::getRandomCrewByPronoun)
-        .method("getNominativePronoun", &CrewForScripts::getNominativePronoun)
-        .method("getObliquePronoun", &CrewForScripts::getObliquePronoun)
-        .method("getPossesivePronoun", &CrewForScripts::getPossesivePronoun)
-        .method("getGender", &CrewForScripts::getGender)
-        .method("getEng", &CrewForScripts::getEng)
-        .method("getMed", &CrewForScripts::getMed)
-        .method("getLead", &CrewForScripts::getLead)
-        .method("getCrewByName", &CrewForScripts::getCrewByName)
-        .method("getCrewTraits", &CrewForScripts::getCrewTraits)
-        .method("getCharTrait", &CrewForScripts::getCharTrait)
-        .method("giveMemento", &CrewForScripts::giveMemento)
-        .method("hasMemento", &CrewForScripts::hasMemento)
-        .method("randomCrew", &CrewForScripts::randomCrew)
-        .method("leastAttr", &CrewForScripts::leastAttr)
-        .method("mostAttr", &CrewForScripts::mostAttr)
-        .method("totalAttr", &CrewForScripts::totalAttr)
-        .method("crewWithMost", &CrewForScripts::crewWithMost)
-        .method("crewWithLeast", &CrewForScripts::crewWithLeast)
-        .method("depCrewLeft", &CrewForScripts::depCrewLeft)
-        .method("newCrew", &CrewForScripts::newCrew)
-        .method("randomCrewIgnoringCrew", &CrewForScripts::randomCrewIgnoringCrew)
-        .method("depCrewTotal", &CrewForScripts::depCrewTotal)
-        .method("crewOnShipLeft", &CrewForScripts::crewOnShipLeft)
-        .method("crewIsAlive", &CrewForScripts::crewIsAlive);
-
-    state.addType<LuaManager>("LuaManager")
-        .method("aliveCrewLeft", &LuaManager::aliveCrewLeft)
-        .method("unlockAchievement", &LuaManager::unlockAchievement);
-
-    state.setGlobal("msnMgr", &missionManager);
-    state.setGlobal("charMgr", &crew);
-    state.setGlobal("luaMgr", this);
-    state.setGlobal("ship", &ship);
+    ScriptTables::registerMissionManager(state, missionManager);
+    ScriptTables::registerShip(state, ship);
+    ScriptTables::registerCrew(state, crew);
+    ScriptTables::registerLuaManager(state, *this);
 }
 
 bool LuaManager::doFile(const std::string& path)

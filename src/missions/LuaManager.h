@@ -21,9 +21,11 @@ struct ScriptRunResult;
 }
 
 // The script host: for each mission a fresh Lua state with the library script run first, then
-// the script API ("MissionManager", "Ship", "CharacterManager", "LuaManager" and the globals
-// "msnMgr", "charMgr", "luaMgr", "ship"), and the mission's script on a thread of its own
-// (Scripting::ScriptThread, which bounds every wait for it on the game's clock).
+// the script API (the types "MissionManager", "Ship", "CharacterManager", "LuaManager" behind the
+// globals "msnMgr", "ship", "charMgr", "luaMgr", each registered by its own ScriptTables file;
+// tests/lint/mission-scripts.luacheckrc declares the same members), and the mission's script on
+// a thread of its own (Scripting::ScriptThread, which bounds every wait for it on the game's
+// clock).
 //
 // A script is stopped by clearing the mission manager's deployed flag; one that goes on
 // running past the grace period is stopped by force. The previous script is always stopped and

@@ -1,7 +1,5 @@
 #include "missions/MissionManager.h"
 
-#include "missions/MissionView.h"
-
 #include "core/WorldMutex.h"
 #include "missions/WorldLock.h"
 #include "missions/MissionCampaign.h"
@@ -14,10 +12,7 @@
 #include "platform/LogText.h"
 #include "platform/LoggerManager.h"
 
-#include <algorithm>
 #include <chrono>
-#include <exception>
-#include <mutex>
 #include <stdexcept>
 
 namespace {
@@ -31,7 +26,7 @@ MissionManager::MissionManager(MissionCampaign& campaign, MissionAchievements& a
                                MissionProfile& profile, ShipForScripts& ship, WorldMutex* worldMutex,
                                HandOverLock* handOverLock)
     : BaseMissionManager(campaign), achievements(achievements), crew(crew), profile(profile), ship(ship), worldMutex(worldMutex),
-      handOver(handOverLock)
+      handOver(handOverLock), text(handOver, settings, worldMutex)
 {
     const auto seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     campaign.rng.seed(static_cast<std::uint32_t>(seed));
@@ -136,23 +131,16 @@ void MissionManager::startMission(Mission* mission)
 void MissionManager::deploy()
 {
     WorldLock lock(worldMutex);
-    fastForward = settings.fastForwardText;
-    paused = settings.pauseText;
-    pendingKills.clear();
+    text.restart();
     leaveRequested = false;
     missionStarted = true;
     deployed = true;
     endMarker = -1;
     lastMessageText = "first";
     leaveEnabled = false;
-    revealIndex = 0;
-    visibleMessages.clear();
-    visibleChoices.clear();
     handOver.reset();
     choiceBuilder.clear();
     offeredSets.clear();
-    advanceRequested = false;
-    revealClock.restart();
 }
 
 int MissionManager::roleHolder(CrewRole role)
@@ -189,10 +177,9 @@ void MissionManager::endMission(bool completed)
     addMessage(gameOver ? "Press LEAVE to exit the terminal."
                         : "Press LEAVE to exit the terminal - Your game has been saved.",
                false);
-    for (const PendingDeath& death : pendingKills) {
+    for (const PendingDeath& death : text.takeAllDeaths()) {
         crew.killCrew(death.crewIndex, death.reason, false);
     }
-    pendingKills.clear();
     // Published once, already pointing at the closing line, so the main thread can never see
     // a marker that closes the mission before its closing lines.
     endMarker = static_cast<std::int64_t>(handOver.lastLineSequence());
@@ -249,10 +236,9 @@ void MissionManager::endGame(bool won)
         // Deaths the script ordered happen now, in its own words; the rest of the party dies
         // with the lost game. A member who has died already is not killed again: the death
         // was reported and heard once.
-        for (const PendingDeath& death : pendingKills) {
+        for (const PendingDeath& death : text.takeAllDeaths()) {
             crew.killCrew(death.crewIndex, death.reason, true);
         }
-        pendingKills.clear();
         const int party = crew.depCrewTotal();
         for (int n = 0; n < party; ++n) {
             if (crew.crewIsAlive(n)) {
@@ -312,19 +298,12 @@ void MissionManager::addMessage(const std::string& text, bool header)
     }
 }
 
-// Lines posted but not yet revealed (the world mutex guards both halves).
-std::size_t MissionManager::linesWaiting() const
-{
-    const std::uint64_t shownThrough = revealIndex > 0 ? visibleMessages[revealIndex - 1].sequence : 0;
-    return static_cast<std::size_t>(handOver.lastLineSequence() - shownThrough);
-}
-
 // A script's line is refused while the player has too many lines still to read; the closing
 // lines of a mission are not script lines and always fit.
 void MissionManager::requireRoomForLine() const
 {
     if (scriptMayAct()) {
-        ScriptListLimits::requireRoom(linesWaiting(), ScriptListLimits::waitingLines, "lines waiting to be shown");
+        ScriptListLimits::requireRoom(text.linesWaiting(), ScriptListLimits::waitingLines, "lines waiting to be shown");
     }
 }
 
@@ -346,7 +325,7 @@ void MissionManager::killCrew(int n, const std::string& reason)
         return;
     }
     crew.flagDead(n);
-    pendingKills.push_back(PendingDeath{handOver.lastLineSequence(), n, reason});
+    text.addDeath(PendingDeath{handOver.lastLineSequence(), n, reason});
 }
 
 // ---- choices (script thread) ----------------------------------------------------------------
@@ -425,115 +404,18 @@ void MissionManager::rechoice(int index)
 
 // ---- the main thread's half -----------------------------------------------------------------
 
-RevealedLine MissionManager::layOut(const ScriptLine& line) const
-{
-    RevealedLine laidOut;
-    laidOut.sequence = line.sequence;
-    laidOut.header = line.header;
-    laidOut.shown = line.header;
-    const std::string broken = wrapLine ? wrapLine(line.text) : line.text;
-    laidOut.wordCount = MissionTextRules::wordCount(broken);
-    try {
-        laidOut.runs = ColourTags::parse(broken);
-    } catch (const std::exception&) {
-        // Checked when posted; a break placed inside a tag must not lose the line.
-        laidOut.runs = ColourTags::parse(line.text);
-    }
-    laidOut.text = ColourTags::plainText(laidOut.runs);
-    return laidOut;
-}
-
 void MissionManager::frame()
 {
     WorldLock lock(worldMutex);
     if (!missionStarted) {
         return;
     }
-    revealNext();
-    settleShownLines();
-    takeOver();
-}
-
-void MissionManager::draw(sf::RenderTarget& window)
-{
-    frame();
-    if (view != nullptr) {
-        view->drawMission(window);
+    const MissionTranscript::Due due = text.step(endMarker.load());
+    for (const PendingDeath& death : due.deaths) {
+        crew.killCrew(death.crewIndex, death.reason, !gameOver.load());
     }
-}
-
-void MissionManager::takeOver()
-{
-    ScriptHandOver::Batch batch;
-    if (!handOver.takeOver(batch)) {
-        return;
-    }
-    for (const ScriptLine& line : batch.lines) {
-        visibleMessages.push_back(layOut(line));
-    }
-    for (auto& set : batch.sets) {
-        visibleChoices.push_back(VisibleChoiceSet{std::move(set), false});
-    }
-}
-
-void MissionManager::revealNext()
-{
-    std::int64_t delayMicroseconds = 100'000;
-    if (revealIndex != 0 && !paused && !visibleMessages.empty()) {
-        delayMicroseconds = static_cast<std::int64_t>(MissionTextRules::readingDelaySeconds(
-                                visibleMessages[revealIndex - 1].wordCount, settings.wordsPerSecond)) *
-                            1'000'000;
-    }
-    const std::int64_t elapsed = revealClock.elapsedMicroseconds();
-    const bool due = elapsed > delayMicroseconds || (fastForward && elapsed / 1000 > 100);
-
-    while (revealIndex < visibleMessages.size() && visibleMessages[revealIndex].shown) {
-        ++revealIndex;
-    }
-    if (revealIndex < visibleMessages.size() && due && (!paused || advanceRequested)) {
-        RevealedLine& line = visibleMessages[revealIndex];
-        if (line.wordCount != 0 && advanceRequested) {
-            advanceRequested = false;
-        }
-        revealClock.restart();
-        if (settings.missionPrint) {
-            getStarlog() << Qor::logSafe(line.text) << std::endl;
-        }
-        line.shown = true;
-        ++revealIndex;
-    }
-    if (due && (!paused || advanceRequested)) {
-        bool anyShown = false;
-        for (VisibleChoiceSet& visible : visibleChoices) {
-            if (!visible.shown && visible.set->messageIndex <= static_cast<std::int64_t>(revealIndex)) {
-                visible.shown = true;
-                anyShown = true;
-            }
-        }
-        if (anyShown) {
-            advanceRequested = false;
-        }
-    }
-}
-
-void MissionManager::settleShownLines()
-{
-    for (const RevealedLine& line : visibleMessages) {
-        if (!line.shown) {
-            continue;
-        }
-        const auto due = std::find_if(pendingKills.begin(), pendingKills.end(), [&](const PendingDeath& death) {
-            return death.messageSequence <= line.sequence;
-        });
-        if (due != pendingKills.end()) {
-            const PendingDeath death = *due;
-            pendingKills.erase(due);
-            crew.killCrew(death.crewIndex, death.reason, !gameOver.load());
-        }
-        const std::int64_t marker = endMarker.load();
-        if (marker >= 0 && static_cast<std::int64_t>(line.sequence) >= marker) {
-            closeMission();
-        }
+    if (due.closingLineShown) {
+        closeMission();
     }
 }
 
@@ -545,43 +427,6 @@ void MissionManager::closeMission()
     leaveEnabled = true;
     deployed = false;
     endMarker = -1;
-}
-
-bool MissionManager::answerChoice(int setIndex, int option, bool byMouse)
-{
-    WorldLock lock(worldMutex);
-    if (setIndex < 0 || setIndex >= static_cast<int>(visibleChoices.size())) {
-        return false;
-    }
-    VisibleChoiceSet& visible = visibleChoices[setIndex];
-    if (!visible.shown || !visible.set->choose(option)) {
-        return false;
-    }
-    if (byMouse && settings.missionPrint) {
-        getStarlog() << "> " << Qor::logSafe(visible.set->options[option].text) << std::endl;
-    }
-    advanceRequested = true;
-    return true;
-}
-
-bool MissionManager::answerByDigit(int digit)
-{
-    if (digit < 0 || digit > 9) {
-        return false;
-    }
-    const int option = digit == 0 ? 9 : digit - 1;
-    bool any = false;
-    for (std::size_t i = 0; i < visibleChoices.size(); ++i) {
-        if (!visibleChoices[i].set->answered()) {
-            any = answerChoice(static_cast<int>(i), option, false) || any;
-        }
-    }
-    return any;
-}
-
-void MissionManager::requestAdvance()
-{
-    advanceRequested = true;
 }
 
 bool MissionManager::leave()
@@ -601,7 +446,6 @@ void MissionManager::abandonMission()
 void MissionManager::clearMessages()
 {
     WorldLock lock(worldMutex);
-    visibleMessages.clear();
-    visibleChoices.clear();
+    text.clear();
     handOver.reset();
 }

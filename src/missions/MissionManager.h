@@ -3,35 +3,29 @@
 #include "missions/BaseMissionManager.h"
 #include "missions/MissionCrew.h"
 #include "missions/MissionText.h"
+#include "missions/MissionTranscript.h"
 #include "missions/ScriptHandOver.h"
-#include "platform/Clock.h"
 
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class MissionAchievements;
-class MissionView;
 class MissionProfile;
 class ShipForScripts;
 class WorldMutex;
 
-namespace sf {
-class RenderTarget;
-}
-
 // The mission manager: the start and end of missions, the script API's mission calls (those
 // about the voyage's missions as a whole answered by its campaign), and the main thread's half
-// of the mission text (take-over, paced reveal, choices shown and answered, deaths carried out
-// at their line, closing the mission).
+// of a mission's end (deaths carried out when their line is out, the mission closed with its
+// closing line). The text itself, as the player reads it, is the transcript's.
 //
 // Threads: the script-facing members run on the script thread inside a bound call (world mutex
 // held). Lines and choice sets go to the main thread as plain records through the hand-over;
 // `deployed`, `endMarker` and each set's answer are atomics. The main-thread members (frame,
-// answers, leave, start, deploy, clear) take the world mutex themselves (it is recursive, so
+// leave, start, deploy, clear) take the world mutex themselves (it is recursive, so
 // the app may already hold it) and never wait for the script.
 class MissionManager : public BaseMissionManager {
 public:
@@ -85,30 +79,13 @@ public:
     void startNewGame(std::uint32_t seats);
     // Main thread: a mission is set up (before deploy and the script).
     void startMission(Mission* mission);
-    // Main thread, once per frame: reveals the next line when its time has come, shows the
-    // choice sets it reaches, carries out the deaths and the closing line of shown lines, and
-    // takes over what the script posted since the last frame.
+    // Main thread, once per fixed step (under the pause menu too): steps the transcript, then
+    // carries out the deaths of the lines it has shown and closes the mission once the closing
+    // line is out.
     void frame();
-    // Main thread, once per frame on screen: frame(), then the view draws the result.
-    void draw(sf::RenderTarget& window);
-    // The view draw() hands the frame to (null: none). It must stay alive while set.
-    void setView(MissionView* missionView) { view = missionView; }
-    // Main thread: the player picks option `option` of set `setIndex` (a shown, unanswered set
-    // and an enabled option); answers whether it counted.
-    bool answerChoice(int setIndex, int option, bool byMouse);
-    // Main thread: a digit key (1-9, 0 for the tenth option) answers that option of every
-    // shown, unanswered set that has it enabled; answers whether any counted.
-    bool answerByDigit(int digit);
-    // Main thread: a click in the text or Space: the next line comes even while paused.
-    void requestAdvance();
-    // Main thread: the time controls. Fast forward hurries the reveal; paused text waits for
-    // an advance request.
-    void setFastForward(bool on) { fastForward = on; }
-    void setPaused(bool on) { paused = on; }
-    bool isFastForward() const { return fastForward; }
-    bool isPaused() const { return paused; }
-    // Whether an advance was requested and not yet used by a reveal.
-    bool isAdvanceRequested() const { return advanceRequested; }
+    // The mission's text as the player reads it (main thread).
+    MissionTranscript& transcript() { return text; }
+    const MissionTranscript& transcript() const { return text; }
     // Whether the leave button may be used (from the closing line on).
     bool isLeaveEnabled() const { return leaveEnabled; }
     // Main thread: the player leaves; refused (false) while the mission is deployed.
@@ -117,14 +94,6 @@ public:
     void abandonMission();
     // Main thread: empties the text and choice lists (leaving the screen, shutdown).
     void clearMessages();
-
-    const std::vector<RevealedLine>& visibleLines() const { return visibleMessages; }
-    const std::vector<VisibleChoiceSet>& visibleChoiceSets() const { return visibleChoices; }
-    const std::vector<PendingDeath>& deathsPending() const { return pendingKills; }
-
-    // Breaks a line for the text panel (the screen installs the font's wrapping at 483 units;
-    // without it lines are kept as posted).
-    std::function<std::string(const std::string&)> wrapLine;
 
     MissionTextSettings settings;
     // Flags the app reads.
@@ -141,23 +110,14 @@ public:
     std::atomic<std::int64_t> endMarker{-1};
 
 private:
-    MissionView* view = nullptr;
-    // The time controls and the leave button's state (main thread).
-    bool fastForward = false;
-    bool paused = false;
+    // The leave button's state (main thread).
     bool leaveEnabled = false;
-    bool advanceRequested = false;
 
     bool scriptMayAct() const;
     void requireRoomForLine() const;
-    std::size_t linesWaiting() const;
     void pauseBriefly();
     void offerSet(std::vector<ChoiceOption> options);
-    void takeOver();
-    void revealNext();
-    void settleShownLines();
     void closeMission();
-    RevealedLine layOut(const ScriptLine& line) const;
     bool ordinaryMission() const;
     int roleHolder(CrewRole role);
     void grantExperience();
@@ -174,11 +134,6 @@ private:
     bool choiceJustFinalized = false;
     std::vector<std::shared_ptr<ChoiceSet>> offeredSets;
 
-    // Main side.
-    std::vector<RevealedLine> visibleMessages;
-    std::vector<VisibleChoiceSet> visibleChoices;
-    // Guarded by the world mutex (appended by the script, worked through by the main thread).
-    std::vector<PendingDeath> pendingKills;
-    std::size_t revealIndex = 0;
-    GameClock revealClock;
+    // Main side, with the deaths the script orders.
+    MissionTranscript text;
 };

@@ -24,6 +24,9 @@ public:
     virtual void enter() {}
     // One 50 ms step of the screen's logic (skipped under the pause menu and most popups).
     virtual void fixedStep() {}
+    // The step a screen keeps while the pause menu or a popup holds its fixed step back: only
+    // what must go on behind them (a mission's text goes on being revealed).
+    virtual void stepUnderOverlay() {}
     // One window event. `cursor` is the software cursor in logical units (640 x 360), where
     // the last mouse motion put it; a press is the event itself, never the live button state.
     virtual EventOutcome handleEvent(const sf::Event& event, sf::Vector2f cursor) = 0;

@@ -20,13 +20,6 @@ bool SectorClock::step(float& jumpDays)
     return advanced;
 }
 
-void SectorClock::speedUp()
-{
-    if (clockSpeedUp < clockPeriod - 1) {
-        ++clockSpeedUp;
-    }
-}
-
 std::string SectorClock::text(std::uint32_t jumpCount, float jumpDays)
 {
     char days[64];

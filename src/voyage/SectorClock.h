@@ -13,16 +13,14 @@ public:
     // One fixed step. Answers true when the clock advanced (`jumpDays` grew and the lights
     // moved on), so the panel's text needs to be written again.
     bool step(float& jumpDays);
-    // The jump pushes the ship once more: the clock runs faster, up to an advance every step.
-    void speedUp();
-    // A new sector: the clock runs at its resting pace again.
-    void resetSpeedUp() { clockSpeedUp = 0; }
 
     // The panel's text: the jump count, a dash and the days with one decimal ("3-12.4").
     static std::string text(std::uint32_t jumpCount, float jumpDays);
 
     int clockTick = 0;
     int clockPeriod = 8;
+    // How far a light jump has sped the clock up (0 at rest): the profile keeps and raises it,
+    // the panel copies it in before each step.
     int clockSpeedUp = 0;
     int flashIndexFast = 0;
     int flashIndexSlow = 0;

@@ -266,7 +266,7 @@ inline void deployBeacon(MissionManager& manager, Mission& mission)
 inline std::vector<std::string> shownTexts(const MissionManager& manager)
 {
     std::vector<std::string> texts;
-    for (const RevealedLine& line : manager.visibleLines()) {
+    for (const RevealedLine& line : manager.transcript().visibleLines()) {
         if (line.shown) {
             texts.push_back(line.text);
         }

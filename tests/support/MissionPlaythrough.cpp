@@ -343,13 +343,13 @@ PlaythroughRun MissionPlaythrough::play(const std::string& missionFile, const Pl
             const std::size_t shownBefore = run.lines.size();
             run.lines = shownTexts(rig.manager);
             bool moved = run.lines.size() != shownBefore;
-            const auto& sets = rig.manager.visibleChoiceSets();
+            const auto& sets = rig.manager.transcript().visibleChoiceSets();
             for (; answeredSets < sets.size() && sets[answeredSets].shown; ++answeredSets) {
                 AnsweredSet record;
                 for (const ChoiceOption& option : sets[answeredSets].set->options)
                     record.options.push_back({option.text, option.locked});
                 record.chosen = chooser(record.options, choices);
-                rig.manager.answerChoice(static_cast<int>(answeredSets), record.chosen, true);
+                rig.manager.transcript().answerChoice(static_cast<int>(answeredSets), record.chosen, true);
                 run.sets.push_back(record);
                 moved = true;
             }

@@ -42,15 +42,11 @@ sf::Text makeText(const std::string& text, const sf::Font& font, unsigned pixelS
 } // namespace
 
 MissionScreen::MissionScreen(MissionManager& missions, SettingsStore& settings, ShipForScripts& ship)
-    : missions(missions), settings(settings), ship(ship)
+    : missions(missions), transcript(missions.transcript()), settings(settings), ship(ship)
 {
-    missions.setView(this);
 }
 
-MissionScreen::~MissionScreen()
-{
-    missions.setView(nullptr);
-}
+MissionScreen::~MissionScreen() = default;
 
 void MissionScreen::enter()
 {
@@ -60,7 +56,7 @@ void MissionScreen::enter()
     text.fastForwardText = settings.fastForwardText.load();
     text.pauseText = settings.pauseText.load();
     updateTextColors();
-    missions.wrapLine = [](const std::string& line) { return Qor::getWrappedText(line, textWidth, -1, true); };
+    transcript.wrapLine = [](const std::string& line) { return Qor::getWrappedText(line, textWidth, -1, true); };
     scroll = 0;
     lowestShownBottom = 0;
     leaving = false;
@@ -89,8 +85,8 @@ const std::string& MissionScreen::optionText(int set, int option)
 
 void MissionScreen::layOut(const sf::Font& font, unsigned pixelSize, float scale)
 {
-    const auto& lines = missions.visibleLines();
-    const auto& sets = missions.visibleChoiceSets();
+    const auto& lines = transcript.visibleLines();
+    const auto& sets = transcript.visibleChoiceSets();
     if (sets.size() < wrappedOptions.size()) {
         wrappedOptions.clear(); // a new mission
         optionGraphics.clear();
@@ -148,11 +144,6 @@ void MissionScreen::layOut(const sf::Font& font, unsigned pixelSize, float scale
 void MissionScreen::draw(sf::RenderTarget& target)
 {
     finishLeavingWhenDue();
-    missions.draw(target);
-}
-
-void MissionScreen::drawMission(sf::RenderTarget& target)
-{
     const sf::Font& font = FontManager::getInstance()->font;
     const float scale = TextManager::getInstance()->scale.load();
     const auto pixelSize = static_cast<unsigned>(std::lround(FontManager::getInstance()->defaultFontSize * scale));
@@ -160,8 +151,8 @@ void MissionScreen::drawMission(sf::RenderTarget& target)
 
     MissionHud::Looks looks;
     looks.textMode = textMode;
-    looks.paused = missions.isPaused();
-    looks.fastForward = missions.isFastForward();
+    looks.paused = transcript.isPaused();
+    looks.fastForward = transcript.isFastForward();
     looks.pauseMenuShown = StateManager::getInstance()->shouldShowPopup();
     looks.deployed = missions.deployed.load();
     looks.leaveEnabled = missions.isLeaveEnabled();
@@ -193,7 +184,7 @@ MissionHud::Readouts MissionScreen::readouts()
 
 void MissionScreen::refreshGraphics(const sf::Font& font, unsigned pixelSize, float scale)
 {
-    const auto& lines = missions.visibleLines();
+    const auto& lines = transcript.visibleLines();
     if (graphicsMode != textMode || graphicsScale != scale || lines.size() < lineGraphics.size() ||
         wrappedOptions.size() < optionGraphics.size()) {
         lineGraphics.clear();
@@ -248,8 +239,8 @@ void MissionScreen::drawText(sf::RenderTarget& target, const sf::Font& font, uns
     refreshGraphics(font, pixelSize, scale);
     const sf::View logical = target.getView();
     target.setView(SharedViews::getInstance().textView);
-    const auto& lines = missions.visibleLines();
-    const auto& sets = missions.visibleChoiceSets();
+    const auto& lines = transcript.visibleLines();
+    const auto& sets = transcript.visibleChoiceSets();
 
     for (const Placed& element : placed) {
         const float top = element.top - scroll;
@@ -316,10 +307,10 @@ StateScreen::EventOutcome MissionScreen::handleEvent(const sf::Event& event, sf:
         } else if (code >= sf::Keyboard::Numpad0 && code <= sf::Keyboard::Numpad9) {
             digit = code - sf::Keyboard::Numpad0;
         }
-        if (digit >= 0 && missions.answerByDigit(digit)) {
+        if (digit >= 0 && transcript.answerByDigit(digit)) {
             AudioManager::getInstance()->playSound("button_click.wav");
         } else if (event.key.code == sf::Keyboard::Space) {
-            missions.requestAdvance();
+            transcript.requestAdvance();
         }
         break;
     }
@@ -336,15 +327,15 @@ void MissionScreen::clickAt(sf::Vector2f point)
         return;
     }
     if (furniture.fastForwardButton.isClicked(point.x, point.y)) {
-        setTimeControls(!missions.isFastForward(), missions.isPaused());
+        setTimeControls(!transcript.isFastForward(), transcript.isPaused());
         return;
     }
     if (furniture.pauseButton.isClicked(point.x, point.y)) {
-        setTimeControls(missions.isFastForward(), true);
+        setTimeControls(transcript.isFastForward(), true);
         return;
     }
     if (furniture.playButton.isClicked(point.x, point.y)) {
-        setTimeControls(missions.isFastForward(), false);
+        setTimeControls(transcript.isFastForward(), false);
         return;
     }
     if (!missions.deployed.load() && furniture.leaveButton.isClicked(point.x, point.y)) {
@@ -356,13 +347,13 @@ void MissionScreen::clickAt(sf::Vector2f point)
     }
     for (const Placed& element : placed) {
         if (element.set >= 0 && element.box.contains(point.x, point.y + scroll)) {
-            if (missions.answerChoice(element.set, element.option, true)) {
+            if (transcript.answerChoice(element.set, element.option, true)) {
                 AudioManager::getInstance()->playSound("button_click.wav");
                 return;
             }
         }
     }
-    missions.requestAdvance();
+    transcript.requestAdvance();
 }
 
 void MissionScreen::openPauseMenu()
@@ -391,9 +382,9 @@ void MissionScreen::finishLeavingWhenDue()
     if (!missions.leave()) {
         return; // a mission deployed in the meantime is not left
     }
-    if (settings.fastForwardText != missions.isFastForward() || settings.pauseText != missions.isPaused()) {
-        settings.fastForwardText = missions.isFastForward();
-        settings.pauseText = missions.isPaused();
+    if (settings.fastForwardText != transcript.isFastForward() || settings.pauseText != transcript.isPaused()) {
+        settings.fastForwardText = transcript.isFastForward();
+        settings.pauseText = transcript.isPaused();
         settings.saveSettings();
     }
 }
@@ -401,6 +392,6 @@ void MissionScreen::finishLeavingWhenDue()
 void MissionScreen::setTimeControls(bool fastForward, bool paused)
 {
     AudioManager::getInstance()->playSound("button_click_time_controls.wav");
-    missions.setFastForward(fastForward);
-    missions.setPaused(paused);
+    transcript.setFastForward(fastForward);
+    transcript.setPaused(paused);
 }

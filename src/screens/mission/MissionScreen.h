@@ -1,6 +1,5 @@
 #pragma once
 
-#include "missions/MissionView.h"
 #include "platform/Clock.h"
 #include "screens/StateScreen.h"
 #include "screens/mission/MissionHud.h"
@@ -13,18 +12,19 @@
 #include <vector>
 
 class MissionManager;
+class MissionTranscript;
 class SettingsStore;
 class ShipForScripts;
 
 // The mission screen: the script's lines revealed at the reading pace, the choice sets with
 // their numbered options, scrolling, the time controls, the leave button and the HUD.
 //
-// Each frame the mission manager takes over what the script posted and reveals the next line,
-// then hands the frame to this screen (its view), which lays the text out from the top (lines and options keep their places; the view
+// The mission state steps the text (take-over and reveal) in its fixed step; drawing only shows
+// it: the screen lays the text out from the top (lines and options keep their places; the view
 // scrolls onward so the newest shown element stays 40 units above the lower edge) and draws
 // the lines that fall in the view. Options answer by click or by the keys 1-9 and 0 (keypad
 // too); Space or a click in the text brings the next line even while paused.
-class MissionScreen : public StateScreen, public MissionView {
+class MissionScreen : public StateScreen {
 public:
     // Laid-out text lines and options as last drawn, in design units before scrolling.
     struct Placed {
@@ -43,9 +43,8 @@ public:
 
     void enter() override;
     EventOutcome handleEvent(const sf::Event& event, sf::Vector2f cursor) override;
-    // Through the mission manager, which brings the text up to date and calls drawMission.
+    // Shows the text as the last step left it; drawing reveals nothing.
     void draw(sf::RenderTarget& target) override;
-    void drawMission(sf::RenderTarget& target) override;
     void windowResized() override;
 
     // Takes the text colours of the current text mode (after the settings changed it).
@@ -83,6 +82,7 @@ private:
     void refreshGraphics(const sf::Font& font, unsigned pixelSize, float scale);
 
     MissionManager& missions;
+    MissionTranscript& transcript;
     SettingsStore& settings;
     ShipForScripts& ship;
     int textMode = 0;

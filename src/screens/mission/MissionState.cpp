@@ -105,7 +105,15 @@ void MissionState::fixedStep()
     applyTextModeChange();
     if (missions.leaveRequested) {
         leave();
+        return;
     }
+    missions.frame();
+}
+
+void MissionState::stepUnderOverlay()
+{
+    // The text goes on under the pause menu as the script does; only the player's input waits.
+    missions.frame();
 }
 
 void MissionState::applyTextModeChange()

@@ -58,7 +58,9 @@ public:
     bool deployed() const { return missions.deployed.load(); }
 
     void enter() override;
+    // Steps the mission's text (and leaves once the leave button's sequence has run).
     void fixedStep() override;
+    void stepUnderOverlay() override;
     // True once when a mission asked for the running game to be saved and its script has ended
     // (the game writes it in its own step, whatever screen or menu is showing).
     bool takeSaveRequest();

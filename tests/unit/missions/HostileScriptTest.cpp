@@ -374,7 +374,7 @@ TEST_F(HostileScriptTest, AtALimitNothingQueuedIsDroppedOrReordered)
                     "msnMgr:addQuestItem('item7') -- held already: no growth, no refusal\n"))
         << failure();
     frame();
-    const std::vector<RevealedLine>& lines = manager.visibleLines();
+    const std::vector<RevealedLine>& lines = manager.transcript().visibleLines();
     ASSERT_EQ(lines.size(), 10000u);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         ASSERT_EQ(lines[i].text, "line " + std::to_string(i + 1));
@@ -385,7 +385,7 @@ TEST_F(HostileScriptTest, AtALimitNothingQueuedIsDroppedOrReordered)
 
     clock.advanceMilliseconds(1000);
     frame(); // the first line is shown
-    ASSERT_TRUE(manager.visibleLines().front().shown);
+    ASSERT_TRUE(manager.transcript().visibleLines().front().shown);
     EXPECT_TRUE(host.doFile(folder.write("more.lua", "msnMgr:addMessage('fits again')").string())) << failure();
 }
 

@@ -1,13 +1,10 @@
 #include "missions/MissionCampaign.h"
 #include "missions/MissionManager.h"
-#include "missions/MissionView.h"
 
 #include "support/LogCapture.h"
 #include "support/MissionFakes.h"
 
 #include <gtest/gtest.h>
-
-#include <SFML/Graphics/RenderTarget.hpp>
 
 #include <stdexcept>
 
@@ -79,47 +76,9 @@ TEST_F(MissionManagerTest, LinesAreRevealedAtTheReadingPace)
                                 "last"}));
 }
 
-// A target nothing is drawn on (the view below draws nothing).
-class NoTarget : public sf::RenderTarget {
-public:
-    NoTarget() { initialize(); }
-    sf::Vector2u getSize() const override { return {640, 360}; }
-    bool setActive(bool = true) override { return true; }
-};
-
-// Notes, each time it is asked to draw, what the manager shows by then.
-class RecordingView : public MissionView {
-public:
-    explicit RecordingView(const MissionManager& manager) : manager(manager) {}
-    void drawMission(sf::RenderTarget&) override { shownAtDraw.push_back(shownTexts(manager).size()); }
-
-    const MissionManager& manager;
-    std::vector<std::size_t> shownAtDraw;
-};
-
-TEST_F(MissionManagerTest, DrawingBringsTheTextUpToDateOnceAndThenLetsTheViewDraw)
-{
-    RecordingView view(manager);
-    manager.setView(&view);
-    NoTarget target;
-    manager.addLuaMessage("first");
-    manager.addLuaMessage("second");
-    manager.draw(target); // the lines are taken over, none is due yet
-    clock.advanceMilliseconds(101);
-    manager.draw(target); // the first line is due and shown before the view draws
-    manager.draw(target); // one reveal per frame: the second line waits for its own frame
-    EXPECT_EQ(view.shownAtDraw, (std::vector<std::size_t>{0, 1, 1}));
-
-    manager.setView(nullptr);
-    clock.advanceMilliseconds(101);
-    manager.draw(target); // without a view the frame still runs
-    EXPECT_EQ(shownTexts().size(), 2u);
-    EXPECT_EQ(view.shownAtDraw.size(), 3u);
-}
-
 TEST_F(MissionManagerTest, PausedTextWaitsForARequestAndFastForwardHurries)
 {
-    manager.setPaused(true);
+    manager.transcript().setPaused(true);
     manager.addLuaMessage("a b c d e f g h i j k l m");
     manager.addHeader("header at once");
     manager.addLuaMessage("after");
@@ -127,13 +86,13 @@ TEST_F(MissionManagerTest, PausedTextWaitsForARequestAndFastForwardHurries)
     clock.advanceMilliseconds(500);
     manager.frame();
     EXPECT_EQ(shownTexts(), std::vector<std::string>{"header at once"});
-    manager.requestAdvance();
+    manager.transcript().requestAdvance();
     manager.frame();
     EXPECT_EQ(shownTexts().front(), "a b c d e f g h i j k l m");
-    EXPECT_FALSE(manager.isAdvanceRequested());
+    EXPECT_FALSE(manager.transcript().isAdvanceRequested());
 
-    manager.setPaused(false);
-    manager.setFastForward(true);
+    manager.transcript().setPaused(false);
+    manager.transcript().setFastForward(true);
     clock.advanceMilliseconds(101);
     manager.frame(); // passes the header, reveals "after" after 100 ms instead of 2 s
     EXPECT_EQ(shownTexts().size(), 3u);
@@ -149,7 +108,7 @@ TEST_F(MissionManagerTest, BlankLineRuleAndMalformedTags)
     EXPECT_THROW(manager.addLuaMessage("<c=,0,0>bad</c>"), std::invalid_argument);
     manager.addLuaMessage(" "); // the malformed line changed nothing: still right after a set
     manager.frame();
-    const auto& lines = manager.visibleLines();
+    const auto& lines = manager.transcript().visibleLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_FALSE(lines[0].header);
     EXPECT_TRUE(lines[1].header); // accepted after the set, shown at once
@@ -329,24 +288,24 @@ TEST_F(MissionManagerTest, ChoicesAreNumberedShownAnsweredAndOfferedAgain)
     EXPECT_EQ(manager.getChoiceResponse(1), -1);
 
     // The set (after two lines) is shown with the first line, one line early.
-    ASSERT_NE(framesUntil([&] { return manager.visibleChoiceSets()[0].shown; }), -1);
+    ASSERT_NE(framesUntil([&] { return manager.transcript().visibleChoiceSets()[0].shown; }), -1);
     EXPECT_EQ(shownTexts(), std::vector<std::string>{"Which way?"});
-    const auto& set = *manager.visibleChoiceSets()[0].set;
+    const auto& set = *manager.transcript().visibleChoiceSets()[0].set;
     EXPECT_EQ(set.options[0].text, "1. Left");
     EXPECT_EQ(set.options[1].text, "2. Up (needs a pilot)");
     EXPECT_TRUE(set.options[1].locked);
 
-    EXPECT_FALSE(manager.answerByDigit(2)); // locked
-    EXPECT_FALSE(manager.answerChoice(0, 1, true));
-    EXPECT_TRUE(manager.answerByDigit(3));
-    EXPECT_TRUE(manager.isAdvanceRequested());
+    EXPECT_FALSE(manager.transcript().answerByDigit(2)); // locked
+    EXPECT_FALSE(manager.transcript().answerChoice(0, 1, true));
+    EXPECT_TRUE(manager.transcript().answerByDigit(3));
+    EXPECT_TRUE(manager.transcript().isAdvanceRequested());
     EXPECT_EQ(manager.getChoiceResponse(0), 2);
-    EXPECT_FALSE(manager.answerChoice(0, 0, true)); // answered sets take no more answers
+    EXPECT_FALSE(manager.transcript().answerChoice(0, 0, true)); // answered sets take no more answers
 
     manager.rechoice(0);
     manager.frame();
-    ASSERT_EQ(manager.visibleChoiceSets().size(), 2u);
-    const auto& again = *manager.visibleChoiceSets()[1].set;
+    ASSERT_EQ(manager.transcript().visibleChoiceSets().size(), 2u);
+    const auto& again = *manager.transcript().visibleChoiceSets()[1].set;
     EXPECT_EQ(again.number, 1);
     EXPECT_FALSE(again.options[0].locked);
     EXPECT_TRUE(again.options[1].locked);
@@ -364,7 +323,7 @@ TEST_F(MissionManagerTest, RechoiceOfAnUnansweredSetKeepsEveryOption)
     manager.finalizeChoice();
     manager.rechoice(0);
     manager.frame();
-    const auto& again = *manager.visibleChoiceSets()[1].set;
+    const auto& again = *manager.transcript().visibleChoiceSets()[1].set;
     EXPECT_FALSE(again.options[0].locked);
     EXPECT_TRUE(again.options[1].locked);
 }
@@ -378,8 +337,8 @@ TEST_F(MissionManagerTest, NothingActsWhenNotDeployed)
     manager.finalizeChoice();
     manager.endMission(true);
     manager.frame();
-    EXPECT_TRUE(manager.visibleLines().empty());
-    EXPECT_TRUE(manager.visibleChoiceSets().empty());
+    EXPECT_TRUE(manager.transcript().visibleLines().empty());
+    EXPECT_TRUE(manager.transcript().visibleChoiceSets().empty());
     EXPECT_FALSE(crew.party[0].dead);
     EXPECT_EQ(manager.choiceBuilder.size(), 1u); // the builder keeps its options
     EXPECT_FALSE(mission.isCompleted);
@@ -398,9 +357,9 @@ TEST_F(MissionManagerTest, PrintsHeadersAtOnceAndLinesWhenRevealedAndMouseAnswer
     manager.buildChoice("Go");
     manager.finalizeChoice();
     manager.frame();
-    framesUntil([&] { return shownTexts().size() == 2 && manager.visibleChoiceSets()[0].shown; });
+    framesUntil([&] { return shownTexts().size() == 2 && manager.transcript().visibleChoiceSets()[0].shown; });
     EXPECT_EQ(log.count("Hello Ann."), 1);
-    EXPECT_TRUE(manager.answerChoice(0, 0, true));
+    EXPECT_TRUE(manager.transcript().answerChoice(0, 0, true));
     EXPECT_EQ(log.count("> 1. Go"), 1);
 }
 
@@ -411,8 +370,8 @@ TEST_F(MissionManagerTest, ClearMessagesEmptiesTheScreen)
     manager.finalizeChoice();
     manager.frame();
     manager.clearMessages();
-    EXPECT_TRUE(manager.visibleLines().empty());
-    EXPECT_TRUE(manager.visibleChoiceSets().empty());
+    EXPECT_TRUE(manager.transcript().visibleLines().empty());
+    EXPECT_TRUE(manager.transcript().visibleChoiceSets().empty());
 }
 
 } // namespace

@@ -88,7 +88,7 @@ protected:
 
     bool setShown(std::size_t index) const
     {
-        const auto& sets = manager.visibleChoiceSets();
+        const auto& sets = manager.transcript().visibleChoiceSets();
         return sets.size() > index && sets[index].shown;
     }
 
@@ -120,14 +120,14 @@ TEST_F(MissionScriptThreadTest, StoryWalkRevealsChoosesKillsAndCloses)
     EXPECT_EQ(shownTexts().front(), "First line.");
     EXPECT_LE(shownTexts().size(), 2u);
     ASSERT_TRUE(pumpUntil([&] { return shownTexts().size() == 2; }));
-    EXPECT_FALSE(manager.answerByDigit(2)); // the locked option
-    EXPECT_TRUE(manager.answerByDigit(3));  // by key
+    EXPECT_FALSE(manager.transcript().answerByDigit(2)); // the locked option
+    EXPECT_TRUE(manager.transcript().answerByDigit(3));  // by key
 
     ASSERT_TRUE(pumpUntil([&] { return setShown(1); }));
-    const ChoiceSet& again = *manager.visibleChoiceSets()[1].set;
+    const ChoiceSet& again = *manager.transcript().visibleChoiceSets()[1].set;
     EXPECT_TRUE(again.options[2].locked); // chosen before
     EXPECT_TRUE(again.options[1].locked);
-    EXPECT_TRUE(manager.answerChoice(1, 0, true)); // by click
+    EXPECT_TRUE(manager.transcript().answerChoice(1, 0, true)); // by click
 
     ASSERT_TRUE(pumpUntil([&] { return !crew.kills.empty(); }));
     const std::vector<std::string> atDeath = shownTexts(); // never before its line is shown
@@ -137,7 +137,7 @@ TEST_F(MissionScriptThreadTest, StoryWalkRevealsChoosesKillsAndCloses)
     EXPECT_EQ(crew.kills, std::vector<std::string>{"0:<charName> fell in the dark.:sound"});
 
     ASSERT_TRUE(pumpUntil([&] { return setShown(2); }));
-    EXPECT_TRUE(manager.answerByDigit(1));
+    EXPECT_TRUE(manager.transcript().answerByDigit(1));
     ASSERT_TRUE(pumpUntil([&] { return !manager.deployed.load(); }));
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{
                                 "First line.", "Second line.", "You chose 3.", "Then 1.", "Ann stumbles.",
@@ -206,7 +206,7 @@ TEST_F(MissionScriptThreadTest, FailedLibraryStartsNoScript)
     frame();
     EXPECT_EQ(popups.size(), 1u);
     EXPECT_TRUE(log.contains("library fault"));
-    EXPECT_TRUE(manager.visibleLines().empty());
+    EXPECT_TRUE(manager.transcript().visibleLines().empty());
 }
 
 TEST_F(MissionScriptThreadTest, EveryApiCallReachesItsObject)
@@ -220,7 +220,7 @@ TEST_F(MissionScriptThreadTest, EveryApiCallReachesItsObject)
     EXPECT_EQ(texts[0], "Tour");
     const std::string& report = texts[texts.size() - 3];
     // The coloured name keeps its colour as a run of the line.
-    const RevealedLine& reportLine = manager.visibleLines()[manager.visibleLines().size() - 3];
+    const RevealedLine& reportLine = manager.transcript().visibleLines()[manager.transcript().visibleLines().size() - 3];
     EXPECT_TRUE(std::any_of(reportLine.runs.begin(), reportLine.runs.end(), [](const ColourTags::Run& run) {
         return !run.plain && run.text == "Ann" && run.colour == ColourTags::Rgb{10, 20, 30};
     }));
@@ -244,7 +244,7 @@ TEST_F(MissionScriptThreadTest, EveryApiCallReachesItsObject)
     EXPECT_EQ(achievements.unlocked, std::vector<std::string>{"add_alien"});
     EXPECT_EQ(manager.endScreen, "end_lost_hull.png");
     EXPECT_FALSE(manager.gameOver.load()); // endGame after the end was ignored
-    EXPECT_EQ(manager.visibleChoiceSets().size(), 2u);
+    EXPECT_EQ(manager.transcript().visibleChoiceSets().size(), 2u);
     EXPECT_TRUE(manager.hasQuestItem("earth_archive") == false);
 }
 
@@ -254,7 +254,7 @@ TEST_F(MissionScriptThreadTest, NextMissionStopsAndJoinsAPreviousScript)
     ASSERT_TRUE(pumpUntil([&] { return setShown(0); }));
     start(fixtures + "story_walk.lua"); // the waiting script is stopped and joined first
     ASSERT_TRUE(pumpUntil([&] { return setShown(0); }));
-    EXPECT_EQ(manager.visibleLines().front().text, "First line.");
+    EXPECT_EQ(manager.transcript().visibleLines().front().text, "First line.");
     EXPECT_TRUE(popups.empty());
 }
 
@@ -262,7 +262,7 @@ TEST_F(MissionScriptThreadTest, RunawayScriptIsStoppedWhenThePlayerLeaves)
 {
     LogCapture log;
     start(fixtures + "runaway.lua");
-    ASSERT_TRUE(pumpUntil([&] { return !manager.visibleLines().empty(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !manager.transcript().visibleLines().empty(); }));
     ASSERT_FALSE(host.scriptEnded());
     const std::int64_t stopping = clock.nowMicroseconds();
     {
@@ -288,9 +288,9 @@ TEST_F(MissionScriptThreadTest, GameLibraryHelpersWorkTogether)
 {
     start(fixtures + "library_tour.lua");
     ASSERT_TRUE(pumpUntil([&] { return setShown(0); }));
-    EXPECT_TRUE(manager.visibleChoiceSets()[0].set->options[1].locked);
-    EXPECT_EQ(manager.visibleChoiceSets()[0].set->options[0].text, "1. Trust Bo");
-    EXPECT_TRUE(manager.answerByDigit(1));
+    EXPECT_TRUE(manager.transcript().visibleChoiceSets()[0].set->options[1].locked);
+    EXPECT_EQ(manager.transcript().visibleChoiceSets()[0].set->options[0].text, "1. Trust Bo");
+    EXPECT_TRUE(manager.transcript().answerByDigit(1));
     ASSERT_TRUE(pumpUntil([&] { return !manager.deployed.load() && host.scriptEnded(); }));
     EXPECT_TRUE(popups.empty());
 

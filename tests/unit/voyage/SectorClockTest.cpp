@@ -28,22 +28,18 @@ TEST(SectorClockTest, EightHundredStepsAtRestMakeOneDay)
 TEST(SectorClockTest, JumpSpeedUpShortensThePeriodAndGrowsTheIncrement)
 {
     struct Case {
-        int speedUps;
-        int expectedSpeedUp;
+        int speedUp;
         double increment;
     };
-    for (const Case& c : {Case{1, 1, 0.02}, Case{3, 3, 0.10}, Case{7, 7, 0.50}, Case{12, 7, 0.50}}) {
+    for (const Case& c : {Case{1, 0.02}, Case{3, 0.10}, Case{7, 0.50}}) {
         SectorClock clock;
-        for (int i = 0; i < c.speedUps; ++i) clock.speedUp();
-        EXPECT_EQ(clock.clockSpeedUp, c.expectedSpeedUp);
+        clock.clockSpeedUp = c.speedUp;
         float days = 0;
         int advances = 0;
-        const int period = 8 - c.expectedSpeedUp;
+        const int period = 8 - c.speedUp;
         for (int step = 0; step < period * 10; ++step) advances += clock.step(days) ? 1 : 0;
-        EXPECT_EQ(advances, 10) << c.speedUps;
-        EXPECT_NEAR(days, 10 * c.increment, 1e-4) << c.speedUps;
-        clock.resetSpeedUp();
-        EXPECT_EQ(clock.clockSpeedUp, 0);
+        EXPECT_EQ(advances, 10) << c.speedUp;
+        EXPECT_NEAR(days, 10 * c.increment, 1e-4) << c.speedUp;
     }
 }
 

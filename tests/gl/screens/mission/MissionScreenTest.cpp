@@ -64,10 +64,11 @@ protected:
         manager.deploy();
     }
 
-    // One frame 50 ms after the last.
+    // One fixed step 50 ms after the last, and the frame drawn after it.
     void frame()
     {
         clock.advanceMilliseconds(50);
+        manager.frame();
         target.clear();
         screen.draw(target);
     }
@@ -120,7 +121,7 @@ TEST_F(MissionScreenTest, PageInEachTextMode)
 {
     postPage();
     frames(200); // the header's 7 words, then the long line's 23: 1 s + 3 s
-    ASSERT_TRUE(manager.visibleChoiceSets().at(0).shown);
+    ASSERT_TRUE(manager.transcript().visibleChoiceSets().at(0).shown);
     const struct {
         int mode;
         const char* name;
@@ -151,36 +152,53 @@ TEST_F(MissionScreenTest, PageInEachTextMode)
     }
 }
 
+TEST_F(MissionScreenTest, DrawingShowsTheTextAsTheLastStepLeftItAndRevealsNothing)
+{
+    manager.addLuaMessage("The hatch opens.");
+    manager.addLuaMessage("Cold air.");
+    screen.draw(target);
+    EXPECT_TRUE(manager.transcript().visibleLines().empty()) << "nothing is taken over by drawing";
+    manager.frame();
+    ASSERT_EQ(manager.transcript().visibleLines().size(), 2u);
+    for (int i = 0; i < 10; ++i) { // half a second of frames drawn with no step between them
+        clock.advanceMilliseconds(50);
+        screen.draw(target);
+    }
+    EXPECT_EQ(shownTexts(manager), std::vector<std::string>{}) << "the first line is due, but only a step shows it";
+    manager.frame();
+    EXPECT_EQ(shownTexts(manager), std::vector<std::string>{"The hatch opens."});
+}
+
 TEST_F(MissionScreenTest, OptionsAnswerByClickAndKeysAndSpaceAdvances)
 {
     postPage();
     frames(200); // the header's 7 words, then the long line's 23: 1 s + 3 s
     const MissionScreen::Placed& locked = placedOption(0, 1);
     screen.handleEvent(press({}), centre(locked.box));
-    EXPECT_EQ(manager.visibleChoiceSets()[0].set->response(), -1); // a locked option is not chosen
+    EXPECT_EQ(manager.transcript().visibleChoiceSets()[0].set->response(), -1); // a locked option is not chosen
     screen.handleEvent(key(sf::Keyboard::Num2), {});
-    EXPECT_EQ(manager.visibleChoiceSets()[0].set->response(), -1);
+    EXPECT_EQ(manager.transcript().visibleChoiceSets()[0].set->response(), -1);
 
     const MissionScreen::Placed& last = placedOption(0, 2);
     screen.handleEvent(press({}), centre(last.box));
-    EXPECT_EQ(manager.visibleChoiceSets()[0].set->response(), 2);
+    EXPECT_EQ(manager.transcript().visibleChoiceSets()[0].set->response(), 2);
 
     manager.buildChoice("One");
     manager.buildChoice("Two");
     manager.finalizeChoice();
     frames(5);
     screen.handleEvent(key(sf::Keyboard::Numpad2), {});
-    EXPECT_EQ(manager.visibleChoiceSets()[1].set->response(), 1);
+    EXPECT_EQ(manager.transcript().visibleChoiceSets()[1].set->response(), 1);
 
     screen.handleEvent(press({}), centreOf(screen.hud().pauseButton));
-    EXPECT_TRUE(manager.isPaused());
+    EXPECT_TRUE(manager.transcript().isPaused());
     manager.addLuaMessage("takes the request the answer left");
     manager.addLuaMessage("waits for the player");
     frames(10);
-    EXPECT_FALSE(manager.visibleLines().back().shown);
+    EXPECT_FALSE(manager.transcript().visibleLines().back().shown);
     screen.handleEvent(key(sf::Keyboard::Space), {});
     frames(3);
-    EXPECT_TRUE(manager.visibleLines().back().shown);
+    EXPECT_TRUE(manager.transcript().visibleLines().back().shown);
 }
 
 TEST_F(MissionScreenTest, LeavingHoldsTheButtonDownAQuarterSecondThenWritesTheTimeControlsBack)
@@ -201,7 +219,7 @@ TEST_F(MissionScreenTest, LeavingHoldsTheButtonDownAQuarterSecondThenWritesTheTi
     frames(4); // 200 ms
     EXPECT_FALSE(manager.leaveRequested.load());
     screen.handleEvent(press({}), centreOf(screen.hud().pauseButton));
-    EXPECT_FALSE(manager.isPaused()) << "input is ignored while the button is down";
+    EXPECT_FALSE(manager.transcript().isPaused()) << "input is ignored while the button is down";
     EXPECT_FALSE(settings.fastForwardText.load());
     frame(); // 250 ms
     EXPECT_TRUE(manager.leaveRequested.load());
@@ -215,12 +233,12 @@ TEST_F(MissionScreenTest, LeavingHoldsTheButtonDownAQuarterSecondThenWritesTheTi
 
 TEST_F(MissionScreenTest, TextScrollsOnwardToKeepTheNewestLineInSight)
 {
-    manager.setFastForward(true);
+    manager.transcript().setFastForward(true);
     for (int i = 0; i < 60; ++i) {
         manager.addLuaMessage("Line " + std::to_string(i) + " of a long report from the scanners.");
     }
     frames(400); // 150 ms a line at 50 ms frames
-    ASSERT_TRUE(manager.visibleLines().back().shown);
+    ASSERT_TRUE(manager.transcript().visibleLines().back().shown);
     const MissionScreen::Placed& lastLine = screen.layout().back();
     EXPECT_GT(screen.scrollOffset(), 0.f);
     EXPECT_FLOAT_EQ(lastLine.top + lastLine.height - screen.scrollOffset(), 320.f);

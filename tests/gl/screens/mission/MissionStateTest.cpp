@@ -119,7 +119,7 @@ protected:
 
     bool setShown(std::size_t index)
     {
-        const auto& sets = manager().visibleChoiceSets();
+        const auto& sets = manager().transcript().visibleChoiceSets();
         return sets.size() > index && sets[index].shown;
     }
 
@@ -208,6 +208,15 @@ protected:
     Mission mission;
 };
 
+TEST_F(GameMissionTest, TheTextGoesOnUnderThePauseMenu)
+{
+    enterMission("story_walk.lua");
+    openPauseMenu();
+    ASSERT_TRUE(pumpUntil([&] { return shownTexts(manager()).size() == 2; }));
+    EXPECT_TRUE(StateManager::getInstance()->shouldShowPopup()) << "revealed while the menu stays open";
+    EXPECT_EQ(shownTexts(manager()), (std::vector<std::string>{"First line.", "Second line."}));
+}
+
 TEST_F(GameMissionTest, AMissionRunsFromItsFirstLineToLeavingAndItsSaveKeepsMissionsAndCrew)
 {
     // An earlier voyage's save: the mission's save replaces it whole, with this voyage's sector.
@@ -234,7 +243,7 @@ TEST_F(GameMissionTest, AMissionRunsFromItsFirstLineToLeavingAndItsSaveKeepsMiss
     EXPECT_EQ(shownTexts(manager()), (std::vector<std::string>{"First line.", "Second line."}));
     clickAt(optionPoint(0, 1)); // the locked option
     frame();
-    EXPECT_EQ(manager().visibleChoiceSets()[0].set->response(), -1) << "a locked option does not answer";
+    EXPECT_EQ(manager().transcript().visibleChoiceSets()[0].set->response(), -1) << "a locked option does not answer";
     clickAt(optionPoint(0, 2));
 
     ASSERT_TRUE(pumpUntil([&] { return setShown(1); }));
@@ -283,7 +292,7 @@ TEST_F(GameMissionTest, AMissionRunsFromItsFirstLineToLeavingAndItsSaveKeepsMiss
         frame(); // the button stays down a quarter of a second; the next fixed step leaves
     }
     EXPECT_EQ(StateManager::getInstance()->getGameState(), Qor::SECTOR);
-    EXPECT_TRUE(manager().visibleLines().empty());
+    EXPECT_TRUE(manager().transcript().visibleLines().empty());
     EXPECT_EQ(CharacterManager::getInstance()->crewRoster.size(), 2u) << "the dead left the roster";
     EXPECT_EQ(CharacterManager::getInstance()->deadCrew.size(), 1u);
     EXPECT_EQ(CharacterManager::getInstance()->currentMissionName, "");
@@ -459,7 +468,7 @@ TEST_F(GameMissionTest, LeavingHoldsTheButtonDownAQuarterSecondIgnoringInputThen
     press(sf::Keyboard::Escape);
     clickAt(centreOf(missions().getScreen().hud().pauseButton));
     EXPECT_FALSE(StateManager::getInstance()->shouldShowPopup()) << "Escape waits too";
-    EXPECT_FALSE(manager().isPaused()) << "input is ignored while the button is down";
+    EXPECT_FALSE(manager().transcript().isPaused()) << "input is ignored while the button is down";
 
     step(60); // 300 ms: the step before the drawing still sees the mission
     EXPECT_TRUE(manager().leaveRequested.load());
@@ -470,7 +479,7 @@ TEST_F(GameMissionTest, LeavingHoldsTheButtonDownAQuarterSecondIgnoringInputThen
     step(60); // this step leaves
     EXPECT_FALSE(AudioManager::getInstance()->isMissionMode()) << "the voyage's music comes back";
     EXPECT_TRUE(settings.fontDropdown->enabled);
-    EXPECT_TRUE(manager().visibleLines().empty());
+    EXPECT_TRUE(manager().transcript().visibleLines().empty());
     step(60);
     EXPECT_EQ(StateManager::getInstance()->getGameState(), Qor::SECTOR);
 }
