@@ -369,7 +369,7 @@ PlaythroughRun MissionPlaythrough::play(const std::string& missionFile, const Pl
             rig.mainThread.drain();
         }
         run.lines = shownTexts(rig.manager);
-        for (const RevealedLine& line : rig.manager.visibleLines())
+        for (const RevealedLine& line : rig.manager.transcript().visibleLines())
             if (line.shown) run.lineRuns.push_back(line.runs);
         run.completed = mission.isCompleted;
         run.gameOver = rig.manager.gameOver.load();

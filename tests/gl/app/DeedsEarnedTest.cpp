@@ -103,7 +103,7 @@ TEST_F(DeedsEarnedTest, AWonEndingLeavesItsDeedUnlockedOnTheDeedsScreenAfterARes
     game->beginVoyage();
     enterMission("final_choice.lua");
     MissionManager& missions = game->getMissions().getMissionManager();
-    ASSERT_TRUE(framesUntil([this] { frame(); }, [&] { return !missions.visibleChoiceSets().empty() && missions.visibleChoiceSets()[0].shown; }));
+    ASSERT_TRUE(framesUntil([this] { frame(); }, [&] { return !missions.transcript().visibleChoiceSets().empty() && missions.transcript().visibleChoiceSets()[0].shown; }));
     pressKey(*game, sf::Keyboard::Num2); // hold the course
     ASSERT_TRUE(framesUntil([this] { frame(); }, [&] { return missions.isLeaveEnabled() && game->getMissions().getLuaManager().scriptEnded(); }));
     ASSERT_TRUE(missions.gameOver.load());
