@@ -25,6 +25,9 @@ namespace {
 // How long a script thread rests after a poll that found nothing new.
 constexpr int pollPauseMicroseconds = 10000;
 
+const char kClosingLine[] = "Press LEAVE to exit the terminal.";
+const char kClosingLineSaved[] = "Press LEAVE to exit the terminal - Your game has been saved.";
+
 } // namespace
 
 MissionManager::MissionManager(MissionCampaign& campaign, MissionAchievements& achievements, MissionCrew& crew,
@@ -149,6 +152,7 @@ void MissionManager::deploy()
     visibleMessages.clear();
     visibleChoices.clear();
     handOver.reset();
+    closingLineSequence = 0;
     choiceBuilder.clear();
     offeredSets.clear();
     advanceRequested = false;
@@ -186,9 +190,8 @@ void MissionManager::endMission(bool completed)
         achievements.UnlockAchievement("party_wipe");
     }
     addMessage("", false);
-    addMessage(gameOver ? "Press LEAVE to exit the terminal."
-                        : "Press LEAVE to exit the terminal - Your game has been saved.",
-               false);
+    addMessage(kClosingLine, false);
+    closingLineSequence = handOver.lastLineSequence();
     for (const PendingDeath& death : pendingKills) {
         crew.killCrew(death.crewIndex, death.reason, false);
     }
@@ -537,6 +540,24 @@ void MissionManager::settleShownLines()
     }
 }
 
+void MissionManager::confirmSaved()
+{
+    WorldLock lock(worldMutex);
+    const auto closing = std::find_if(visibleMessages.begin(), visibleMessages.end(), [this](const RevealedLine& line) {
+        return line.sequence == closingLineSequence && closingLineSequence != 0;
+    });
+    if (closing == visibleMessages.end()) {
+        return;
+    }
+    RevealedLine saved = layOut(ScriptLine{closing->sequence, kClosingLineSaved, closing->header});
+    saved.shown = closing->shown;
+    *closing = std::move(saved);
+    ++lineRevision;
+    if (closing->shown && settings.missionPrint) {
+        getStarlog() << Qor::logSafe(closing->text) << std::endl;
+    }
+}
+
 void MissionManager::closeMission()
 {
     if (!gameOver.load()) {
@@ -604,4 +625,5 @@ void MissionManager::clearMessages()
     visibleMessages.clear();
     visibleChoices.clear();
     handOver.reset();
+    closingLineSequence = 0;
 }

@@ -117,6 +117,12 @@ public:
     void abandonMission();
     // Main thread: empties the text and choice lists (leaving the screen, shutdown).
     void clearMessages();
+    // Main thread: the save after the mission was written, so its closing line may say so. Until
+    // then the closing line only offers LEAVE: a save that fails must not be reported as done.
+    void confirmSaved();
+    // Rises whenever a line already laid out changes its text in place (the closing line once
+    // the save is written), so that the screen lays its lines out again.
+    std::uint64_t linesRevision() const { return lineRevision; }
 
     const std::vector<RevealedLine>& visibleLines() const { return visibleMessages; }
     const std::vector<VisibleChoiceSet>& visibleChoiceSets() const { return visibleChoices; }
@@ -181,4 +187,7 @@ private:
     std::vector<PendingDeath> pendingKills;
     std::size_t revealIndex = 0;
     GameClock revealClock;
+    // The closing line of the mission that ended (0: none yet) and the count of in-place changes.
+    std::uint64_t closingLineSequence = 0;
+    std::uint64_t lineRevision = 0;
 };

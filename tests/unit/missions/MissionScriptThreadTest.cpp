@@ -139,7 +139,7 @@ TEST_F(MissionScriptThreadTest, StoryWalkRevealsChoosesKillsAndCloses)
     ASSERT_TRUE(pumpUntil([&] { return !manager.deployed.load(); }));
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{
                                 "First line.", "Second line.", "You chose 3.", "Then 1.", "Ann stumbles.",
-                                "After the fall.", "", "Press LEAVE to exit the terminal - Your game has been saved."}));
+                                "After the fall.", "", "Press LEAVE to exit the terminal."}));
     EXPECT_TRUE(manager.saveRequested.load());
     EXPECT_TRUE(manager.leave());
     ASSERT_TRUE(pumpUntil([&] { return host.scriptEnded(); }));
