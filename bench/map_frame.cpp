@@ -8,6 +8,7 @@
 #include "achievements/VoidAchievementManager.h"
 #include "app/Game.h"
 #include "core/StateManager.h"
+#include "screens/mission/MissionState.h"
 #include "crew/CharacterManager.h"
 #include "platform/CommandLine.h"
 #include "presentation/popups/WindowScreenManager.h"
@@ -80,6 +81,8 @@ void BM_ContinueToFirstMapFrame(benchmark::State& state)
     for (int i = 0; i < 8; ++i) {
         crew.crewRoster.add(crewMember("Crew Member " + std::to_string(i), "they/them/theirs", i % 3, 1, 2));
     }
+    // A campaign under way: a save without its missions or difficulty is damage Continue refuses.
+    game.getMissions().getMissionManager().startNewGame(8);
     StateManager* states = StateManager::getInstance();
     states->setGameState(Qor::SECTOR, true, false);
     game.gameLoop();
