@@ -15,10 +15,11 @@
 #include "support/CrewFixtures.h"
 #include "voyage/Sector.h"
 
+#include "FreshHomeMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -99,14 +100,4 @@ BENCHMARK(BM_ContinueWithCrew)->Arg(1'000)->Arg(10'000)->UseManualTime()->Iterat
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    char folder[] = "/tmp/farwatch-bench-XXXXXX";
-    if (mkdtemp(folder) == nullptr || setenv("HOME", folder, 1) != 0) {
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarksInFreshHome(argc, argv); }

@@ -16,6 +16,8 @@
 #include "voyage/Player.h"
 #include "voyage/Sector.h"
 
+#include "FreshHomeMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -122,14 +124,4 @@ BENCHMARK(BM_ContinueToFirstMapFrame)->UseManualTime()->Unit(benchmark::kMillise
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    char folder[] = "/tmp/farwatch-bench-XXXXXX";
-    if (mkdtemp(folder) == nullptr || setenv("HOME", folder, 1) != 0) {
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarksInFreshHome(argc, argv); }
