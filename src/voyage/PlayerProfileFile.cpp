@@ -23,6 +23,20 @@ std::string fileName(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The first names of a list, and how many more: a damaged file may name hundreds.
+std::string shortList(const std::vector<std::string>& names)
+{
+    constexpr std::size_t shown = 3;
+    std::string text;
+    for (std::size_t i = 0; i < names.size() && i < shown; ++i) {
+        text += (text.empty() ? "" : ", ") + names[i];
+    }
+    if (names.size() > shown) {
+        text += " and " + std::to_string(names.size() - shown) + " more";
+    }
+    return text;
+}
+
 std::string joined(const std::vector<std::string>& names)
 {
     std::string text;
@@ -36,26 +50,23 @@ std::string joined(const std::vector<std::string>& names)
 
 std::optional<std::string> PlayerProfileFile::LoadReport::noticeForPlayer() const
 {
-    const auto kept = [this] {
-        return asidePath.empty() ? std::string() : "\n" + SaveFailureNotice::wrap("The file as it was is kept as " +
-                                                                                      fileName(asidePath) + ".",
-                                                                                  kPopupLineWidth);
-    };
+    // Four lines at most: the error popup adds two of its own (where the run log is) below.
+    const std::string kept =
+        asidePath.empty() ? std::string() : "\nThe file as it was is kept as\n" + fileName(asidePath) + ".";
     switch (outcome) {
     case Outcome::Read:
     case Outcome::Nothing:
         return std::nullopt;
     case Outcome::PartlyRead:
-        return "Part of your profile could not be read\nand was set aside:\n" +
-               SaveFailureNotice::wrap(joined(setAside) + ".", kPopupLineWidth) + "\nThe rest is kept." + kept();
+        return "Part of your profile was set aside:\n" + SaveFailureNotice::wrap(shortList(setAside) + ".", kPopupLineWidth) +
+               (asidePath.empty() ? "\nThe rest is kept." : kept);
     case Outcome::SetAside:
-        return "Your profile could not be read\n(" + SaveFailureNotice::wrap(reason + ")", kPopupLineWidth) +
-               "\nand was set aside; a new one starts." + kept();
+        return "Your profile could not be read;\na new one starts." + kept;
     case Outcome::Unreadable:
         break;
     }
-    return "Your profile could not be read\n(" + SaveFailureNotice::wrap(reason + ").", kPopupLineWidth) +
-           "\nIt is left as it is and not saved\nwhile the game runs.";
+    return "Your profile could not be read:\n" + SaveFailureNotice::wrap(reason + ".", kPopupLineWidth) +
+           "\nIt is kept, and not saved this run.";
 }
 
 PlayerProfileFile::PlayerProfileFile() : PlayerProfileFile(Qor::getSaveFolder() + "playerSave.json") {}

@@ -11,7 +11,6 @@
 #include "voyage/PlayerProfileFile.h"
 #include "voyage/Sector.h"
 
-#include <utility>
 
 namespace {
 
@@ -94,20 +93,25 @@ void RunningGameSave::noteWrite(const std::string& file, bool written, const std
 {
     const std::lock_guard<std::mutex> guard(noticeGuard);
     if (const std::optional<std::string> text = failures.afterWrite(file, written, Qor::lastWriteFailure(), heading)) {
-        pendingNotice += (pendingNotice.empty() ? "" : "\n\n") + *text;
+        pendingNotices.push_back(*text);
     }
 }
 
 void RunningGameSave::leaveNotice(const std::string& text)
 {
     const std::lock_guard<std::mutex> guard(noticeGuard);
-    pendingNotice += (pendingNotice.empty() ? "" : "\n\n") + text;
+    pendingNotices.push_back(text);
 }
 
 std::string RunningGameSave::takePlayerNotice()
 {
     const std::lock_guard<std::mutex> guard(noticeGuard);
-    return std::exchange(pendingNotice, std::string());
+    if (pendingNotices.empty()) {
+        return "";
+    }
+    std::string oldest = std::move(pendingNotices.front());
+    pendingNotices.pop_front();
+    return oldest;
 }
 
 bool RunningGameSave::saveRunningGame()

@@ -3,6 +3,7 @@
 #include "voyage/RunningGameSnapshot.h"
 #include "voyage/SaveFailureNotice.h"
 
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -56,8 +57,8 @@ public:
     // stored profile was read, and when it could not be read for want of permission.
     bool saveProfile();
 
-    // Main thread: what the player is to be told about the saves since the last call ("" when
-    // nothing), in the order it happened.
+    // Main thread: the oldest thing the player is still to be told about the saves ("" when
+    // nothing); one at a time, as the popup holds one.
     std::string takePlayerNotice();
 
 private:
@@ -76,7 +77,7 @@ private:
 
     std::mutex noticeGuard; // guards the two below
     SaveFailureNotice failures;
-    std::string pendingNotice;
+    std::deque<std::string> pendingNotices;
 
     // One writer at a time; guards the check below too.
     std::mutex writer;

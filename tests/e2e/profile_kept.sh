@@ -45,7 +45,7 @@ start_game() {
   previous_log=$log
   wait_for_state MAIN_MENU 0
 }
-told="Told the player: Part of your profile could not be read"
+told="Told the player: Part of your profile was set aside:"
 
 start_game 1
 deadline=$((SECONDS + 10))

@@ -11,6 +11,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -287,9 +288,8 @@ TEST_F(PlayerProfileFileTest, WhatCanBeReadIsKeptAndTheFileAsItWasSetAsideWithAN
     EXPECT_EQ(readWholeFile(folder.path() / aside[0]), stored);
     const std::optional<std::string> notice = report.noticeForPlayer();
     ASSERT_TRUE(notice.has_value());
-    EXPECT_EQ(notice->substr(0, notice->find('\n')), "Part of your profile could not be read");
-    EXPECT_NE(notice->find("TotalJumpsMade, AllKilledCrew[1]."), std::string::npos) << *notice;
-    EXPECT_NE(notice->find(aside[0]), std::string::npos) << *notice;
+    EXPECT_EQ(*notice, "Part of your profile was set aside:\nTotalJumpsMade, AllKilledCrew[1].\n"
+                       "The file as it was is kept as\n" + aside[0] + ".");
 
     ASSERT_TRUE(file.save(player));
     PlayerProfileFile::LoadReport again;
@@ -315,9 +315,10 @@ TEST_F(PlayerProfileFileTest, AProfileTheGameMayNotReadIsNeitherSetAsideNorWritt
         EXPECT_EQ(readWholeFile(path), R"({"TotalFoodUsed":40})");
         EXPECT_EQ(std::distance(fs::directory_iterator(home.path()), fs::directory_iterator()), 1)
             << "nothing set aside, nothing beside it";
-        EXPECT_EQ(notice.substr(0, notice.find('\n')), "Your profile could not be read") << notice;
+        EXPECT_EQ(notice.substr(0, notice.find('\n')), "Your profile could not be read:") << notice;
         EXPECT_NE(notice.find("Permission denied"), std::string::npos) << notice;
-        EXPECT_NE(notice.find("not saved"), std::string::npos) << notice;
+        EXPECT_NE(notice.find("not saved this run"), std::string::npos) << notice;
+        EXPECT_LE(std::count(notice.begin(), notice.end(), '\n'), 3) << "four lines fit the popup";
     });
 }
 

@@ -88,6 +88,7 @@ TEST(SaveFailureNoticeTest, AReadOnlySaveFolderKeepsTheOlderFilesAndSaysWhy)
         const bool gameWritten = game.save.saveRunningGame();
         const bool profileWritten = game.save.saveProfile();
         const std::string notice = game.save.takePlayerNotice();
+        const std::string profileNotice = game.save.takePlayerNotice();
         const bool gameWrittenAgain = game.save.saveRunningGame();
         const std::string secondNotice = game.save.takePlayerNotice();
         chmod(home.path().c_str(), 0755);
@@ -95,11 +96,12 @@ TEST(SaveFailureNoticeTest, AReadOnlySaveFolderKeepsTheOlderFilesAndSaysWhy)
         EXPECT_FALSE(gameWritten);
         EXPECT_FALSE(profileWritten);
         EXPECT_FALSE(gameWrittenAgain);
-        EXPECT_EQ(occurrences(notice, "The voyage could not be saved:"), 1) << notice;
-        EXPECT_EQ(occurrences(notice, "Your profile could not be saved:"), 1) << notice;
         const std::string reason = "could not create a temporary file: Permission denied.";
-        EXPECT_NE(unwrapped(notice).find("sessionSave.json: " + reason), std::string::npos) << notice;
-        EXPECT_NE(unwrapped(notice).find("playerSave.json: " + reason), std::string::npos) << notice;
+        EXPECT_EQ(unwrapped(notice), "The voyage could not be saved: sessionSave.json: " + reason +
+                                         " The last good save is kept.");
+        EXPECT_EQ(unwrapped(profileNotice), "Your profile could not be saved: playerSave.json: " + reason +
+                                                " The last good save is kept.")
+            << "told after the first, one popup at a time";
         EXPECT_EQ(secondNotice, "");
         EXPECT_EQ(readWholeFile(home.path() / "sessionSave.json"), savedGame);
         EXPECT_EQ(readWholeFile(home.path() / "fow.save"), savedFog);
