@@ -50,13 +50,20 @@ wait_for_failed_save() {
     sleep 0.1
   done
 }
+# Each screenshot is taken by the game after the input sent before it was handled: it keeps the
+# next click from reaching the map (where it would fly the ship) before the popup is closed or
+# the pause menu open.
+shots=0
 close_popup() {
   click_at 322 260 # the popup's Resume
-  sleep 0.5
+  shots=$((shots + 1))
+  screenshot "closed-$shots"
+  sleep 0.3
 }
 pause_save() {
   xdotool key --window "$wid" Escape
-  sleep 0.3
+  shots=$((shots + 1))
+  screenshot "pause-$shots"
   click_at 320 157
 }
 profile_told="Your profile could not be saved:"
