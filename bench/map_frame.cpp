@@ -8,12 +8,15 @@
 #include "achievements/VoidAchievementManager.h"
 #include "app/Game.h"
 #include "core/StateManager.h"
+#include "screens/mission/MissionState.h"
 #include "crew/CharacterManager.h"
 #include "platform/CommandLine.h"
 #include "presentation/popups/WindowScreenManager.h"
 #include "support/CrewFixtures.h"
 #include "voyage/Player.h"
 #include "voyage/Sector.h"
+
+#include "FreshHomeMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,6 +83,8 @@ void BM_ContinueToFirstMapFrame(benchmark::State& state)
     for (int i = 0; i < 8; ++i) {
         crew.crewRoster.add(crewMember("Crew Member " + std::to_string(i), "they/them/theirs", i % 3, 1, 2));
     }
+    // A campaign under way: a save without its missions or difficulty is damage Continue refuses.
+    game.getMissions().getMissionManager().startNewGame(8);
     StateManager* states = StateManager::getInstance();
     states->setGameState(Qor::SECTOR, true, false);
     game.gameLoop();
@@ -119,14 +124,4 @@ BENCHMARK(BM_ContinueToFirstMapFrame)->UseManualTime()->Unit(benchmark::kMillise
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    char folder[] = "/tmp/farwatch-bench-XXXXXX";
-    if (mkdtemp(folder) == nullptr || setenv("HOME", folder, 1) != 0) {
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarksInFreshHome(argc, argv); }

@@ -2,6 +2,7 @@
 // log, 200 mission markers, a fully explored fog, a crew of eight) in under 150 ms; the main
 // thread's share of a pause-menu save (the copy of the game it takes) in under 5 ms. The
 // worker's write, with its flushes to the disk, is measured apart.
+#include "BenchFolder.h"
 #include "LargeVoyage.h"
 #include "support/RunningGameWorld.h"
 
@@ -9,20 +10,8 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
-
-struct BenchFolder {
-    BenchFolder()
-        : root(std::filesystem::temp_directory_path() / ("farwatch-bench-running-game-" + std::to_string(getpid())))
-    {
-        std::filesystem::create_directories(root);
-    }
-    ~BenchFolder() { std::filesystem::remove_all(root); }
-    std::string path() const { return root.string() + "/"; }
-    std::filesystem::path root;
-};
 
 void makeLarge(RunningGameWorld& game)
 {
@@ -35,7 +24,7 @@ void makeLarge(RunningGameWorld& game)
 
 void BM_ContinueLoad(benchmark::State& state)
 {
-    BenchFolder folder;
+    BenchFolder folder("running-game");
     {
         RunningGameWorld saved(folder.path());
         makeLarge(saved);
@@ -57,7 +46,7 @@ BENCHMARK(BM_ContinueLoad)->Unit(benchmark::kMillisecond);
 
 void BM_PauseSaveMainThreadShare(benchmark::State& state)
 {
-    BenchFolder folder;
+    BenchFolder folder("running-game");
     RunningGameWorld game(folder.path());
     makeLarge(game);
     for (auto _ : state) {
@@ -69,7 +58,7 @@ BENCHMARK(BM_PauseSaveMainThreadShare)->Unit(benchmark::kMillisecond);
 
 void BM_PauseSaveWorkerWrite(benchmark::State& state)
 {
-    BenchFolder folder;
+    BenchFolder folder("running-game");
     RunningGameWorld game(folder.path());
     makeLarge(game);
     const std::optional<RunningGameSnapshot> taken = game.save.snapshot();

@@ -2,6 +2,7 @@
 // one fixed step of the map (ship, fog, tiles, events) in under 0.1 ms in each fog mode; the
 // "Sector" section with its fog file of 21,600 explored vertices saved and loaded in under
 // 10 ms each (the fog file's write, with its flush to the disk, is measured apart).
+#include "BenchFolder.h"
 #include "missions/MissionCampaign.h"
 #include "support/SectorWorld.h"
 
@@ -9,21 +10,8 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
-
-// A folder of its own under the system's temporary folder, removed afterwards.
-struct BenchFolder {
-    explicit BenchFolder(const std::string& name)
-        : root(std::filesystem::temp_directory_path() / ("farwatch-bench-" + name + "-" + std::to_string(getpid())))
-    {
-        std::filesystem::create_directories(root);
-    }
-    ~BenchFolder() { std::filesystem::remove_all(root); }
-    std::string path() const { return root.string() + "/"; }
-    std::filesystem::path root;
-};
 
 // A catalogue the size of the shipped one: a story line of 13, 30 side and 6 event missions.
 void fillCatalogue(MissionManager& manager)

@@ -181,8 +181,25 @@ void Game::returnToTitle()
 
 void Game::saveAfterMission()
 {
-    saveGame();
+    if (saveGame()) {
+        missions->confirmSaved();
+    }
     savePlayer();
+}
+
+void Game::tellPlayerOfSaves()
+{
+    // One popup at a time: the notice waits while another is open (the jump recap, say).
+    WindowScreenManager* popups = WindowScreenManager::getInstance();
+    if (popups->getWindowScreen() != nullptr) {
+        return;
+    }
+    const std::string notice = runningGameSave->takePlayerNotice();
+    if (notice.empty()) {
+        return;
+    }
+    getStarlog() << "Told the player: " << notice.substr(0, notice.find('\n')) << std::endl;
+    popups->setWindowScreen<ErrorMessageWindowScreen>(notice);
 }
 
 void Game::waitForPendingSave()
@@ -498,6 +515,7 @@ void Game::fixedUpdate()
 {
     TimerManager::getInstance()->updateTimers();
     saveOnMissionRequest();
+    tellPlayerOfSaves();
     StateManager* states = StateManager::getInstance();
     const auto state = static_cast<Qor::GameState>(states->getGameState());
     // Under a popup (not under the pause menu) the ship button keeps blinking: the ship-systems

@@ -98,6 +98,9 @@ public:
     void openPauseMenu() override;
     void endVoyage() override { gameInProgress = false; }
     void saveAfterMission() override;
+    // Main thread, each fixed step: shows what the saves left for the player (a failed save, a
+    // profile set aside) in the error popup, once no other popup is open.
+    void tellPlayerOfSaves();
     void beginVoyage() override { gameInProgress = true; }
     bool saveGame() override;
     bool savePlayer() override;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <unordered_set>
 
 MissionCampaign::MissionCampaign(MissionProfile& profile) : rng(5489u), profile(profile) {}
 
@@ -122,6 +123,11 @@ void MissionCampaign::addQuestItem(const std::string& name)
         getStarlog() << "We already had the quest item: " << Qor::logSafe(name) << std::endl;
         return;
     }
+    keepQuestItem(name);
+}
+
+void MissionCampaign::keepQuestItem(const std::string& name)
+{
     questItems.push_back(name);
     if (name.find("_research") != std::string::npos) {
         profile.addResearch(name);
@@ -217,8 +223,16 @@ bool MissionCampaign::fromJson(const Json::Value& value)
         }
         const Json::Value& items = value["QuestItems"];
         if (items.isArray()) {
+            // One look-up per item in a set: a search of the list for each would make a long
+            // list take quadratic time.
+            std::unordered_set<std::string> held;
             for (const Json::Value& item : items) {
-                addQuestItem(item.asString());
+                const std::string name = item.asString();
+                if (!held.insert(name).second) {
+                    getStarlog() << "We already had the quest item: " << Qor::logSafe(name) << std::endl;
+                    continue;
+                }
+                keepQuestItem(name);
             }
         }
         difficulty = value["Difficulty"].asUInt();

@@ -84,6 +84,9 @@ public:
     std::unordered_map<std::string, Mission> eventsByFile;
 
 private:
+    // Adds an item known not to be held yet.
+    void keepQuestItem(const std::string& name);
+
     MissionProfile& profile;
     std::vector<std::string> missingEventsLogged;
 };

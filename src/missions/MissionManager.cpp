@@ -20,6 +20,9 @@ namespace {
 // How long a script thread rests after a poll that found nothing new.
 constexpr int pollPauseMicroseconds = 10000;
 
+const char kClosingLine[] = "Press LEAVE to exit the terminal.";
+const char kClosingLineSaved[] = "Press LEAVE to exit the terminal - Your game has been saved.";
+
 } // namespace
 
 MissionManager::MissionManager(MissionCampaign& campaign, MissionAchievements& achievements, MissionCrew& crew,
@@ -139,6 +142,7 @@ void MissionManager::deploy()
     lastMessageText = "first";
     leaveEnabled = false;
     handOver.reset();
+    closingLineSequence = 0;
     choiceBuilder.clear();
     offeredSets.clear();
 }
@@ -174,9 +178,8 @@ void MissionManager::endMission(bool completed)
         achievements.UnlockAchievement("party_wipe");
     }
     addMessage("", false);
-    addMessage(gameOver ? "Press LEAVE to exit the terminal."
-                        : "Press LEAVE to exit the terminal - Your game has been saved.",
-               false);
+    addMessage(kClosingLine, false);
+    closingLineSequence = handOver.lastLineSequence();
     for (const PendingDeath& death : text.takeAllDeaths()) {
         crew.killCrew(death.crewIndex, death.reason, false);
     }
@@ -419,6 +422,19 @@ void MissionManager::frame()
     }
 }
 
+void MissionManager::confirmSaved()
+{
+    WorldLock lock(worldMutex);
+    if (closingLineSequence == 0 || !text.rewriteLine(closingLineSequence, kClosingLineSaved)) {
+        return;
+    }
+    for (const RevealedLine& line : text.visibleLines()) {
+        if (line.sequence == closingLineSequence && line.shown && settings.missionPrint) {
+            getStarlog() << Qor::logSafe(line.text) << std::endl;
+        }
+    }
+}
+
 void MissionManager::closeMission()
 {
     if (!gameOver.load()) {
@@ -448,4 +464,5 @@ void MissionManager::clearMessages()
     WorldLock lock(worldMutex);
     text.clear();
     handOver.reset();
+    closingLineSequence = 0;
 }

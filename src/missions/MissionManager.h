@@ -94,6 +94,12 @@ public:
     void abandonMission();
     // Main thread: empties the text and choice lists (leaving the screen, shutdown).
     void clearMessages();
+    // Main thread: the save after the mission was written, so its closing line may say so. Until
+    // then the closing line only offers LEAVE: a save that fails must not be reported as done.
+    void confirmSaved();
+    // Rises whenever a line already laid out changes its text in place (the closing line once
+    // the save is written), so that the screen lays its lines out again.
+    std::uint64_t linesRevision() const { return text.revision(); }
 
     MissionTextSettings settings;
     // Flags the app reads.
@@ -136,4 +142,6 @@ private:
 
     // Main side, with the deaths the script orders.
     MissionTranscript text;
+    // The closing line of the mission that ended (0: none yet).
+    std::uint64_t closingLineSequence = 0;
 };

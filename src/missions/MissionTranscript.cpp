@@ -88,6 +88,21 @@ RevealedLine MissionTranscript::layOut(const ScriptLine& line) const
     return laidOut;
 }
 
+bool MissionTranscript::rewriteLine(std::uint64_t sequence, const std::string& newText)
+{
+    for (RevealedLine& line : lines) {
+        if (line.sequence != sequence) {
+            continue;
+        }
+        const bool shown = line.shown;
+        line = layOut(ScriptLine{sequence, newText, line.header});
+        line.shown = shown;
+        ++rewrites;
+        return true;
+    }
+    return false;
+}
+
 void MissionTranscript::takeOver()
 {
     ScriptHandOver::Batch batch;

@@ -67,6 +67,12 @@ public:
     // Whether an advance was requested and not yet used by a reveal.
     bool isAdvanceRequested() const { return advanceRequested; }
 
+    // Main thread: the line `sequence` says `newText` from now on, laid out anew and shown as it
+    // was (the closing line once the mission's save is written); answers whether it was there.
+    bool rewriteLine(std::uint64_t sequence, const std::string& newText);
+    // Rises with every rewritten line, so that whoever laid the lines out lays them out again.
+    std::uint64_t revision() const { return rewrites; }
+
     const std::vector<RevealedLine>& visibleLines() const { return lines; }
     const std::vector<VisibleChoiceSet>& visibleChoiceSets() const { return sets; }
     const std::vector<PendingDeath>& deathsPending() const { return deaths; }
@@ -95,4 +101,5 @@ private:
     std::vector<PendingDeath> deaths;
     std::size_t revealIndex = 0;
     GameClock revealClock;
+    std::uint64_t rewrites = 0;
 };

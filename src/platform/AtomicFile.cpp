@@ -20,6 +20,9 @@ namespace {
 
 std::atomic<unsigned int> temporaryCounter{0};
 
+// Per thread: the pause menu's save writes on a worker while the main thread may write others.
+thread_local std::string lastFailure;
+
 Qor::FolderSync& folderSync()
 {
     static Qor::FolderSync sync;
@@ -216,8 +219,14 @@ void removeStaleTemporaryFiles(const std::string& path)
     }
 }
 
+const std::string& lastWriteFailure()
+{
+    return lastFailure;
+}
+
 bool writeFileAtomically(const std::string& path, const std::string& bytes)
 {
+    lastFailure.clear();
     removeStaleTemporaryFiles(path);
     std::string temporaryPath;
     const int fd = openTemporaryFile(path, temporaryPath);
@@ -232,14 +241,14 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes)
         }
     } const unmark{fd >= 0 ? &temporaryPath : nullptr};
     if (fd < 0) {
-        getStarlog() << "Unable to write " << path << ": could not create a temporary file: "
-                     << describeError(errno) << std::endl;
+        lastFailure = "could not create a temporary file: " + describeError(errno);
+        getStarlog() << "Unable to write " << path << ": " << lastFailure << std::endl;
         return false;
     }
 
     const auto fail = [&](const char* step, int error) {
-        getStarlog() << "Unable to write " << path << ": " << step << " failed: " << describeError(error)
-                     << std::endl;
+        lastFailure = std::string(step) + " failed: " + describeError(error);
+        getStarlog() << "Unable to write " << path << ": " << lastFailure << std::endl;
         std::remove(temporaryPath.c_str());
         return false;
     };
@@ -267,9 +276,9 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes)
 bool writeFileAtomically(const std::string& path, const std::string& bytes, FileKind kind)
 {
     if (bytes.size() > maxFileSize(kind)) {
-        getStarlog() << "Unable to write " << path << ": it would be " << bytes.size()
-                     << " bytes, more than the limit of " << maxFileSize(kind) << " for a " << describeKind(kind)
-                     << "; the stored file is kept" << std::endl;
+        lastFailure = "it would be " + std::to_string(bytes.size()) + " bytes, more than the limit of " +
+                      std::to_string(maxFileSize(kind)) + " for a " + describeKind(kind);
+        getStarlog() << "Unable to write " << path << ": " << lastFailure << "; the stored file is kept" << std::endl;
         return false;
     }
     return writeFileAtomically(path, bytes);

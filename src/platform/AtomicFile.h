@@ -21,6 +21,10 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes);
 // and move it aside with everything it held.
 bool writeFileAtomically(const std::string& path, const std::string& bytes, FileKind kind);
 
+// Why the calling thread's last write of a file failed, as its log line gives it ("could not
+// create a temporary file: Permission denied"); empty after a write that succeeded.
+const std::string& lastWriteFailure();
+
 // The call that flushes a folder's entries (fsync on a descriptor of the folder): 0 on success,
 // -1 with errno set on failure. Tests replace it to watch it or make it fail; an empty function
 // restores the system's.

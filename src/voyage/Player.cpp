@@ -2,11 +2,12 @@
 
 #include "achievements/AchievementManager.h"
 #include "platform/CommandLine.h"
+#include "voyage/ProfileEntries.h"
 #include "voyage/ShipRules.h"
 
 #include <algorithm>
-#include <exception>
 #include <iostream>
+#include <utility>
 
 namespace {
 Player* instance = nullptr;
@@ -26,13 +27,6 @@ void writeList(Json::Value& object, const char* key, const std::vector<std::stri
     // An array comes into being with its first entry: an empty list leaves its key out.
     for (const std::string& entry : list) {
         object[key].append(entry);
-    }
-}
-
-void readList(const Json::Value& object, const char* key, std::vector<std::string>& list)
-{
-    for (const Json::Value& entry : object[key]) {
-        list.push_back(entry.asString());
     }
 }
 
@@ -182,35 +176,39 @@ Json::Value Player::toJson()
     return profile;
 }
 
-bool Player::fromJson(const Json::Value& value)
+bool Player::fromJson(const Json::Value& value, std::vector<std::string>* setAside)
 {
-    try {
-        if (!Qor::containsArgFlag("--achievements-clear")) {
-            readFigures(value);
-            if (Qor::containsArgFlag("--achievements-unlock")) {
-                raiseToTargets();
-            } else {
-                readList(value, "unlockedAchievements", unlockedAchievementIds);
-            }
-        }
-    } catch (const std::exception&) {
+    // No file at all reads as null: a profile of zeros.
+    if (!value.isObject() && !value.isNull()) {
         return false;
+    }
+    std::vector<std::string> dropped;
+    if (!Qor::containsArgFlag("--achievements-clear")) {
+        readFigures(value, dropped);
+        if (Qor::containsArgFlag("--achievements-unlock")) {
+            raiseToTargets();
+        } else {
+            ProfileEntries::readNames(value, "unlockedAchievements", unlockedAchievementIds, dropped);
+        }
+    }
+    if (setAside != nullptr) {
+        *setAside = std::move(dropped);
     }
     checkAllStats();
     return true;
 }
 
-void Player::readFigures(const Json::Value& value)
+void Player::readFigures(const Json::Value& value, std::vector<std::string>& setAside)
 {
-    totalFoodUsed = value["TotalFoodUsed"].asInt();
-    totalFuelUsed = value["TotalFuelUsed"].asInt();
-    totalDistanceTravelled = static_cast<float>(value["TotalDistanceTravelled"].asDouble());
-    totalJumpsMade = value["TotalJumpsMade"].asInt();
-    readList(value, "TotalCollectedMementos", collectedMementos);
-    readList(value, "TotalVisitedPlanets", visitedPlanets);
-    readList(value, "AllAliveEndingMembers", aliveEndingMembers);
-    readList(value, "AllKilledCrew", killedCrew);
-    readList(value, "AllResearch", research);
+    totalFoodUsed = ProfileEntries::readCount(value, "TotalFoodUsed", setAside);
+    totalFuelUsed = ProfileEntries::readCount(value, "TotalFuelUsed", setAside);
+    totalDistanceTravelled = ProfileEntries::readDistance(value, "TotalDistanceTravelled", setAside);
+    totalJumpsMade = ProfileEntries::readCount(value, "TotalJumpsMade", setAside);
+    ProfileEntries::readNames(value, "TotalCollectedMementos", collectedMementos, setAside);
+    ProfileEntries::readNames(value, "TotalVisitedPlanets", visitedPlanets, setAside);
+    ProfileEntries::readNames(value, "AllAliveEndingMembers", aliveEndingMembers, setAside);
+    ProfileEntries::readNames(value, "AllKilledCrew", killedCrew, setAside);
+    ProfileEntries::readNames(value, "AllResearch", research, setAside);
 }
 
 void Player::raiseToTargets()

@@ -57,9 +57,11 @@ public:
 
     // The profile as written to "playerSave.json" (runs all checks).
     Json::Value toJson();
-    // Loads a stored profile, obeying "--achievements-clear" and "--achievements-unlock"; false
-    // (with what was read until then kept, and no check run) when a value cannot be read.
-    bool fromJson(const Json::Value& value);
+    // Loads a stored profile, obeying "--achievements-clear" and "--achievements-unlock", keeping
+    // every entry it can read: a figure past its range is clamped, an entry of the wrong type is
+    // dropped, and each is named in `setAside` when given. False (nothing read, no check run) only
+    // for a profile that is not a JSON object at all.
+    bool fromJson(const Json::Value& value, std::vector<std::string>* setAside = nullptr);
 
     AchievementManager* achievementManager = nullptr;
     Ship ship;
@@ -80,6 +82,6 @@ public:
     std::vector<std::string> unlockedAchievementIds;
 
 private:
-    void readFigures(const Json::Value& value);
+    void readFigures(const Json::Value& value, std::vector<std::string>& setAside);
     void raiseToTargets();
 };

@@ -6,6 +6,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/JsonFileReader.h"
 #include "platform/LoggerManager.h"
+#include "voyage/SavedSections.h"
 #include "voyage/Sector.h"
 #include "voyage/Ship.h"
 #include "voyage/ShipRules.h"
@@ -22,18 +23,26 @@ const char kFailedLoad[] =
 
 bool RunningGameLoad::restoreSections(const Json::Value& document, const std::string& saveFolder)
 {
-    // A missing member reads as null, which every section refuses.
+    // A section missing or emptied is refused like one that cannot be read; a missing member
+    // reads as null, which every section refuses anyway.
     const Json::Value none;
+    auto present = [&](const char* key) {
+        const std::string missing = SavedSections::missingOf(document, key);
+        if (!missing.empty()) {
+            getStarlog() << "The saved game's \"" << key << "\" section: " << missing << "." << std::endl;
+        }
+        return missing.empty();
+    };
     auto section = [&](const char* key) -> const Json::Value& {
         return document.isObject() && document.isMember(key) ? document[key] : none;
     };
-    bool complete = ship.fromJson(section("Ship"));
+    bool complete = present("Ship") && ship.fromJson(section("Ship"));
     if (!complete) getStarlog() << "Failed to load saved ship state." << std::endl;
-    complete = crew.fromJson(section("Characters")) && complete;
+    complete = present("Characters") && crew.fromJson(section("Characters")) && complete;
     if (!complete) getStarlog() << "Failed to load saved character state." << std::endl;
-    complete = missions.fromJson(section("Missions")) && complete;
+    complete = present("Missions") && missions.fromJson(section("Missions")) && complete;
     if (!complete) getStarlog() << "Failed to load saved mission state." << std::endl;
-    complete = sector.fromJson(section("Sector"), saveFolder) && complete;
+    complete = present("Sector") && sector.fromJson(section("Sector"), saveFolder) && complete;
     if (!complete) getStarlog() << "Failed to load saved sector state." << std::endl;
     return complete;
 }

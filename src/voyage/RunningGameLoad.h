@@ -14,6 +14,9 @@ class Ship;
 // logging each section that failed and every one after it. The file is read through the safe
 // reading path: a FIFO or device never blocks, an oversized or torn file is refused whole.
 //
+// A section that is missing or empty is damage like a section that cannot be read: nothing is
+// restored then.
+//
 // A file that cannot be loaded is moved aside, so that it can no longer offer a Continue that
 // fails and nothing overwrites what it held; the player is told by the caller. Sections already
 // restored before a failure keep their values until a new voyage resets them; the sector is left

@@ -11,11 +11,14 @@
 #include "voyage/PlayerProfileFile.h"
 #include "voyage/Sector.h"
 
+
 namespace {
 
 const char kSaveName[] = "sessionSave.json";
 const char kFogName[] = "fow.save";
 const char kProfileName[] = "playerSave.json";
+const char kVoyageNotSaved[] = "The voyage could not be saved:";
+const char kProfileNotSaved[] = "Your profile could not be saved:";
 
 } // namespace
 
@@ -68,16 +71,47 @@ bool RunningGameSave::writeSnapshot(const RunningGameSnapshot& taken)
     const std::string base = folder();
     const std::string path = base + kSaveName;
     setAsideUnreadableSaveOnce(path);
-    if (!Qor::writeObjectFile(path, taken.document, Qor::FileKind::RunningGame)) {
+    const bool written = Qor::writeObjectFile(path, taken.document, Qor::FileKind::RunningGame);
+    noteWrite(kSaveName, written, kVoyageNotSaved);
+    if (!written) {
         return false;
     }
     // After the game file: a crash in between leaves the fog one save behind, never ahead of a
     // sector it does not belong to.
-    if (taken.fogText && !Qor::writeFileAtomically(base + kFogName, *taken.fogText, Qor::FileKind::Fog)) {
-        getStarlog() << "The fog of war could not be saved; the sector will load unexplored." << std::endl;
-        return false;
+    if (taken.fogText) {
+        const bool fogWritten = Qor::writeFileAtomically(base + kFogName, *taken.fogText, Qor::FileKind::Fog);
+        noteWrite(kFogName, fogWritten, kVoyageNotSaved);
+        if (!fogWritten) {
+            getStarlog() << "The fog of war could not be saved; the sector will load unexplored." << std::endl;
+            return false;
+        }
     }
     return true;
+}
+
+void RunningGameSave::noteWrite(const std::string& file, bool written, const std::string& heading)
+{
+    const std::lock_guard<std::mutex> guard(noticeGuard);
+    if (const std::optional<std::string> text = failures.afterWrite(file, written, Qor::lastWriteFailure(), heading)) {
+        pendingNotices.push_back(*text);
+    }
+}
+
+void RunningGameSave::leaveNotice(const std::string& text)
+{
+    const std::lock_guard<std::mutex> guard(noticeGuard);
+    pendingNotices.push_back(text);
+}
+
+std::string RunningGameSave::takePlayerNotice()
+{
+    const std::lock_guard<std::mutex> guard(noticeGuard);
+    if (pendingNotices.empty()) {
+        return "";
+    }
+    std::string oldest = std::move(pendingNotices.front());
+    pendingNotices.pop_front();
+    return oldest;
 }
 
 bool RunningGameSave::saveRunningGame()
@@ -89,7 +123,12 @@ bool RunningGameSave::saveRunningGame()
 void RunningGameSave::loadProfile()
 {
     profileRead = true;
-    PlayerProfileFile(folder() + kProfileName).load(player);
+    PlayerProfileFile::LoadReport report;
+    PlayerProfileFile(folder() + kProfileName).load(player, &report);
+    profileWritable = report.mayBeWritten();
+    if (const std::optional<std::string> text = report.noticeForPlayer()) {
+        leaveNotice(*text);
+    }
 }
 
 bool RunningGameSave::saveProfile()
@@ -102,5 +141,12 @@ bool RunningGameSave::saveProfile()
         getStarlog() << "The player profile is not saved before the stored one was read" << std::endl;
         return false;
     }
-    return PlayerProfileFile(folder() + kProfileName).save(player);
+    if (!profileWritable) {
+        getStarlog() << "The player profile is not saved: the stored one could not be read, and is kept as it is"
+                     << std::endl;
+        return false;
+    }
+    const bool written = PlayerProfileFile(folder() + kProfileName).save(player);
+    noteWrite(kProfileName, written, kProfileNotSaved);
+    return written;
 }

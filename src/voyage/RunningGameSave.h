@@ -1,7 +1,9 @@
 #pragma once
 
 #include "voyage/RunningGameSnapshot.h"
+#include "voyage/SaveFailureNotice.h"
 
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,6 +23,9 @@ class Sector;
 // the game is over). writeSnapshot() writes those copies and may run on any thread; writes are
 // serialised, so two saves asked at once never interleave their files, and the first write of a
 // run moves a stored save that cannot be read aside before it is replaced.
+//
+// A write that fails, and a stored profile that could not be read whole, leave a message for the
+// player (see SaveFailureNotice): any thread leaves it, the main thread takes it and shows it.
 class RunningGameSave {
 public:
     RunningGameSave(CharacterManager& crew, MissionManager& missions, Player& player)
@@ -45,14 +50,22 @@ public:
     // Both halves at once, on the main thread.
     bool saveRunningGame();
 
-    // Reads "playerSave.json" into the player (a damaged file is moved aside first).
+    // Reads "playerSave.json" into the player (a damaged file is moved aside first; one the game
+    // may not read is left alone and never written over in this run).
     void loadProfile();
-    // Writes "playerSave.json"; refused (false) while a landing party is deployed or before the
-    // stored profile was read.
+    // Writes "playerSave.json"; refused (false) while a landing party is deployed, before the
+    // stored profile was read, and when it could not be read for want of permission.
     bool saveProfile();
+
+    // Main thread: the oldest thing the player is still to be told about the saves ("" when
+    // nothing); one at a time, as the popup holds one.
+    std::string takePlayerNotice();
 
 private:
     void setAsideUnreadableSaveOnce(const std::string& path);
+    // Records the outcome of a write of `file` for the player's notice.
+    void noteWrite(const std::string& file, bool written, const std::string& heading);
+    void leaveNotice(const std::string& text);
 
     CharacterManager& crew;
     MissionManager& missions;
@@ -60,6 +73,11 @@ private:
     Sector* sector = nullptr;
     std::string saveFolder;
     bool profileRead = false;
+    bool profileWritable = true;
+
+    std::mutex noticeGuard; // guards the two below
+    SaveFailureNotice failures;
+    std::deque<std::string> pendingNotices;
 
     // One writer at a time; guards the check below too.
     std::mutex writer;

@@ -5,6 +5,7 @@
 #include "voyage/LegacyRand.h"
 #include "voyage/ShipRules.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace SectorRecap {
@@ -46,6 +47,21 @@ std::string jumpLog(std::uint32_t jumpCount)
     return "Jump Count: " + std::to_string(jumpCount) + "\n==========\nJump Result: Success\nJump Distance: " +
            std::to_string(distance) + " parsecs\nJump Duration: Unknown\nAccel/Decel Time: " +
            std::to_string(acceleration) + " Sols";
+}
+
+std::string boundedJumpLog(const std::string& log)
+{
+    std::string bounded;
+    std::size_t start = 0;
+    for (std::size_t line = 0; line < jumpLogLines && start <= log.size(); ++line) {
+        const std::size_t end = std::min(log.find('\n', start), log.size());
+        if (line > 0) {
+            bounded += '\n';
+        }
+        bounded += log.substr(start, std::min(end - start, jumpLogLineLength));
+        start = end + 1;
+    }
+    return bounded;
 }
 
 std::string lifeSupport(const LifeSupport& figures)

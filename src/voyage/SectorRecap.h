@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@ std::string recap(const std::vector<Mission>& storyMissions, std::uint32_t next)
 // The jump log of a new sector; the distance and the acceleration time are drawn from the
 // legacy random source, in that order.
 std::string jumpLog(std::uint32_t jumpCount);
+// A jump log as the recap can show it: at most its panel's lines, each cut to the panel's width.
+// The game writes six short lines; a saved log beyond that is damage, and shown whole it would
+// cost a drawn text per line (a 10 MB log took over ten seconds and gigabytes to lay out).
+constexpr std::size_t jumpLogLines = 8;
+constexpr std::size_t jumpLogLineLength = 48;
+std::string boundedJumpLog(const std::string& log);
 
 struct LifeSupport {
     int activeCrew = 0;

@@ -6,6 +6,7 @@
 #include "platform/LoggerManager.h"
 #include "platform/SafeFileReader.h"
 #include "voyage/FogFile.h"
+#include "voyage/SectorRecap.h"
 #include "voyage/SectorGeometry.h"
 #include "voyage/SectorSurroundings.h"
 
@@ -98,7 +99,13 @@ bool Sector::restoreSection(const Json::Value& value)
         return false;
     }
 
-    if (log.isString()) jumpLog = log.asString();
+    if (log.isString()) {
+        jumpLog = SectorRecap::boundedJumpLog(log.asString());
+        if (jumpLog.size() != log.asString().size()) {
+            getStarlog() << "The saved jump log is longer than the recap shows; only its first lines are kept."
+                         << std::endl;
+        }
+    }
     generate(seedValue.isNull() ? 0u : seedValue.asUInt(), true);
     for (const Json::Value& entry : entries) {
         if (!restoreTile(entry)) {

@@ -54,4 +54,11 @@ std::int32_t saturatingAdd(std::int32_t a, std::int64_t b)
 float clampEngineSpeed(float speed) { return Qor::clamp(speed, minEngineSpeed, maxEngineSpeed); }
 
 float clampSensors(float sensors) { return Qor::clamp(sensors, minSensors, maxSensors); }
+
+bool isNearTheMap(float x, float y)
+{
+    constexpr float width = 640.0f;
+    constexpr float height = 360.0f;
+    return x >= -width && x <= 2.0f * width && y >= -height && y <= 2.0f * height;
+}
 } // namespace ShipRules

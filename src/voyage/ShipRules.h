@@ -24,4 +24,8 @@ constexpr float minSensors = 2.0f;
 constexpr float maxSensors = 7.0f;
 float clampEngineSpeed(float speed);
 float clampSensors(float sensors);
+// Whether a point may be where a ship or a map marker stands: on the 640 x 360 map or within one
+// map's breadth of it. A ship only flies to points clicked on the map and a marker is set beside
+// it, so a saved point farther out is damage (and too far out for the whole pixels it is drawn at).
+bool isNearTheMap(float x, float y);
 } // namespace ShipRules

@@ -39,6 +39,16 @@ sf::Vector2f readPair(const Json::Value& value)
     }
     return {finiteFloat(value[0]), finiteFloat(value[1])};
 }
+
+// A point on the map: the ship's position or a marker's.
+sf::Vector2f readMapPoint(const Json::Value& value)
+{
+    const sf::Vector2f point = readPair(value);
+    if (!ShipRules::isNearTheMap(point.x, point.y)) {
+        throw std::runtime_error("a point far off the map");
+    }
+    return point;
+}
 } // namespace
 
 Json::Value Ship::toJson() const
@@ -83,7 +93,7 @@ bool Ship::fromJson(const Json::Value& section)
     }
     bool storedStarving = false;
     try {
-        setPosition(readPair(section["Position"]));
+        setPosition(readMapPoint(section["Position"]));
         rotateShip(finiteFloat(section["Rotation"]));
         health = section["Health"].asInt();
         shields = section["Shields"].asInt();
@@ -104,7 +114,7 @@ bool Ship::fromJson(const Json::Value& section)
         unseenUpgrades = section.isMember("UpgradesSeen") && section["UpgradesSeen"].asBool();
         clearMissionMarkers();
         for (const Json::Value& entry : section["MissionMarkers"]) {
-            missionMarkers.emplace_back(entry["Name"].asString(), readPair(entry["Position"]));
+            missionMarkers.emplace_back(entry["Name"].asString(), readMapPoint(entry["Position"]));
         }
         jumpCount = section.isMember("JumpCount") ? section["JumpCount"].asUInt()
                                                   : static_cast<std::uint32_t>(LegacyRand::next() % 5);

@@ -1,5 +1,6 @@
 // The player profile: any bytes as "playerSave.json". Nothing may crash, leak or hang; a
-// profile that loads must be written and loaded again to the same profile.
+// profile that loads (keeping what it can) must be written and loaded again to the same profile,
+// with nothing set aside the second time.
 #include "FuzzSetup.h"
 
 #include "platform/JsonFileReader.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <iostream>
 #include <string>
+#include <vector>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -29,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const Json::Value written = player.toJson();
     Player again;
-    if (!again.fromJson(written) || again.toJson() != written) {
+    std::vector<std::string> setAside;
+    if (!again.fromJson(written, &setAside) || !setAside.empty() || again.toJson() != written) {
         FuzzSetup::fail();
     }
     return 0;

@@ -1,11 +1,14 @@
 // The whole running game save as Continue reads it: any bytes through the save file's parser,
 // then every section ("Ship", "Characters", "Missions", "Sector") restored in Continue's order.
-// Nothing may crash, leak or hang; a refused load leaves no sector grid behind; and a voyage that
-// loaded, once saved, must load again and save to the same document.
+// Nothing may crash, leak or hang; a refused load leaves no sector grid behind; a voyage that
+// loaded has every section, its ship and markers on the map; and, once saved, it must load again
+// and save to the same document.
 #include "FuzzSetup.h"
 
 #include "platform/JsonFileReader.h"
 #include "support/RunningGameWorld.h"
+#include "voyage/SavedSections.h"
+#include "voyage/ShipRules.h"
 
 #include <json/writer.h>
 
@@ -47,6 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!game->load.restore(parsed.value, kNoFogFolder)) {
         if (!game->world.sector.tiles.empty()) FuzzSetup::fail();
         return 0;
+    }
+    for (const char* section : {"Ship", "Characters", "Missions", "Sector"}) {
+        if (!SavedSections::missingOf(parsed.value, section).empty()) FuzzSetup::fail();
+    }
+    const Ship& ship = game->player.ship;
+    if (!ShipRules::isNearTheMap(ship.position.x, ship.position.y)) FuzzSetup::fail();
+    for (const MissionMarkerObject& marker : ship.missionMarkers) {
+        if (!ShipRules::isNearTheMap(marker.position.x, marker.position.y)) FuzzSetup::fail();
     }
     // What the game wrote, it must read back, and write again the same.
     const std::string written = savedDocument(*game);

@@ -186,11 +186,12 @@ void MissionScreen::refreshGraphics(const sf::Font& font, unsigned pixelSize, fl
 {
     const auto& lines = transcript.visibleLines();
     if (graphicsMode != textMode || graphicsScale != scale || lines.size() < lineGraphics.size() ||
-        wrappedOptions.size() < optionGraphics.size()) {
+        wrappedOptions.size() < optionGraphics.size() || graphicsRevision != missions.linesRevision()) {
         lineGraphics.clear();
         optionGraphics.clear();
         graphicsMode = textMode;
         graphicsScale = scale;
+        graphicsRevision = missions.linesRevision();
     }
     const sf::Color plain = MissionPalette::text(textMode);
     while (lineGraphics.size() < lines.size()) {

@@ -7,6 +7,7 @@
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/Text.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -96,6 +97,7 @@ private:
     std::vector<std::vector<sf::Text>> optionGraphics;
     int graphicsMode = -1;
     float graphicsScale = 0;
+    std::uint64_t graphicsRevision = 0;
     MissionHud furniture;
     bool leaving = false;
     GameClock leaveClock;

@@ -64,6 +64,8 @@ public:
     // True once when a mission asked for the running game to be saved and its script has ended
     // (the game writes it in its own step, whatever screen or menu is showing).
     bool takeSaveRequest();
+    // The mission-end save was written: the closing line says so.
+    void confirmSaved() { missions.confirmSaved(); }
     EventOutcome handleEvent(const sf::Event& event, sf::Vector2f cursor) override;
     void draw(sf::RenderTarget& target) override;
     void windowResized() override;

@@ -160,13 +160,35 @@ TEST_F(MissionManagerTest, ClosingLineClosesTheMissionOnce)
     manager.frame();
     ASSERT_NE(framesUntil([&] { return !manager.deployed.load(); }), -1);
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{"Done here.", "",
-                                                       "Press LEAVE to exit the terminal - Your game has been saved."}));
+                                                       "Press LEAVE to exit the terminal."}))
+        << "nothing is said of a save before it was written";
     EXPECT_TRUE(manager.saveRequested.load());
     EXPECT_TRUE(manager.isLeaveEnabled());
     EXPECT_EQ(manager.endMarker.load(), -1);
     EXPECT_EQ(crew.kills.size(), 1u);
     EXPECT_TRUE(manager.leave());
     EXPECT_TRUE(manager.leaveRequested.load());
+}
+
+TEST_F(MissionManagerTest, TheClosingLineSaysTheGameWasSavedOnlyOnceTheSaveIsConfirmed)
+{
+    manager.confirmSaved();
+    EXPECT_EQ(manager.linesRevision(), 0u) << "no mission has ended: nothing to change";
+    manager.addLuaMessage("Done here.");
+    manager.endMission(true);
+    manager.frame();
+    ASSERT_NE(framesUntil([&] { return !manager.deployed.load(); }), -1);
+    EXPECT_EQ(shownTexts().back(), "Press LEAVE to exit the terminal.");
+    const std::uint64_t before = manager.linesRevision();
+
+    manager.confirmSaved();
+    EXPECT_EQ(shownTexts(), (std::vector<std::string>{"Done here.", "",
+                                                       "Press LEAVE to exit the terminal - Your game has been saved."}));
+    EXPECT_GT(manager.linesRevision(), before) << "the screen lays the changed line out again";
+
+    manager.deploy(); // the next mission
+    manager.confirmSaved();
+    EXPECT_TRUE(shownTexts().empty()) << "a confirmation finds no closing line of a mission that is gone";
 }
 
 TEST_F(MissionManagerTest, ExperienceFollowsMissionTypeNameAndRoles)

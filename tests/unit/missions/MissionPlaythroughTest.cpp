@@ -139,7 +139,7 @@ TEST_F(MissionPlaythroughTest, PlaysEachAnswerToTheEndAndReportsIt)
             EXPECT_EQ(run.questItems, (std::vector<std::string>{"fixture_done", "ach_add_darud"}));
             EXPECT_EQ(run.mementos, std::vector<std::string>{"fixture_memento"});
             EXPECT_EQ(run.achievements, std::vector<std::string>{"add_darud"});
-            EXPECT_EQ(run.lines.back(), "Press LEAVE to exit the terminal - Your game has been saved.");
+            EXPECT_EQ(run.lines.back(), "Press LEAVE to exit the terminal.");
         }
     }
 }

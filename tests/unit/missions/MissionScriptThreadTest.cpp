@@ -142,7 +142,7 @@ TEST_F(MissionScriptThreadTest, StoryWalkRevealsChoosesKillsAndCloses)
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{
                                 "First line.", "Second line.", "You chose 3.", "Then 1.", "Ann stumbles.",
                                 "[LOST] Ann fell in the dark.", "After the fall.", "",
-                                "Press LEAVE to exit the terminal - Your game has been saved."}));
+                                "Press LEAVE to exit the terminal."}));
     EXPECT_TRUE(manager.saveRequested.load());
     EXPECT_TRUE(manager.leave());
     ASSERT_TRUE(pumpUntil([&] { return host.scriptEnded(); }));

@@ -6,10 +6,17 @@
 #include "voyage/PlayerProfileFile.h"
 
 #include "support/JsonText.h"
+#include "support/RunningGameWorld.h"
+#include "support/UnprivilegedRun.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // The command line for the length of a test.
 class ScopedArguments {
@@ -136,14 +143,46 @@ TEST_F(PlayerProfile, EveryKeyComesBackWhereItCameFrom)
     EXPECT_FALSE(takeStats().empty()) << "a successful load checks every statistic";
 }
 
-TEST_F(PlayerProfile, AFigureHeldAsTextStopsTheLoadWithoutChecks)
+TEST_F(PlayerProfile, ABadEntryCostsOnlyItselfAndIsNamed)
 {
-    EXPECT_FALSE(player.fromJson(parseJsonText(R"({"TotalFoodUsed":"12","TotalFuelUsed":5,"AllResearch":["x"]})")));
-    EXPECT_EQ(player.totalFoodUsed, 0);
-    EXPECT_EQ(player.totalFuelUsed, 0);
-    EXPECT_TRUE(player.research.empty());
-    EXPECT_TRUE(takeStats().empty());
+    const struct {
+        const char* name;
+        const char* stored;
+        int food;
+        float distance;
+        std::vector<std::string> research;
+        std::vector<std::string> setAside;
+    } cases[] = {
+        {"a figure past the int range is clamped", R"({"TotalFoodUsed":3000000000,"AllResearch":["x"]})",
+         2147483647, 0.0f, {"x"}, {"TotalFoodUsed"}},
+        {"a figure below it too", R"({"TotalFoodUsed":-1e300,"AllResearch":["x"]})", -2147483647 - 1, 0.0f, {"x"},
+         {"TotalFoodUsed"}},
+        {"a distance past the float range", R"({"TotalFoodUsed":4,"TotalDistanceTravelled":1e300})", 4,
+         3.40282347e38f, {}, {"TotalDistanceTravelled"}},
+        {"a figure held as text is dropped", R"({"TotalFoodUsed":"12","AllResearch":["x"]})", 0, 0.0f, {"x"},
+         {"TotalFoodUsed"}},
+        {"a name that is not text is dropped", R"({"TotalFoodUsed":4,"AllResearch":["x",5,"y"]})", 4, 0.0f,
+         {"x", "y"}, {"AllResearch[1]"}},
+        {"a list that is no list is dropped", R"({"TotalFoodUsed":4,"AllResearch":"x"})", 4, 0.0f, {},
+         {"AllResearch"}},
+        {"nothing wrong", R"({"TotalFoodUsed":4,"TotalDistanceTravelled":2.5,"AllResearch":["x"]})", 4, 2.5f, {"x"},
+         {}},
+    };
+    for (const auto& c : cases) {
+        Player loaded;
+        loaded.setAchievementManager(&backend);
+        takeStats();
+        std::vector<std::string> setAside{"left over"};
+        ASSERT_TRUE(loaded.fromJson(parseJsonText(c.stored), &setAside)) << c.name;
+        EXPECT_EQ(loaded.totalFoodUsed, c.food) << c.name;
+        EXPECT_EQ(loaded.totalFuelUsed, 0) << c.name;
+        EXPECT_FLOAT_EQ(loaded.totalDistanceTravelled, c.distance) << c.name;
+        EXPECT_EQ(loaded.research, c.research) << c.name;
+        EXPECT_EQ(setAside, c.setAside) << c.name;
+        EXPECT_FALSE(takeStats().empty()) << c.name << ": what was read is checked";
+    }
     EXPECT_FALSE(player.fromJson(parseJsonText("[1,2]"))) << "a root that is no object";
+    EXPECT_TRUE(takeStats().empty());
 }
 
 TEST_F(PlayerProfile, TheAchievementFlagsDecideWhatIsRead)
@@ -232,6 +271,55 @@ TEST_F(PlayerProfileFileTest, AnUnreadableProfileIsKeptAsideBeforeTheStartUpSave
         EXPECT_EQ(readWholeFile(folder.path() / aside[0]), content);
         std::filesystem::remove(folder.path() / aside[0]);
     }
+}
+
+TEST_F(PlayerProfileFileTest, WhatCanBeReadIsKeptAndTheFileAsItWasSetAsideWithANotice)
+{
+    const std::string stored = R"({"TotalFoodUsed":40,"TotalJumpsMade":"many","AllKilledCrew":["Devav Zeduzo",7]})";
+    folder.write("playerSave.json", stored);
+    PlayerProfileFile::LoadReport report;
+    EXPECT_FALSE(file.load(player, &report));
+    EXPECT_EQ(player.totalFoodUsed, 40);
+    EXPECT_EQ(player.killedCrew, (std::vector<std::string>{"Devav Zeduzo"}));
+    EXPECT_EQ(report.setAside, (std::vector<std::string>{"TotalJumpsMade", "AllKilledCrew[1]"}));
+    EXPECT_TRUE(report.mayBeWritten());
+    const std::vector<std::string> aside = keptAside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readWholeFile(folder.path() / aside[0]), stored);
+    const std::optional<std::string> notice = report.noticeForPlayer();
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_EQ(*notice, "Part of your profile was set aside:\nTotalJumpsMade, AllKilledCrew[1].\n"
+                       "The file as it was is kept as\n" + aside[0] + ".");
+
+    ASSERT_TRUE(file.save(player));
+    PlayerProfileFile::LoadReport again;
+    Player reread;
+    EXPECT_TRUE(file.load(reread, &again));
+    EXPECT_EQ(reread.totalFoodUsed, 40);
+    EXPECT_FALSE(again.noticeForPlayer().has_value()) << "told once: the saved profile reads whole";
+}
+
+TEST_F(PlayerProfileFileTest, AProfileTheGameMayNotReadIsNeitherSetAsideNorWrittenOver)
+{
+    runAsUnprivilegedUser([] {
+        TempFolder home;
+        const fs::path path = home.write("playerSave.json", R"({"TotalFoodUsed":40})");
+        chmod(path.c_str(), 0000);
+        RunningGameWorld game(home.path().string() + "/");
+        game.save.loadProfile();
+        const bool written = game.save.saveProfile();
+        const std::string notice = game.save.takePlayerNotice();
+        chmod(path.c_str(), 0644);
+
+        EXPECT_FALSE(written);
+        EXPECT_EQ(readWholeFile(path), R"({"TotalFoodUsed":40})");
+        EXPECT_EQ(std::distance(fs::directory_iterator(home.path()), fs::directory_iterator()), 1)
+            << "nothing set aside, nothing beside it";
+        EXPECT_EQ(notice.substr(0, notice.find('\n')), "Your profile could not be read:") << notice;
+        EXPECT_NE(notice.find("Permission denied"), std::string::npos) << notice;
+        EXPECT_NE(notice.find("not saved this run"), std::string::npos) << notice;
+        EXPECT_LE(std::count(notice.begin(), notice.end(), '\n'), 3) << "four lines fit the popup";
+    });
 }
 
 TEST_F(PlayerProfileFileTest, AFirstStartWithTheUnlockFlagRaisesTheFigures)

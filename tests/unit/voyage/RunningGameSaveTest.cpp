@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <functional>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -55,6 +56,18 @@ protected:
         crewSection = compact(played.crew.toJson());
         sectorSection = compact(played.world.sector.toJson());
         fogText = played.world.sector.fogFileText();
+    }
+
+    // After a refused Continue: the file is gone from where Continue would offer it again, kept
+    // as it was beside it, and no grid was laid into lists a later save would write.
+    void expectKeptAside(const RunningGameWorld& continued, const std::string& content, const std::string& name)
+    {
+        EXPECT_FALSE(fs::exists(savePath())) << name << ": Continue cannot offer it again";
+        const std::vector<fs::path> aside = setAside(home.path());
+        ASSERT_EQ(aside.size(), 1u) << name;
+        EXPECT_EQ(aside[0].string(), continued.load.setAsidePath()) << name;
+        EXPECT_EQ(readWholeFile(aside[0]), content) << name << ": kept as it was";
+        EXPECT_TRUE(continued.world.sector.tiles.empty()) << name << ": no grid into replaced lists";
     }
 
     TempFolder home;
@@ -130,7 +143,7 @@ TEST_F(RunningGameSaveTest, ASaveWithoutTheStartValuesGetsTheSensorsOfItsDifficu
     const struct {
         std::uint32_t difficulty;
         float baseSensors;
-    } cases[] = {{8, 4.0f}, {6, 3.0f}, {4, 2.0f}, {0, 2.0f} /* a damaged difficulty: never a zero to divide by */};
+    } cases[] = {{8, 4.0f}, {6, 3.0f}, {4, 2.0f}, {1, 2.0f} /* never below the sensors' range */};
     for (const auto& c : cases) {
         RunningGameWorld played(folder());
         played.play();
@@ -155,6 +168,12 @@ TEST_F(RunningGameSaveTest, ContinueSetsAsideASaveItCannotLoadAndSaysWhy)
     const std::string good = readWholeFile(savePath());
     Json::Value noShip = parseJsonText(good);
     noShip["Ship"].removeMember("Position");
+    // A section missing or emptied: damage as much as one that cannot be read.
+    const auto damaged = [&](const std::function<void(Json::Value&)>& damage) {
+        Json::Value document = parseJsonText(good);
+        damage(document);
+        return compact(document);
+    };
     const struct {
         const char* name;
         std::string content;
@@ -171,6 +190,28 @@ TEST_F(RunningGameSaveTest, ContinueSetsAsideASaveItCannotLoadAndSaysWhy)
          {"Failed to load saved ship state.", "Failed to load saved character state.",
           "Failed to load saved mission state.", "Failed to load saved sector state."}},
         {"not text", std::string("\xff\xfe\x00{", 4), {}},
+        {"no missions", damaged([](Json::Value& d) { d.removeMember("Missions"); }),
+         {"The saved game's \"Missions\" section: missing or empty."}},
+        {"empty missions", damaged([](Json::Value& d) { d["Missions"] = Json::objectValue; }),
+         {"The saved game's \"Missions\" section: missing or empty."}},
+        {"missions without difficulty", damaged([](Json::Value& d) { d["Missions"].removeMember("Difficulty"); }),
+         {"The saved game's \"Missions\" section: no difficulty."}},
+        {"a difficulty of zero", damaged([](Json::Value& d) { d["Missions"]["Difficulty"] = 0; }),
+         {"The saved game's \"Missions\" section: no difficulty."}},
+        {"missions without missions", damaged([](Json::Value& d) { d["Missions"] = parseJsonText(R"({"Difficulty":4})"); }),
+         {"The saved game's \"Missions\" section: no missions."}},
+        {"empty sector", damaged([](Json::Value& d) { d["Sector"] = Json::objectValue; }),
+         {"The saved game's \"Sector\" section: missing or empty."}},
+        {"sector without its seed", damaged([](Json::Value& d) { d["Sector"].removeMember("Seed"); }),
+         {"The saved game's \"Sector\" section: no seed."}},
+        {"no crew", damaged([](Json::Value& d) { d.removeMember("Characters"); }),
+         {"The saved game's \"Characters\" section: missing or empty."}},
+        {"only the dead", damaged([](Json::Value& d) { d["Characters"].removeMember("Alive"); }),
+         {"The saved game's \"Characters\" section: no living crew."}},
+        {"an empty crew list", damaged([](Json::Value& d) { d["Characters"]["Alive"] = Json::arrayValue; }),
+         {"The saved game's \"Characters\" section: no living crew."}},
+        {"empty ship", damaged([](Json::Value& d) { d["Ship"] = Json::objectValue; }),
+         {"The saved game's \"Ship\" section: missing or empty."}},
     };
     for (const auto& c : cases) {
         for (const fs::path& old : setAside(home.path())) fs::remove(old);
@@ -182,12 +223,47 @@ TEST_F(RunningGameSaveTest, ContinueSetsAsideASaveItCannotLoadAndSaysWhy)
         for (const std::string& line : c.sectionLines) {
             EXPECT_EQ(log.count(line), 1) << c.name << ": " << line;
         }
-        EXPECT_FALSE(fs::exists(savePath())) << c.name << ": Continue cannot offer it again";
-        const std::vector<fs::path> aside = setAside(home.path());
-        ASSERT_EQ(aside.size(), 1u) << c.name;
-        EXPECT_EQ(aside[0].string(), continued.load.setAsidePath()) << c.name;
-        EXPECT_EQ(readWholeFile(aside[0]), c.content) << c.name << ": kept as it was";
-        EXPECT_TRUE(continued.world.sector.tiles.empty()) << c.name << ": no grid into replaced lists";
+        expectKeptAside(continued, c.content, c.name);
+    }
+}
+
+TEST_F(RunningGameSaveTest, PointsFarOffTheMapAreDamageAndTheSaveIsSetAside)
+{
+    savePlayed();
+    const Json::Value good = parseJsonText(readWholeFile(savePath()));
+    const struct {
+        const char* name;
+        const char* member;
+        double x, y;
+        RunningGameLoad::Outcome outcome;
+    } cases[] = {
+        {"ship at 1e30", "Position", 1e30, 100, RunningGameLoad::Outcome::SetAside},
+        {"ship at -1e38", "Position", 100, -1e38, RunningGameLoad::Outcome::SetAside},
+        {"ship one map's breadth past the right edge", "Position", 1281, 100, RunningGameLoad::Outcome::SetAside},
+        {"ship just inside that breadth", "Position", 1280, -360, RunningGameLoad::Outcome::Loaded},
+        {"marker at 1e38", "MissionMarkers", 1e38, 1e38, RunningGameLoad::Outcome::SetAside},
+        {"marker at -1e30", "MissionMarkers", -1e30, 20, RunningGameLoad::Outcome::SetAside},
+        {"marker beside the map", "MissionMarkers", -12, 700, RunningGameLoad::Outcome::Loaded},
+    };
+    for (const auto& c : cases) {
+        for (const fs::path& old : setAside(home.path())) fs::remove(old);
+        Json::Value document = good;
+        Json::Value point(Json::arrayValue);
+        point.append(c.x);
+        point.append(c.y);
+        if (std::string(c.member) == "Position") {
+            document["Ship"]["Position"] = point;
+        } else {
+            Json::Value marker(Json::objectValue);
+            marker["Name"] = "Far";
+            marker["Position"] = point;
+            document["Ship"]["MissionMarkers"].append(marker);
+        }
+        home.write("sessionSave.json", compact(document));
+        home.write("fow.save", fogText);
+        RunningGameWorld continued(folder());
+        EXPECT_EQ(continued.load.loadFile(folder()), c.outcome) << c.name;
+        EXPECT_EQ(setAside(home.path()).size(), c.outcome == RunningGameLoad::Outcome::SetAside ? 1u : 0u) << c.name;
     }
 }
 

@@ -55,6 +55,29 @@ TEST(SectorRecapTest, JumpLogDrawsDistanceThenAccelerationFromTheLegacySource)
     EXPECT_EQ(next, 2u);
 }
 
+TEST(SectorRecapTest, ASavedJumpLogIsKeptToTheLinesTheRecapShows)
+{
+    std::string many;
+    for (int i = 0; i < 20; ++i) {
+        many += "Line " + std::to_string(i) + "\n";
+    }
+    const std::string written = SectorRecap::jumpLog(12);
+    const struct {
+        const char* name;
+        std::string log;
+        std::string bounded;
+    } cases[] = {
+        {"the game's own log", written, written},
+        {"empty", "", ""},
+        {"a line break at the end", "a\nb\n", "a\nb\n"},
+        {"twenty lines", many, "Line 0\nLine 1\nLine 2\nLine 3\nLine 4\nLine 5\nLine 6\nLine 7"},
+        {"a line wider than the panel", std::string(100, 'x') + "\nnext", std::string(48, 'x') + "\nnext"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SectorRecap::boundedJumpLog(c.log), c.bounded) << c.name;
+    }
+}
+
 TEST(SectorRecapTest, RecapTakesTheNextStoryMissionOrFallsBack)
 {
     std::vector<Mission> story = {makeMission("a.json", "A", 1), makeMission("b.json", "B", 2),

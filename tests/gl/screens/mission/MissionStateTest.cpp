@@ -22,6 +22,7 @@
 #include "support/ButtonPoints.h"
 #include "support/GameFrames.h"
 #include "support/MissionFakes.h"
+#include "support/PopupMessage.h"
 #include "support/TempFolder.h"
 #include "voyage/Sector.h"
 
@@ -260,13 +261,25 @@ TEST_F(GameMissionTest, AMissionRunsFromItsFirstLineToLeavingAndItsSaveKeepsMiss
         }
     }
     ASSERT_NE(fallen, nullptr);
-    EXPECT_EQ(shownTexts(manager()),
-              (std::vector<std::string>{"First line.", "Second line.", "You chose 3.", "Then 1.", fallen->name() + " stumbles.",
-                                        "[LOST] " + fallen->name() + " fell in the dark.", "After the fall.", "", "Press LEAVE to exit the terminal - Your game has been saved."}))
+    std::vector<std::string> shown = shownTexts(manager());
+    ASSERT_FALSE(shown.empty());
+    const std::string closing = shown.back();
+    shown.pop_back();
+    EXPECT_EQ(shown, (std::vector<std::string>{"First line.", "Second line.", "You chose 3.", "Then 1.",
+                                               fallen->name() + " stumbles.",
+                                               "[LOST] " + fallen->name() + " fell in the dark.", "After the fall.", ""}))
         << "in order";
+    // The save runs in the fixed step that finds the script ended: the step that showed the
+    // closing line may already have written it.
+    if (manager().saveRequested.load()) {
+        EXPECT_EQ(closing, "Press LEAVE to exit the terminal.") << "nothing is said of a save before it was written";
+    }
     EXPECT_TRUE(manager().isLeaveEnabled());
     frame(); // the save waits for the script's end and then runs in the fixed step
     EXPECT_FALSE(manager().saveRequested.load());
+    EXPECT_EQ(shownTexts(manager()).back(), "Press LEAVE to exit the terminal - Your game has been saved.")
+        << "said once the save is written";
+    EXPECT_EQ(WindowScreenManager::getInstance()->getWindowScreen(), nullptr) << "nothing to tell";
     // Compared as written: a number read back may change its integer kind, not its value.
     Json::FastWriter compact;
 
@@ -296,6 +309,33 @@ TEST_F(GameMissionTest, AMissionRunsFromItsFirstLineToLeavingAndItsSaveKeepsMiss
     EXPECT_EQ(CharacterManager::getInstance()->crewRoster.size(), 2u) << "the dead left the roster";
     EXPECT_EQ(CharacterManager::getInstance()->deadCrew.size(), 1u);
     EXPECT_EQ(CharacterManager::getInstance()->currentMissionName, "");
+}
+
+TEST_F(GameMissionTest, AMissionEndSaveThatFailsIsToldInThePopupAndNotClaimedByTheClosingLine)
+{
+    // A folder where the save should be: the save after the mission cannot replace it.
+    std::filesystem::create_directories(Qor::getSaveFolder() + "sessionSave.json");
+    game->getRunningGameSave().loadProfile();
+    game->beginVoyage();
+    enterMission("story_walk.lua");
+    ASSERT_TRUE(pumpUntil([&] { return setShown(0) && shownTexts(manager()).size() == 2; }));
+    clickAt(optionPoint(0, 2));
+    ASSERT_TRUE(pumpUntil([&] { return setShown(1); }));
+    press(sf::Keyboard::Num1);
+    ASSERT_TRUE(pumpUntil([&] { return setShown(2); }));
+    press(sf::Keyboard::Numpad1);
+    ASSERT_TRUE(pumpUntil([&] { return !manager().deployed.load() && missions().getLuaManager().scriptEnded(); }));
+    frame(); // the save
+    frame(); // the notice
+
+    EXPECT_FALSE(manager().saveRequested.load()) << "the save was tried";
+    EXPECT_EQ(shownTexts(manager()).back(), "Press LEAVE to exit the terminal.");
+    ASSERT_NE(dynamic_cast<ErrorMessageWindowScreen*>(WindowScreenManager::getInstance()->getWindowScreen()), nullptr)
+        << "the failed save is told in the error popup";
+    const std::string told = popup_test::openPopupMessage();
+    EXPECT_EQ(told.rfind("The voyage could not be saved: sessionSave.json: replacing the old file failed:", 0), 0u)
+        << told;
+    EXPECT_TRUE(std::filesystem::is_directory(Qor::getSaveFolder() + "sessionSave.json"));
 }
 
 TEST_F(GameMissionTest, AScriptErrorOpensOnePopupOnTheMainThreadAndSavingIsPossibleAfterwards)

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# A stored profile with one value past the int range and one entry of the wrong type, read by the
+# real game at start-up: what can be read is kept (the deeds unlocked, the planets, the other
+# figures), the bad value is clamped and the bad entry dropped, the player is told once in the
+# error popup, and the file as it was is kept beside the new one. The next start tells nothing.
+# Usage: profile_kept.sh <path to the farwatch binary>   (run from the build folder, under an X
+# display: the test script runs it under Xvfb).
+set -u
+game=$1
+build=$(pwd)
+artifacts="$build/test-artifacts/e2e-profile-kept"
+rm -rf "$artifacts"
+mkdir -p "$artifacts"
+export HOME="$artifacts/home"
+user="$HOME/.local/share/Farwatch"
+saved="$user/saved"
+mkdir -p "$saved"
+export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
+
+fail() {
+  echo "FAIL: $*"
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+  [ -n "${log:-}" ] && cp "$log" "$artifacts/" 2>/dev/null
+  exit 1
+}
+
+. "$(dirname "$0")/lib/game_under_x.sh"
+seed_options
+
+stored='{"TotalFoodUsed":99999999999,"TotalFuelUsed":"lots","TotalJumpsMade":7,"TotalVisitedPlanets":["Drake 77","Kerrin"],"unlockedAchievements":["space_jumper"]}'
+printf '%s\n' "$stored" > "$saved/playerSave.json"
+
+start_game() {
+  (cd "$build" && LD_PRELOAD="$preload" exec "$game" --windowed) > "$artifacts/stdout-$1.txt" 2>&1 &
+  pid=$!
+  wait_for_window
+  log=""
+  for _ in $(seq 1 100); do
+    log=$(ls -t "$user/logs/"starlog-*.log 2>/dev/null | head -1)
+    [ -n "$log" ] && [ "$log" != "${previous_log:-}" ] && break
+    log=""
+    sleep 0.1
+  done
+  [ -n "$log" ] || fail "the game wrote no run log (run $1)"
+  previous_log=$log
+  wait_for_state MAIN_MENU 0
+}
+told="Told the player: Part of your profile was set aside:"
+
+start_game 1
+deadline=$((SECONDS + 10))
+until grep -qx "$told" "$log"; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "the player was not told within ten seconds"
+  sleep 0.1
+done
+screenshot 01-told
+click_at 322 260 # the popup's Resume
+sleep 0.5
+quit_from_title
+[ "$(grep -cx "$told" "$log")" -eq 1 ] || fail "not told exactly once"
+cp "$log" "$artifacts/run-1.log"
+
+aside=$(ls "$saved"/playerSave.json.bad-* 2>/dev/null)
+[ "$(echo "$aside" | wc -w)" -eq 1 ] || fail "expected the stored profile kept aside once, found: $aside"
+[ "$(cat "$aside")" = "$stored" ] || fail "the profile kept aside is not the file as it was"
+python3 - "$saved/playerSave.json" <<'PY' || fail "the profile written back lost what could be read"
+import json, sys
+profile = json.load(open(sys.argv[1]))
+expected = {"TotalFoodUsed": 2147483647, "TotalFuelUsed": 0, "TotalJumpsMade": 7,
+            "TotalVisitedPlanets": ["Drake 77", "Kerrin"], "unlockedAchievements": ["space_jumper"]}
+wrong = {key: profile.get(key) for key, value in expected.items() if profile.get(key) != value}
+if wrong:
+    print("differs:", wrong)
+    sys.exit(1)
+PY
+
+start_game 2
+sleep 2
+quit_from_title
+grep -q "^Told the player: " "$log" && fail "the second start told the player something"
+echo "ok: a profile with a bad value and a bad entry kept what could be read and told once; artefacts in $artifacts"
