@@ -163,9 +163,13 @@ wait_for_state DEPLOY "$mark" 90
 screenshot 07-deploy-briefing
 click_at 506 296 # Crew
 screenshot 08-deploy-seats
-# The first roster card onto the first role seat.
+# The first roster card onto the first role seat, the next one onto the second: the fixture's
+# fall takes one of them, and a landing party that loses its last member ends its mission open.
 drag 53 80 498 107
+# The seated card glides into its seat; the next drag starts once it is there.
 screenshot 09-deploy-one-seated
+drag 105 80 566 106
+screenshot 09-deploy-two-seated
 mark=$(log_mark)
 click_at 535 321 # Deploy
 wait_for_state MISSION "$mark"
