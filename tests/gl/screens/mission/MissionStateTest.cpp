@@ -21,7 +21,7 @@
 #include "screens/settings/OptionsMenu.h"
 #include "support/ButtonPoints.h"
 #include "support/MissionFakes.h"
-#include "support/TempFolder.h"
+#include "support/TempHome.h"
 #include "voyage/Sector.h"
 
 #include <json/json.h>
@@ -215,8 +215,7 @@ protected:
         return root;
     }
 
-    TempFolder home;
-    ScopedEnv homeEnv{"HOME", home.path().c_str()};
+    TempHome home;
     ManualTimeSource clock;
     VoidAchievementManager achievements;
     std::unique_ptr<Game> game;
