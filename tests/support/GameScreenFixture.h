@@ -13,7 +13,7 @@
 #include "presentation/popups/WindowScreenManager.h"
 #include "presentation/views/SharedViews.h"
 #include "screens/settings/OptionsMenu.h"
-#include "support/TempFolder.h"
+#include "support/TempHome.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -140,8 +140,7 @@ protected:
         EXPECT_TRUE(capture.copyToImage().saveToFile("screenshots/" + folder + "/" + name + ".png"));
     }
 
-    TempFolder home;
-    ScopedEnv homeEnv{"HOME", home.path().c_str()};
+    TempHome home;
     ManualTimeSource clock;
     VoidAchievementManager achievements;
     std::unique_ptr<Game> game;

@@ -2,6 +2,7 @@
 // runs, so that no test can read or write the real user folder.
 #include "platform/Folders.h"
 #include "presentation/resources/AudioManager.h"
+#include "support/RunLogKept.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,8 @@ int main(int argc, char** argv)
     // As the game does: the run log opens in the log folder of whatever HOME is at its first use.
     Qor::useLogFolderForRunLog();
     ::testing::InitGoogleTest(&argc, argv);
+    // After the result printer: its end-of-test line then counts the failure this one adds.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new RunLogKept);
     const int result = RUN_ALL_TESTS();
     // Close the audio device before exit, so its mixer thread has ended before the leak
     // checker of the sanitizer builds stops the world to scan it.

@@ -21,6 +21,7 @@
 #include "support/FixtureCrew.h"
 #include "support/JsonText.h"
 #include "support/TempFolder.h"
+#include "support/TempHome.h"
 #include "voyage/FogOfWar.h"
 #include "voyage/Player.h"
 #include "voyage/Sector.h"
@@ -156,8 +157,7 @@ protected:
 
     static std::string savePath() { return Qor::getSaveFolder() + "sessionSave.json"; }
 
-    TempFolder home;
-    ScopedEnv homeEnv{"HOME", home.path().c_str()};
+    TempHome home;
     ManualTimeSource clock;
     VoidAchievementManager achievements;
     std::unique_ptr<Game> game;

@@ -89,7 +89,23 @@ sf::Vector2f centreOf(const Button& button)
 
 } // namespace
 
-TEST(GameWindow, ClosingTheWindowRequestsQuitAndTheTitleMenuRunsUntilThen)
+// Each test builds its own game, but the popup, the pause menu's flag and the time source belong
+// to the whole program: a popup a game left open (the recap of the sector it reached) would stop
+// the next game's screens updating and point into a game that is gone.
+class GameWindow : public ::testing::Test {
+protected:
+    void SetUp() override { forgetEarlierGames(); }
+    void TearDown() override { forgetEarlierGames(); }
+
+    static void forgetEarlierGames()
+    {
+        WindowScreenManager::getInstance()->deleteWindowScreen();
+        StateManager::getInstance()->setShowingPopup(false);
+        Qor::setTimeSource(nullptr);
+    }
+};
+
+TEST_F(GameWindow, ClosingTheWindowRequestsQuitAndTheTitleMenuRunsUntilThen)
 {
     VoidAchievementManager achievements;
     Game game(achievements);
@@ -107,7 +123,7 @@ TEST(GameWindow, ClosingTheWindowRequestsQuitAndTheTitleMenuRunsUntilThen)
     EXPECT_EQ(states->getGameState(), Qor::QUIT);
 }
 
-TEST(GameWindow, EveryStateHasAScreenOrIsMarkedScreenless)
+TEST_F(GameWindow, EveryStateHasAScreenOrIsMarkedScreenless)
 {
     VoidAchievementManager achievements;
     Game game(achievements);
@@ -123,7 +139,7 @@ TEST(GameWindow, EveryStateHasAScreenOrIsMarkedScreenless)
     }
 }
 
-TEST(GameWindow, TheLetterboxFollowsTheWindowSize)
+TEST_F(GameWindow, TheLetterboxFollowsTheWindowSize)
 {
     VoidAchievementManager achievements;
     Game game(achievements);
@@ -137,7 +153,7 @@ TEST(GameWindow, TheLetterboxFollowsTheWindowSize)
     EXPECT_FLOAT_EQ(game.window.getView().getSize().y, 360.0f);
 }
 
-TEST(GameWindow, AWindowedGameStandsAtTheCentreOfTheDesktop)
+TEST_F(GameWindow, AWindowedGameStandsAtTheCentreOfTheDesktop)
 {
     VoidAchievementManager achievements;
     Game game(achievements);
@@ -149,7 +165,7 @@ TEST(GameWindow, AWindowedGameStandsAtTheCentreOfTheDesktop)
               sf::Vector2i(static_cast<int>(desktop.width - 960) / 2, static_cast<int>(desktop.height - 540) / 2));
 }
 
-TEST(GameWindow, ResizingDuringTheCreditsKeepsTheRollWhereItHasScrolledTo)
+TEST_F(GameWindow, ResizingDuringTheCreditsKeepsTheRollWhereItHasScrolledTo)
 {
     ManualTimeSource clock;
     Qor::setTimeSource(&clock);
@@ -181,7 +197,7 @@ TEST(GameWindow, ResizingDuringTheCreditsKeepsTheRollWhereItHasScrolledTo)
     Qor::setTimeSource(nullptr);
 }
 
-TEST(GameWindow, TheCharactersButtonLeadsToTheCrewCreatorAndItsLeaveButtonBack)
+TEST_F(GameWindow, TheCharactersButtonLeadsToTheCrewCreatorAndItsLeaveButtonBack)
 {
     // On the real clock: the switches hold the old screen for a quarter second of it.
     VoidAchievementManager achievements;
@@ -218,7 +234,7 @@ TEST(GameWindow, TheCharactersButtonLeadsToTheCrewCreatorAndItsLeaveButtonBack)
     EXPECT_FALSE(creator->getEditor().leaveRequested);
 }
 
-TEST(GameWindow, AVoyageLeftForTheTitleDoesNotThrowThePlayerOutOfTheCrewCreator)
+TEST_F(GameWindow, AVoyageLeftForTheTitleDoesNotThrowThePlayerOutOfTheCrewCreator)
 {
     VoidAchievementManager achievements;
     Game game(achievements);
@@ -260,7 +276,7 @@ void pressKey(sf::RenderWindow& window, KeySym symbol)
 
 } // namespace
 
-TEST(GameWindow, NewGameRandomCrewStartTheOpeningAndItsSkip)
+TEST_F(GameWindow, NewGameRandomCrewStartTheOpeningAndItsSkip)
 {
     VoidAchievementManager achievements;
     Game game(achievements);

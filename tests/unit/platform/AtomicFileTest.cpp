@@ -51,6 +51,9 @@ public:
     {
         setrlimit(RLIMIT_FSIZE, &previous);
         std::signal(SIGXFSZ, previousHandler);
+        // The limit held for the run log too: a line it could not write waits for the next one.
+        // Writing one now lets it out in this test rather than into the log a later test reads.
+        getStarlog() << "The test's file size limit is lifted" << std::endl;
     }
 
 private:
@@ -77,6 +80,7 @@ TEST(WriteFileAtomically, AFailedWriteLeavesTheOldFileAndNoTemporary)
     const fs::path path = folder.write("playerSave.json", "old profile");
     const std::string big(256 * 1024, 'x');
     bool written = true;
+    const LogCapture log;
     {
         FileSizeLimit limit(64 * 1024);
         written = Qor::writeFileAtomically(path.string(), big);
@@ -84,6 +88,8 @@ TEST(WriteFileAtomically, AFailedWriteLeavesTheOldFileAndNoTemporary)
     EXPECT_FALSE(written);
     EXPECT_EQ(readWholeFile(path), "old profile");
     EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"playerSave.json"});
+    EXPECT_EQ(log.count("Unable to write " + path.string() + ": writing failed: File too large"), 1)
+        << "the failure is told with its reason, whatever size the run log had reached";
 }
 
 TEST(WriteFileAtomically, ATargetThatIsAFolderIsLeftAlone)

@@ -102,7 +102,7 @@ TEST(SettingsHostileFile, StartsWithDefaultsAndOneLineWhateverLiesThere)
         EXPECT_TRUE(store->fullscreen) << "the resolution falls back as for a missing file";
 
         const std::vector<std::string> lines = log.lines();
-        ASSERT_EQ(lines.size(), 1u) << "one line for the file";
+        ASSERT_EQ(lines.size(), 1u) << "one line for the file: " << ::testing::PrintToString(lines);
         EXPECT_NE(lines[0].find(path.string() + ": "), std::string::npos) << lines[0];
         EXPECT_NE(lines[0].find(hostile.reason), std::string::npos) << lines[0];
 

@@ -23,7 +23,7 @@
 #include "support/GameFrames.h"
 #include "support/MissionFakes.h"
 #include "support/PopupMessage.h"
-#include "support/TempFolder.h"
+#include "support/TempHome.h"
 #include "voyage/Sector.h"
 
 #include <json/json.h>
@@ -201,8 +201,7 @@ protected:
         return root;
     }
 
-    TempFolder home;
-    ScopedEnv homeEnv{"HOME", home.path().c_str()};
+    TempHome home;
     ManualTimeSource clock;
     VoidAchievementManager achievements;
     std::unique_ptr<Game> game;

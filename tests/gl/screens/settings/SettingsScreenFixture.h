@@ -7,6 +7,7 @@
 
 #include "core/StateManager.h"
 #include "platform/SystemOpener.h"
+#include "presentation/popups/WindowScreenManager.h"
 #include "presentation/resources/FontManager.h"
 #include "screens/settings/OptionsMenu.h"
 #include "presentation/text/TextManager.h"
@@ -38,6 +39,9 @@ protected:
         delete TextManager::instance;
         delete FontManager::instance;
         delete StateManager::getInstance();
+        // The popup is one for the whole program: a test that checks which popup a press opens
+        // must not see one an earlier test left open.
+        WindowScreenManager::getInstance()->deleteWindowScreen();
         useWindowOf(1280, 720);
     }
 
@@ -45,6 +49,7 @@ protected:
     {
         menu.reset();
         Qor::setOpenerSpawner({});
+        WindowScreenManager::getInstance()->deleteWindowScreen();
         delete StateManager::getInstance();
         delete TextManager::instance;
         delete FontManager::instance;
