@@ -2,10 +2,11 @@
 # "address" builds AddressSanitizer with UndefinedBehaviorSanitizer; "thread" builds ThreadSanitizer.
 set(FARWATCH_SAN_FLAGS "")
 if(FARWATCH_FUZZ)
-  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR NOT FARWATCH_SANITIZE STREQUAL "")
-    message(FATAL_ERROR "FARWATCH_FUZZ needs clang (CXX=clang++ CC=clang) and no FARWATCH_SANITIZE")
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR NOT FARWATCH_SANITIZE MATCHES "^(|address)$")
+    message(FATAL_ERROR "FARWATCH_FUZZ needs clang (CXX=clang++ CC=clang) and FARWATCH_SANITIZE empty or address")
   endif()
-  # The library is instrumented for coverage; the fuzz targets link libFuzzer's main.
+  # Everything is instrumented for coverage as well; only the fuzz targets link libFuzzer's main,
+  # so the test programs of the same build run as a plain AddressSanitizer build.
   set(FARWATCH_SAN_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
       -fno-sanitize-recover=undefined)
 elseif(FARWATCH_SANITIZE STREQUAL "address")

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Runs the libFuzzer targets of tests/fuzz/ (one per file reader of the game):
 #
-#   scripts/fuzz.sh [--runs N | --time SECONDS] [--no-build] [target ...]
+#   scripts/fuzz.sh [--runs N | --time SECONDS] [--build-dir DIR] [--no-build] [target ...]
 #
-#   --runs N        inputs per target (default 1000000: the long run)
-#   --time SECONDS  run each target for this long instead
-#   --no-build      use build-fuzz/ as it is
-#   target          a target's name, e.g. "settings" (default: every target)
+#   --runs N         inputs per target (default 1000000: the long run)
+#   --time SECONDS   run each target for this long instead
+#   --build-dir DIR  the build folder (default build-fuzz/); any build configured with
+#                    FARWATCH_FUZZ=ON serves, such as the test command's build-asan/
+#   --no-build       use the build folder as it is
+#   target           a target's name, e.g. "settings" (default: every target)
 #
 # Builds build-fuzz/ with clang first (FARWATCH_FUZZ=ON). The working corpus of a target is
-# build-fuzz/corpus/<target>/, started from the seeds in tests/fuzz/corpus/<target>/ (which are
+# <build>/corpus/<target>/, started from the seeds in tests/fuzz/corpus/<target>/ (which are
 # never written to); a crash, leak or hang (an input running longer than 10 s) is kept in
-# build-fuzz/findings/<target>/. Prints the inputs each target ran and its peak memory, and exits
+# <build>/findings/<target>/. Prints the inputs each target ran and its peak memory, and exits
 # non-zero when any target found something.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,16 +26,20 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --time) seconds=$2; shift 2 ;;
+    --build-dir) build=$(realpath -m "$2"); shift 2 ;;
     --no-build) do_build=""; shift ;;
-    -h|--help) sed -n '2,17p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,19p' "$0"; exit 0 ;;
     -*) echo "unknown option $1" >&2; exit 2 ;;
     *) targets+=("$1"); shift ;;
   esac
 done
 
 if [ -n "$do_build" ]; then
-  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DFARWATCH_FUZZ=ON -DFARWATCH_TESTS=OFF -DFARWATCH_BENCH=OFF >/dev/null || exit 1
+  # A folder configured before (another build's, say) keeps its configuration.
+  if [ ! -f "$build/CMakeCache.txt" ]; then
+    CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DFARWATCH_FUZZ=ON -DFARWATCH_TESTS=OFF -DFARWATCH_BENCH=OFF >/dev/null || exit 1
+  fi
   cmake --build "$build" --parallel "$(nproc)" || exit 1
 fi
 

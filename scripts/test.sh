@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test:
-#   1. the tests that need no display (Release build);
+#   1. the tests that need no display (Release build, each source compiled alone, benchmarks built);
 #   2. the display tests under Xvfb, audio on OpenAL's null device;
-#   3. the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer;
-#   4. the tests that need no display built with ThreadSanitizer;
-#   5. a short run of every fuzzing target (clang, libFuzzer; scripts/fuzz.sh does long runs).
-# Prints the time each phase took and exits non-zero on any failure.
+#   3. the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer (at -O1);
+#   4. a short run of every fuzzing target (libFuzzer), built in that same build;
+#   5. the tests that need no display and start a second thread, built with ThreadSanitizer.
+# The sanitizer builds compile their sources in unity batches and reuse the release build's
+# asset folder. Prints the time each phase took and exits non-zero on any failure.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -85,11 +86,18 @@ needs_build=""
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# Sanitizer and fuzzing builds keep line tables only (-g1): their reports still name files and
-# lines, and the builds take markedly less time on a small machine.
-phase "build (asan+ubsan)" configure_and_build "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-  -DFARWATCH_SANITIZE=address -DFARWATCH_BENCH=OFF -DFARWATCH_ASSETS_FROM="$root/build/assets"
-needs_build="build (asan+ubsan)"
+# Sanitizer builds keep line tables only (-g1): their reports still name files and lines, and the
+# builds take markedly less time on a small machine. They compile their sources in unity batches
+# (the Release build above compiles each alone, which is where a missing include shows).
+unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16)
+# -O1: the tests run about three times faster than at -O0 (the exhaustive trait sweep 7.7 s
+# against 27.5 s) and the sanitizers still see every access. FARWATCH_FUZZ: the same build
+# carries the fuzzing targets, so the fuzz smoke run needs no build of its own; its coverage
+# instrumentation costs the tests little.
+phase "build (asan+ubsan+fuzz)" configure_and_build "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug \
+  "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" "${unity[@]}" -DFARWATCH_SANITIZE=address -DFARWATCH_FUZZ=ON \
+  -DFARWATCH_BENCH=OFF -DFARWATCH_ASSETS_FROM="$root/build/assets"
+needs_build="build (asan+ubsan+fuzz)"
 # Checks of the generated asset folder, the shipped content and the source layout test files, not
 # code: they run once, in the release phase; a sanitizer build adds nothing to them. The play
 # tests of the side, food, fuel, encounter and event missions and of the four endings are among
@@ -102,24 +110,18 @@ phase "asan+ubsan unit tests" ctest_in "$root/build-asan" -L unit -E "$content_c
 # phase runs them.
 phase "asan+ubsan display tests" "${xvfb[@]}" ctest --test-dir "$root/build-asan" --parallel "$jobs" --timeout 600 --no-tests=error -L gl \
   -E '^e2e\.(resetting_display|voyage_flow)$'
+phase "fuzz smoke (3 s per target)" "$root/scripts/fuzz.sh" --build-dir "$root/build-asan" --no-build --time 3
 needs_build=""
 
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/sanitizers/tsan.supp"
-# Only the tests that need no display run under ThreadSanitizer: build just their program.
-targets=farwatch_unit_tests phase "build (tsan)" configure_and_build "$root/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-  -DFARWATCH_SANITIZE=thread -DFARWATCH_BENCH=OFF -DFARWATCH_ASSETS_FROM="$root/build/assets"
+# Only the tests that need no display run under ThreadSanitizer, and of them only the sources
+# that start a second thread: tests/CMakeLists.txt lists the others, so a new test runs under it
+# until it is listed. Build just their program.
+targets=farwatch_unit_tests phase "build (tsan)" configure_and_build "$root/build-tsan" -DCMAKE_BUILD_TYPE=Debug \
+  "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" "${unity[@]}" -DFARWATCH_SANITIZE=thread -DFARWATCH_BENCH=OFF \
+  -DFARWATCH_ASSETS_FROM="$root/build/assets"
 needs_build="build (tsan)"
 phase "tsan unit tests" ctest_in "$root/build-tsan" -L unit -E "$content_checks"
-needs_build=""
-
-build_fuzz() {
-  configure_and_build "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" -DFARWATCH_FUZZ=ON -DFARWATCH_TESTS=OFF -DFARWATCH_BENCH=OFF \
-    -DFARWATCH_ASSETS_FROM="$root/build/assets"
-}
-phase "build (fuzz)" build_fuzz
-needs_build="build (fuzz)"
-phase "fuzz smoke (3 s per target)" "$root/scripts/fuzz.sh" --no-build --time 3
 needs_build=""
 
 echo

@@ -1,14 +1,9 @@
 #include "screens/SheetPieces.h"
 
-#include "presentation/resources/TextureManager.h"
+#include "presentation/resources/TexturePlacement.h"
 #include "presentation/widgets/Button.h"
 
 namespace SheetPieces {
-
-sf::Texture& texture(const std::string& key)
-{
-    return *TextureManager::getInstance()->getTexture(key);
-}
 
 sf::Sprite spriteAt(const std::string& key, float x, float y)
 {

@@ -11,7 +11,6 @@ class Button;
 // cut from a sheet (its "_Up" or "_Down" cut, with the sheet's "_HI" highlight).
 namespace SheetPieces {
 
-sf::Texture& texture(const std::string& key);
 sf::Sprite spriteAt(const std::string& key, float x, float y);
 // `state` is "_Up" or "_Down".
 void placeButton(Button& button, const std::string& sheet, const char* state, float x, float y);

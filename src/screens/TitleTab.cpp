@@ -8,7 +8,7 @@
 
 namespace {
 
-sf::FloatRect inDesignUnits(const sf::FloatRect& pixels)
+sf::FloatRect tabInDesignUnits(const sf::FloatRect& pixels)
 {
     const float scale = TextManager::getInstance()->scale.load();
     return {pixels.left / scale, pixels.top / scale, pixels.width / scale, pixels.height / scale};
@@ -30,7 +30,7 @@ TitleTab::~TitleTab()
 
 sf::FloatRect TitleTab::titleBox() const
 {
-    return inDesignUnits(TextManager::getInstance()->getText(text).getGlobalBounds());
+    return tabInDesignUnits(TextManager::getInstance()->getText(text).getGlobalBounds());
 }
 
 void TitleTab::place() const

@@ -15,7 +15,7 @@
 
 namespace {
 
-const char kSaveName[] = "sessionSave.json";
+const char kLoadedSaveName[] = "sessionSave.json";
 const char kFailedLoad[] =
     "Failed to load save! ;_; I'm so sorry I failed you. Please contact me and I will make this right!";
 
@@ -79,7 +79,7 @@ bool RunningGameLoad::restore(const Json::Value& document, const std::string& sa
 RunningGameLoad::Outcome RunningGameLoad::loadFile(const std::string& saveFolder)
 {
     asidePath.clear();
-    const std::string path = saveFolder + kSaveName;
+    const std::string path = saveFolder + kLoadedSaveName;
     const Qor::JsonReadResult file = Qor::readJsonFile(path, Qor::FileKind::RunningGame);
     if (!file.ok) {
         getStarlog() << "Could not read the running game save " << path << ": " << file.error << std::endl;

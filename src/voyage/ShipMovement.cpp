@@ -7,7 +7,7 @@
 #include <cmath>
 
 namespace {
-constexpr double pi = 3.14159265358979323846;
+constexpr double kPi = 3.14159265358979323846;
 // The map's heading factor is 180 / 3.14, not 180 / pi: clicks and the opening fly-by use it too.
 constexpr double headingFactor = 180.0 / 3.14;
 
@@ -28,7 +28,7 @@ void Ship::update(int elapsedMicroseconds)
 
 void Ship::advanceAlongHeading(float step)
 {
-    const double heading = (static_cast<double>(sprite.getRotation()) + 180.0) * pi / 180.0;
+    const double heading = (static_cast<double>(sprite.getRotation()) + 180.0) * kPi / 180.0;
     position += sf::Vector2f(static_cast<float>(std::cos(heading)), static_cast<float>(std::sin(heading))) * step;
     if (statistics) {
         statistics->addDistance(step / 400.0f);
@@ -41,7 +41,7 @@ void Ship::stepTurn(int ms, float step)
     if (moving) {
         // The turn is re-aimed at the destination, and held while the destination lies inside
         // the ship's turning room (once per turn).
-        const double radius = ((360.0 / maxTurnRate) * getEngineSpeed() / (2.0 * pi)) / 2.0;
+        const double radius = ((360.0 / maxTurnRate) * getEngineSpeed() / (2.0 * kPi)) / 2.0;
         const sf::Vector2f at = sprite.getPosition();
         targetAngle = static_cast<float>(
             std::fmod(std::atan2(at.y - destination.y, at.x - destination.x) * headingFactor, 360.0));
@@ -71,7 +71,7 @@ void Ship::stepTurn(int ms, float step)
     if (gap <= 45) {
         rate = maxTurnRate / 3.0;
     } else {
-        rate = maxTurnRate * 0.5 * (1.0 + std::sin(pi * (turnTime - 0.5) / turnPeriod));
+        rate = maxTurnRate * 0.5 * (1.0 + std::sin(kPi * (turnTime - 0.5) / turnPeriod));
         if (gap < 90) {
             rate = std::max(rate, maxTurnRate / 3.0);
         }

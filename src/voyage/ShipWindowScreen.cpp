@@ -3,7 +3,7 @@
 #include "core/Colours.h"
 #include "core/QorText.h"
 #include "presentation/resources/AudioManager.h"
-#include "presentation/resources/TextureManager.h"
+#include "presentation/resources/TexturePlacement.h"
 #include "presentation/text/TextManager.h"
 #include "presentation/widgets/PressImage.h"
 #include "voyage/Ship.h"
@@ -17,15 +17,13 @@ const char kLogSprite[] = "ship_systems/button_upgrade_log.png";
 const char kLogDetails[] = "No ship systems have been upgraded or downgraded.";
 const char kArrowUp[] = "ship_systems/button_arrow_up.png";
 const char kArrowDown[] = "ship_systems/button_arrow_down.png";
-const sf::Color kGrey(128, 128, 128, 255);
+const sf::Color kDimmedArrow(128, 128, 128, 255);
 constexpr int kTextX = 25;
 constexpr int kTextY = 174;
 // Log entries are shown while they end within this many units below the text area's top.
 constexpr float kLogHeight = 133.0f;
 
-sf::Texture& texture(const std::string& key) { return *TextureManager::getInstance()->getTexture(key); }
-
-void playClick() { AudioManager::getInstance()->playSound("button_click.wav"); }
+void playWindowClick() { AudioManager::getInstance()->playSound("button_click.wav"); }
 } // namespace
 
 ShipWindowScreen::ShipWindowScreen(Ship& ship, std::function<void()> leftThroughResume)
@@ -46,7 +44,7 @@ ShipWindowScreen::ShipWindowScreen(Ship& ship, std::function<void()> leftThrough
     upgradeLogIndex = static_cast<int>(systemButtons.size()) - 1;
 
     arrowUpButton.setTexture(texture(std::string(kArrowUp) + "_DOWN"));
-    arrowUpButton.setSpriteColor(kGrey);
+    arrowUpButton.setSpriteColor(kDimmedArrow);
     arrowUpButton.enabled = false;
     arrowUpButton.setPosition(596.0f, 180.0f);
     arrowUpButton.callback = [this] { pressArrow(arrowUpButton, kArrowUp, &ShipWindowScreen::upgradeLogScrollUp); };
@@ -78,7 +76,7 @@ void ShipWindowScreen::addButton(const std::string& sprite, const std::string& d
     button->setTexture(texture(sprite + "_UP"));
     button->setHighlightTexture(texture(sprite + "_HI"));
     button->setPosition(46.0f + 60.0f * static_cast<float>(systemButtons.size()), 144.0f);
-    button->callback = playClick;
+    button->callback = playWindowClick;
     systemButtons.push_back(std::move(button));
     systemSprites.push_back(sprite);
     systemDetails.push_back(details);
@@ -86,7 +84,7 @@ void ShipWindowScreen::addButton(const std::string& sprite, const std::string& d
 
 void ShipWindowScreen::pressArrow(Button& arrow, const std::string& base, void (ShipWindowScreen::*scroll)())
 {
-    playClick();
+    playWindowClick();
     PressImage::show(arrow, base, sf::milliseconds(500), timerOwner(), {PressImage::Restore::WhileEnabled, nullptr});
     (this->*scroll)();
 }
@@ -96,7 +94,7 @@ void ShipWindowScreen::setArrow(Button& arrow, const std::string& base, bool ena
     if (!enabled) {
         arrow.enabled = false;
         arrow.setTexture(texture(base + "_DOWN"));
-        arrow.setSpriteColor(kGrey);
+        arrow.setSpriteColor(kDimmedArrow);
         return;
     }
     if (!arrow.enabled) {

@@ -7,7 +7,7 @@ namespace Scripting {
 namespace {
 
 // Comparisons between two looks at the stop request.
-constexpr unsigned stopCheckInterval = 4096;
+constexpr unsigned sortStopCheckInterval = 4096;
 
 // The table lies at stack index 1 and the comparator (or nil) at 2. No C++ object with a
 // destructor lives while Lua runs: an error in the comparator unwinds through here as Lua's
@@ -20,7 +20,7 @@ struct HeapSort {
     // Whether t[a] < t[b].
     bool less(int a, int b)
     {
-        if (++comparisons % stopCheckInterval == 0) {
+        if (++comparisons % sortStopCheckInterval == 0) {
             raiseStopIfDue(L);
         }
         bool answer = false;

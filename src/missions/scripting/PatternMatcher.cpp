@@ -17,7 +17,7 @@ constexpr int maxDepth = 200;
 constexpr int capturePosition = -2;
 constexpr int captureUnfinished = -1;
 // Steps between two looks at the stop request.
-constexpr unsigned stopCheckInterval = 1u << 14;
+constexpr unsigned matchStopCheckInterval = 1u << 14;
 
 struct Capture {
     const char* init;
@@ -42,7 +42,7 @@ int uchar(char c)
 
 void step(MatchState& ms)
 {
-    if (++ms.steps % stopCheckInterval == 0) {
+    if (++ms.steps % matchStopCheckInterval == 0) {
         raiseStopIfDue(ms.L);
     }
 }
@@ -424,7 +424,7 @@ const char* findPlain(lua_State* L, const char* s, std::size_t ls, const char* p
         if (std::memcmp(at + 1, p + 1, lp - 1) == 0) {
             return at;
         }
-        if (++steps % stopCheckInterval == 0) {
+        if (++steps % matchStopCheckInterval == 0) {
             raiseStopIfDue(L);
         }
     }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr unsigned kMaxVolume = 100;
+constexpr unsigned kFullVolume = 100;
 // The one playing track hands over to the next this long before its end.
 constexpr float kCrossFadeLead = 5.0f;
 // The library reports offsets in whole samples, so a seek to exactly 5 s before the end can read
@@ -432,7 +432,7 @@ void AudioManager::setMusicToEnd()
 
 void AudioManager::setMusicVolume(unsigned volume)
 {
-    musicVolume = std::min(volume, kMaxVolume);
+    musicVolume = std::min(volume, kFullVolume);
     for (const auto& track : musicStack) {
         track->setVolume(static_cast<float>(musicVolume));
     }
@@ -440,7 +440,7 @@ void AudioManager::setMusicVolume(unsigned volume)
 
 void AudioManager::setSoundFXVolume(unsigned volume)
 {
-    soundFXVolume = std::min(volume, kMaxVolume);
+    soundFXVolume = std::min(volume, kFullVolume);
     for (sf::Sound& voice : sounds) {
         voice.setVolume(static_cast<float>(soundFXVolume));
     }

@@ -1,16 +1,7 @@
 #include "presentation/widgets/PressImage.h"
 
 #include "core/TimerManager.h"
-#include "presentation/resources/TextureManager.h"
-
-namespace {
-
-sf::Texture& texture(const std::string& key)
-{
-    return *TextureManager::getInstance()->getTexture(key);
-}
-
-} // namespace
+#include "presentation/resources/TexturePlacement.h"
 
 unsigned short PressImage::show(Button& button, const std::string& sheet, sf::Time delay, const void* owner,
                                 Options options)

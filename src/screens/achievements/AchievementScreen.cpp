@@ -6,7 +6,7 @@
 #include "core/TimerManager.h"
 #include "presentation/resources/AudioManager.h"
 #include "presentation/resources/FontManager.h"
-#include "presentation/resources/TextureManager.h"
+#include "presentation/resources/TexturePlacement.h"
 #include "presentation/text/TextManager.h"
 #include "presentation/views/SharedViews.h"
 #include "presentation/widgets/PressImage.h"
@@ -27,17 +27,6 @@ const std::string kEmptySlot = "achievements_screen/empty_achievement.png";
 constexpr float kMostRecentCentre = 246.0f;
 constexpr float kUpcomingCentre = 314.0f;
 constexpr float kLabelBaseline = 285.0f;
-
-sf::Texture& texture(const std::string& key)
-{
-    return *TextureManager::getInstance()->getTexture(key);
-}
-
-void place(sf::Sprite& sprite, const std::string& key, float x, float y)
-{
-    sprite.setTexture(texture(key), true);
-    sprite.setPosition(x, y);
-}
 
 int addWhiteText(const std::string& text, int x, int y)
 {

@@ -7,6 +7,7 @@
 #include "presentation/resources/AudioManager.h"
 #include "presentation/resources/FontManager.h"
 #include "presentation/resources/TextureManager.h"
+#include "presentation/resources/TexturePlacement.h"
 #include "presentation/text/TextManager.h"
 #include "presentation/views/SharedViews.h"
 #include "screens/ScreenHost.h"
@@ -18,13 +19,8 @@ namespace {
 const std::string kStarfield = "credits/starfield.png";
 const sf::Color kBackdrop(15, 15, 20, 255);
 const sf::Color kDimStarTint(255, 255, 255, 128);
-constexpr float kCentreX = 320.0f;
+constexpr float kRollCentreX = 320.0f;
 constexpr float kOutlineThickness = 2.0f;
-
-sf::Texture& texture(const std::string& key)
-{
-    return *TextureManager::getInstance()->getTexture(key);
-}
 
 float textScale()
 {
@@ -114,7 +110,7 @@ void CreditsScreen::addImage(std::string key, int scale, int xOffset, int extraG
     cursorY += imageGapBefore + extraGap;
 
     const sf::FloatRect size = sprite->getGlobalBounds();
-    sprite->setPosition(kCentreX - (static_cast<float>(xOffset) + size.width / 2.0f), static_cast<float>(cursorY));
+    sprite->setPosition(kRollCentreX - (static_cast<float>(xOffset) + size.width / 2.0f), static_cast<float>(cursorY));
     logos.push_back(std::move(sprite));
 
     cursorY += static_cast<std::int32_t>(size.height + static_cast<float>(imageGapAfter));
@@ -146,7 +142,7 @@ void CreditsScreen::addCentredText(const sf::String& text, float size, sf::Color
 
     const float scale = textScale();
     const sf::FloatRect bounds = richText.getGlobalBounds();
-    texts->setRichTextPosition(id, static_cast<int>(kCentreX - bounds.width / scale / 2.0f), cursorY);
+    texts->setRichTextPosition(id, static_cast<int>(kRollCentreX - bounds.width / scale / 2.0f), cursorY);
     textIds.push_back(id);
 
     cursorY += static_cast<std::int32_t>(bounds.height / scale + static_cast<float>(gapAfter));

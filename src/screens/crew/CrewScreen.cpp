@@ -6,16 +6,15 @@
 #include "crew/CrewDetailsLayout.h"
 #include "crew/CrewLayout.h"
 #include "presentation/resources/AudioManager.h"
+#include "presentation/resources/TexturePlacement.h"
 #include "presentation/text/TextManager.h"
 #include "screens/deploy/DeployScreenLook.h"
 
-using DeployScreenLook::place;
-using DeployScreenLook::texture;
 
 namespace {
 
-const char kLeftArrow[] = "crewselection_screen/button_arrow_left.png";
-const char kRightArrow[] = "crewselection_screen/button_arrow_right.png";
+const char kMementoLeftArrow[] = "crewselection_screen/button_arrow_left.png";
+const char kMementoRightArrow[] = "crewselection_screen/button_arrow_right.png";
 
 void showArrow(Button& arrow, const std::string& sheet, bool usable)
 {
@@ -45,10 +44,10 @@ CrewScreen::CrewScreen(CharacterManager& crew) : crew(crew), selection(crew), ca
     place(mementoPanel, "crew_screen/memento_panel_botton.png", 462, 294);
     place(leaveButtonPanel, "general/small_panel_2.png", 45, 281);
 
-    prevMementoButton.setHighlightTexture(texture(std::string(kLeftArrow) + "_HI"));
+    prevMementoButton.setHighlightTexture(texture(std::string(kMementoLeftArrow) + "_HI"));
     prevMementoButton.setPosition(472, 297);
     prevMementoButton.callback = [this] { turnPage(false); };
-    nextMementoButton.setHighlightTexture(texture(std::string(kRightArrow) + "_HI"));
+    nextMementoButton.setHighlightTexture(texture(std::string(kMementoRightArrow) + "_HI"));
     nextMementoButton.setPosition(572, 297);
     nextMementoButton.callback = [this] { turnPage(true); };
     leaveButton.setHighlightTexture(texture("general/button_leave.png_HI"));
@@ -77,15 +76,15 @@ void CrewScreen::enter()
 
 void CrewScreen::refreshArrows()
 {
-    showArrow(prevMementoButton, kLeftArrow, selection.canShowPrevPage());
-    showArrow(nextMementoButton, kRightArrow, selection.canShowNextPage());
+    showArrow(prevMementoButton, kMementoLeftArrow, selection.canShowPrevPage());
+    showArrow(nextMementoButton, kMementoRightArrow, selection.canShowNextPage());
 }
 
 void CrewScreen::turnPage(bool next)
 {
     AudioManager::getInstance()->playSound("button_click.wav");
     Button& arrow = next ? nextMementoButton : prevMementoButton;
-    const std::string sheet = next ? kRightArrow : kLeftArrow;
+    const std::string sheet = next ? kMementoRightArrow : kMementoLeftArrow;
     if (next) {
         selection.showNextPage();
     } else {

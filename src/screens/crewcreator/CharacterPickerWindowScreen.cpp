@@ -6,7 +6,7 @@
 #include "crew/OwnCharacterFolder.h"
 #include "platform/LoggerManager.h"
 #include "presentation/resources/AudioManager.h"
-#include "presentation/resources/TextureManager.h"
+#include "presentation/resources/TexturePlacement.h"
 #include "presentation/text/TextManager.h"
 #include "presentation/widgets/PressImage.h"
 #include "screens/crewcreator/CrewCreatorScreen.h"
@@ -20,15 +20,10 @@ constexpr int kProblemX = 418;
 constexpr int kProblemY = 286;
 constexpr int kProblemWidth = 212;
 
-const sf::Color kAvailable(255, 255, 255, 255);
-const sf::Color kUnavailable(128, 128, 128, 255);
+const sf::Color kPickable(255, 255, 255, 255);
+const sf::Color kUnpickable(128, 128, 128, 255);
 
-sf::Texture& texture(const std::string& key)
-{
-    return *TextureManager::getInstance()->getTexture(key);
-}
-
-void place(Button& button, const std::string& key, float x, float y)
+void placeButtonImage(Button& button, const std::string& key, float x, float y)
 {
     button.setTexture(texture(key));
     button.setPosition(x, y);
@@ -50,7 +45,7 @@ CharacterPickerWindowScreen::CharacterPickerWindowScreen(PickerRoster& character
     commandBackground.setTexture(texture("crew_creator/new_edit_copy_bg.png"), true);
     commandBackground.setPosition(415, 139);
 
-    place(newButton, "crew_creator/button_new.png_UP", 435, 152);
+    placeButtonImage(newButton, "crew_creator/button_new.png_UP", 435, 152);
     newButton.callback = [this] {
         newButton.setTexture(texture("crew_creator/button_new.png_DOWN"));
         AudioManager::getInstance()->playSound("deploy_leave_2.wav");
@@ -58,7 +53,7 @@ CharacterPickerWindowScreen::CharacterPickerWindowScreen(PickerRoster& character
     const std::pair<Button*, const char*> picks[] = {
         {&editButton, "crew_creator/button_edit.png"}, {&copyButton, "crew_creator/button_copy.png"}};
     for (const auto& [button, sheet] : picks) {
-        place(*button, std::string(sheet) + "_UP", 435, button == &editButton ? 183 : 214);
+        placeButtonImage(*button, std::string(sheet) + "_UP", 435, button == &editButton ? 183 : 214);
         setAvailable(*button, false);
         Button* self = button;
         const std::string down = std::string(sheet) + "_DOWN";
@@ -67,7 +62,7 @@ CharacterPickerWindowScreen::CharacterPickerWindowScreen(PickerRoster& character
             AudioManager::getInstance()->playSound("deploy_leave_2.wav");
         };
     }
-    place(deleteButton, "crew_creator/button_delete.png_UP", 435, 245);
+    placeButtonImage(deleteButton, "crew_creator/button_delete.png_UP", 435, 245);
     setAvailable(deleteButton, false);
     deleteButton.callback = [this] {
         // A timer of this popup: it is cancelled if the popup closes first.
@@ -89,7 +84,7 @@ CharacterPickerWindowScreen::CharacterPickerWindowScreen(PickerRoster& character
 
     leavePanel.setTexture(texture("general/small_panel.png"), true);
     leavePanel.setPosition(15, 304);
-    place(leaveButton, "general/button_leave.png_Up", 24, 312);
+    placeButtonImage(leaveButton, "general/button_leave.png_Up", 24, 312);
     leaveButton.callback = [this] {
         AudioManager::getInstance()->playSound("deploy_leave_1.wav");
         leaveButton.setTexture(texture("general/button_leave.png_Down"));
@@ -106,7 +101,7 @@ CharacterPickerWindowScreen::~CharacterPickerWindowScreen()
 void CharacterPickerWindowScreen::setAvailable(Button& button, bool available)
 {
     button.enabled = available;
-    button.setSpriteColor(available ? kAvailable : kUnavailable);
+    button.setSpriteColor(available ? kPickable : kUnpickable);
 }
 
 void CharacterPickerWindowScreen::setOriginBadges()

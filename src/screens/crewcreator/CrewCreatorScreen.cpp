@@ -15,6 +15,7 @@
 #include "platform/LoggerManager.h"
 #include "presentation/resources/FontManager.h"
 #include "presentation/resources/TextureManager.h"
+#include "presentation/resources/TexturePlacement.h"
 #include "presentation/text/LuminanceOutline.h"
 #include "presentation/text/TextManager.h"
 #include "platform/SystemOpener.h"
@@ -27,11 +28,6 @@
 #include <algorithm>
 
 namespace {
-
-sf::Texture& texture(const std::string& key)
-{
-    return *TextureManager::getInstance()->getTexture(key);
-}
 
 TextManager& texts()
 {

@@ -11,6 +11,7 @@
 #include "presentation/resources/AudioManager.h"
 #include "presentation/resources/FontManager.h"
 #include "presentation/resources/TextureManager.h"
+#include "presentation/resources/TexturePlacement.h"
 #include "presentation/text/TextManager.h"
 #include "screens/deploy/DeployRules.h"
 #include "screens/deploy/DeployScreenLook.h"
@@ -19,8 +20,6 @@
 
 #include <chrono>
 
-using DeployScreenLook::place;
-using DeployScreenLook::texture;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "missions/Mission.h"
 #include "platform/LoggerManager.h"
 #include "presentation/resources/AudioManager.h"
+#include "presentation/resources/TexturePlacement.h"
 #include "presentation/text/TextManager.h"
 #include "screens/deploy/DeployRules.h"
 #include "screens/deploy/DeployScreenLook.h"
@@ -13,7 +14,6 @@
 
 #include <string>
 
-using DeployScreenLook::texture;
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "core/QorText.h"
 #include "core/ScreenMath.h"
 #include "presentation/resources/FontManager.h"
+#include "presentation/resources/TexturePlacement.h"
 #include "presentation/text/TextManager.h"
 #include "screens/SheetPieces.h"
 #include "voyage/ShipRules.h"
@@ -16,7 +17,6 @@ namespace {
 
 using SheetPieces::placeButton;
 using SheetPieces::spriteAt;
-using SheetPieces::texture;
 
 const sf::Color kFoodInk(152, 121, 119, 255);
 const sf::Color kTooltipBox(128, 128, 128, 255);

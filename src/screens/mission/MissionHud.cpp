@@ -2,7 +2,7 @@
 
 #include "core/Colours.h"
 #include "presentation/resources/FontManager.h"
-#include "presentation/resources/TextureManager.h"
+#include "presentation/resources/TexturePlacement.h"
 #include "presentation/text/TextManager.h"
 #include "screens/SheetPieces.h"
 #include "presentation/views/SharedViews.h"
@@ -15,13 +15,12 @@ namespace {
 
 using SheetPieces::placeButton;
 using SheetPieces::spriteAt;
-using SheetPieces::texture;
 
-const sf::Color kTooltipBox(128, 128, 128, 255);
+const sf::Color kMissionTooltipBox(128, 128, 128, 255);
 constexpr float kTooltipGap = 5;
-constexpr float kTooltipInset = 5;
-const sf::Color kFoodInk(152, 121, 119, 255);
-const sf::Color kGreyed(128, 128, 128, 255);
+constexpr float kMissionTooltipInset = 5;
+const sf::Color kMissionFoodInk(152, 121, 119, 255);
+const sf::Color kMissionGreyed(128, 128, 128, 255);
 // The location line ends inside its strip; a longer name is shortened with an ellipsis.
 constexpr float kLocationRightLimit = 634;
 
@@ -36,9 +35,9 @@ void showImage(Button& button, const std::string& key)
 
 void setUpTooltip(Tooltip& tooltip, float minWidth, float minHeight, const std::string& text)
 {
-    tooltip.setBackground(kTooltipBox);
+    tooltip.setBackground(kMissionTooltipBox);
     tooltip.setOffsetY(kTooltipGap);
-    tooltip.setTextOffset(kTooltipInset);
+    tooltip.setTextOffset(kMissionTooltipInset);
     tooltip.setSize(minWidth, minHeight);
     tooltip.setText(text);
 }
@@ -125,7 +124,7 @@ void MissionHud::applyLooks(const Looks& looks)
         leaveButton.setSpriteColor(sf::Color::White);
     } else if (looks.deployed || !looks.leaveEnabled) {
         showImage(leaveButton, "general/button_leave.png_Down");
-        leaveButton.setSpriteColor(kGreyed);
+        leaveButton.setSpriteColor(kMissionGreyed);
     } else {
         showImage(leaveButton, "general/button_leave.png_Up");
         leaveButton.setSpriteColor(sf::Color::White);
@@ -160,7 +159,7 @@ void MissionHud::drawReadouts(sf::RenderTarget& target, const Readouts& readouts
                                                       : "ingamescreen/fuel_icon_small.png"), true);
 
     ReadoutWriter writer(target);
-    sf::Text food = writer.make(readouts.food, readouts.cannibal ? Qor::AMBER : kFoodInk);
+    sf::Text food = writer.make(readouts.food, readouts.cannibal ? Qor::AMBER : kMissionFoodInk);
     writer.drawRightAligned(food, 539, 266);
     sf::Text fuel = writer.make(readouts.fuel, sf::Color::White);
     writer.drawRightAligned(fuel, 620, 266);

@@ -1,6 +1,6 @@
 #include "screens/pause/PopupMenu.h"
 
-#include "presentation/resources/TextureManager.h"
+#include "presentation/resources/TexturePlacement.h"
 
 #include <string>
 
@@ -8,11 +8,6 @@ namespace {
 
 const sf::Color kOffered(255, 255, 255, 255);
 const sf::Color kNotOffered(255, 255, 255, 127);
-
-sf::Texture& texture(const std::string& key)
-{
-    return *TextureManager::getInstance()->getTexture(key);
-}
 
 } // namespace
 

@@ -6,7 +6,7 @@
 #include "platform/Folders.h"
 #include "presentation/resources/AudioManager.h"
 #include "presentation/resources/FontManager.h"
-#include "presentation/resources/TextureManager.h"
+#include "presentation/resources/TexturePlacement.h"
 #include "settings/AudioVolumeControl.h"
 #include "settings/FontEntries.h"
 #include "screens/settings/SliderMath.h"
@@ -24,17 +24,6 @@ constexpr const char* kToggleOff = "options_screen/toggle_off.png";
 constexpr const char* kLeaveUp = "general/button_leave.png_Up";
 constexpr const char* kDefaultFontFile = "fonts/monofur.ttf";
 constexpr const char* kDefaultFontEntry = "monofur";
-
-sf::Texture& texture(const std::string& key)
-{
-    return *TextureManager::getInstance()->getTexture(key);
-}
-
-void placeSprite(sf::Sprite& sprite, const std::string& key, float x, float y)
-{
-    sprite.setTexture(texture(key), true);
-    sprite.setPosition(x, y);
-}
 
 void placeButton(Button& button, const std::string& key, float x, float y)
 {
@@ -131,12 +120,12 @@ OptionsMenu::~OptionsMenu()
 
 void OptionsMenu::placeImages()
 {
-    placeSprite(backgroundImage, "title_screen/title_bg2.png", 0, 0);
-    placeSprite(titleImage, "title_screen/farwatch_title.png", 238, 42);
-    placeSprite(subtitleImage, "title_screen/emberfall_title.png", 243, 76);
-    placeSprite(optionsPanel, "options_screen/options_panel.png", 88, 102);
-    placeSprite(cheatsPanel, "options_screen/cheats_panel.png", 228, 248);
-    placeSprite(smallPanel, "general/small_panel.png", 15, 304);
+    place(backgroundImage, "title_screen/title_bg2.png", 0, 0);
+    place(titleImage, "title_screen/farwatch_title.png", 238, 42);
+    place(subtitleImage, "title_screen/emberfall_title.png", 243, 76);
+    place(optionsPanel, "options_screen/options_panel.png", 88, 102);
+    place(cheatsPanel, "options_screen/cheats_panel.png", 228, 248);
+    place(smallPanel, "general/small_panel.png", 15, 304);
     placeButton(leaveButton, kLeaveUp, 24, 312);
     // Loaded now so that the first refresh finds them ready.
     texture(kToggleOff);
@@ -209,9 +198,9 @@ void OptionsMenu::buildControls()
     placeButton(textSpeedSlider, "options_screen/textspeedslider_bg.png", 320, 164);
     placeButton(musicSlider, "options_screen/soundslider_bg.png", 320, 188);
     placeButton(soundSlider, "options_screen/soundslider_bg.png", 320, 204);
-    placeSprite(textSpeedKnob, "options_screen/slider_point.png", 0, 162);
-    placeSprite(musicKnob, "options_screen/slider_point.png", 0, 186);
-    placeSprite(soundKnob, "options_screen/slider_point.png", 0, 202);
+    place(textSpeedKnob, "options_screen/slider_point.png", 0, 162);
+    place(musicKnob, "options_screen/slider_point.png", 0, 186);
+    place(soundKnob, "options_screen/slider_point.png", 0, 202);
     placeKnobs();
 }
 

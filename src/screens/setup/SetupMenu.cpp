@@ -9,6 +9,7 @@
 #include "presentation/resources/AudioManager.h"
 #include "presentation/resources/FontManager.h"
 #include "presentation/resources/TextureManager.h"
+#include "presentation/resources/TexturePlacement.h"
 #include "presentation/text/TextManager.h"
 #include "presentation/widgets/PressImage.h"
 #include "screens/CounterPlate.h"
@@ -23,18 +24,7 @@ const sf::Color kGrey(128, 128, 128, 255);
 const sf::Color kRemainingColour(13, 198, 55, 255);
 const sf::Color kCountColour(198, 157, 13, 255);
 // The details panel's name; the panel stands around it, the portrait above it on the platform.
-const sf::Vector2f kDetails(301, 143);
-
-sf::Texture& texture(const std::string& key)
-{
-    return *TextureManager::getInstance()->getTexture(key);
-}
-
-void place(sf::Sprite& sprite, const std::string& key, float x, float y)
-{
-    sprite.setTexture(texture(key), true);
-    sprite.setPosition(x, y);
-}
+const sf::Vector2f kSetupDetails(301, 143);
 
 // The up, down and highlight cuts of a button sheet, under the sheet's name plus the suffixes.
 void registerSheet(const std::string& sheet, const std::string& up, const std::string& down, sf::IntRect upCut,
@@ -80,7 +70,7 @@ SetupMenu::SetupMenu(CharacterManager& crew, std::uint32_t seed)
     buildButtons();
     buildTexts();
     board.playSound = [](const std::string& name) { AudioManager::getInstance()->playSound(name); };
-    board.cardPicked = [this](Character& card) { this->crew.fillCharacterDetails(&card, kDetails.x, kDetails.y, false); };
+    board.cardPicked = [this](Character& card) { this->crew.fillCharacterDetails(&card, kSetupDetails.x, kSetupDetails.y, false); };
 }
 
 SetupMenu::~SetupMenu()
@@ -97,7 +87,7 @@ void SetupMenu::buildSprites()
     place(libraryPanel, "crewselection_screen/libary_screen.png", 12, 25);
     place(stripes, "crewselection_screen/yellowstripes.png", 270, 50);
     place(chosenCrewPanel, "crewselection_screen/choosen_crew_screen.png", 442, 32);
-    const sf::Vector2f panel = CrewDetailsLayout::panelPlace(kDetails);
+    const sf::Vector2f panel = CrewDetailsLayout::panelPlace(kSetupDetails);
     place(infoPanel, "general/character_infoscreen.png", panel.x, panel.y);
     place(difficultyPanel, "crewselection_screen/difficulty_screen.png", 575, 38);
     place(leavePanel, "general/small_panel.png", 42, 291);

@@ -2,7 +2,7 @@
 
 #include "core/InputManager.h"
 #include "platform/Folders.h"
-#include "presentation/resources/TextureManager.h"
+#include "presentation/resources/TexturePlacement.h"
 
 #include <SFML/Window/Joystick.hpp>
 #include <SFML/Window/Keyboard.hpp>
@@ -15,16 +15,11 @@
 
 namespace {
 
-const sf::Color kAvailable(255, 255, 255, 255);
-const sf::Color kUnavailable(128, 128, 128, 255);
+const sf::Color kContinueOffered(255, 255, 255, 255);
+const sf::Color kContinueGreyed(128, 128, 128, 255);
 
 // A controller's direction pad reports full deflection as 100 on its two hat axes.
 constexpr float kPadDeflection = 100.0f;
-
-sf::Texture& texture(const std::string& key)
-{
-    return *TextureManager::getInstance()->getTexture(key);
-}
 
 // Up image and focus highlight of a title-screen button; `sheet` is the key's stem.
 void giveUpLook(Button& button, const std::string& sheet)
@@ -66,11 +61,11 @@ void mainMenu::resetButtons()
     giveUpLook(continueButton, "title_screen/button_continue.png");
 
     if (sessionSaveOpens()) {
-        continueButton.setSpriteColor(kAvailable);
+        continueButton.setSpriteColor(kContinueOffered);
         continueButton.enabled = true;
         focusList.push_back(&continueButton);
     } else {
-        continueButton.setSpriteColor(kUnavailable);
+        continueButton.setSpriteColor(kContinueGreyed);
         continueButton.enabled = false;
     }
     focusList.push_back(&newGameButton);

@@ -10,7 +10,7 @@
 
 namespace {
 
-Json::Value parse(const std::string& path)
+Json::Value parseTable(const std::string& path)
 {
     std::ifstream file(path);
     Json::Value root;
@@ -28,7 +28,7 @@ TEST(DataTables, ShipSystemsNameKnownButtonsAndDescribeEach)
 {
     const std::set<std::string> sheets = {"ai_housing", "astrogation", "cryonics", "engines",
                                           "overview", "quarters", "sensors", "structure"};
-    const Json::Value systems = parse("assets/ship_systems/systems.json")["Systems"];
+    const Json::Value systems = parseTable("assets/ship_systems/systems.json")["Systems"];
     ASSERT_TRUE(systems.isArray());
     ASSERT_GE(systems.size(), 1u);
     EXPECT_LE(systems.size(), 8u);
@@ -46,7 +46,7 @@ TEST(DataTables, ShipSystemsNameKnownButtonsAndDescribeEach)
 // most pairs must fit, or the crew creator could spin for a long time.
 TEST(DataTables, RandomNameListsAreFullOfShortNames)
 {
-    const Json::Value names = parse("assets/crew_creator/randomNames.json");
+    const Json::Value names = parseTable("assets/crew_creator/randomNames.json");
     for (const char* key : {"FirstMale", "FirstFemale", "LastNames"}) {
         SCOPED_TRACE(key);
         ASSERT_TRUE(names[key].isArray());
@@ -72,7 +72,7 @@ TEST(DataTables, RandomNameListsAreFullOfShortNames)
 // Palette entries are six hex digits without "#", and none so dark that names get the grey outline.
 TEST(DataTables, CharacterPaletteHoldsBrightHexColours)
 {
-    const Json::Value palette = parse("assets/general/character_related/character_colors.json");
+    const Json::Value palette = parseTable("assets/general/character_related/character_colors.json");
     ASSERT_TRUE(palette.isArray());
     ASSERT_GE(palette.size(), 1u);
     const std::regex hex("[0-9a-fA-F]{6}");

@@ -72,32 +72,32 @@ std::string joinLines(const std::vector<std::string>& lines)
 const std::set<std::pair<std::string, std::string>> IdenticalOnPurpose = {};
 
 // Colour over black, as the picture shows on the dark screens (transparent counts as black).
-struct Rgb {
+struct ImageRgb {
     double r, g, b;
 };
 
-Rgb over_black(const sf::Color& c)
+ImageRgb over_black(const sf::Color& c)
 {
     const double a = c.a / 255.0;
     return {c.r * a, c.g * a, c.b * a};
 }
 
-double distance(const Rgb& x, const Rgb& y)
+double distance(const ImageRgb& x, const ImageRgb& y)
 {
     return std::sqrt((x.r - y.r) * (x.r - y.r) + (x.g - y.g) * (x.g - y.g) + (x.b - y.b) * (x.b - y.b));
 }
 
 // A picture reduced to a fixed grid of averaged cells, so pictures of different sizes can be compared.
-std::vector<Rgb> thumbnail(const sf::Image& image, int cells)
+std::vector<ImageRgb> thumbnail(const sf::Image& image, int cells)
 {
-    std::vector<Rgb> grid(static_cast<size_t>(cells * cells), Rgb{0, 0, 0});
+    std::vector<ImageRgb> grid(static_cast<size_t>(cells * cells), ImageRgb{0, 0, 0});
     std::vector<int> counts(grid.size(), 0);
     const auto size = image.getSize();
     for (unsigned y = 0; y < size.y; ++y) {
         for (unsigned x = 0; x < size.x; ++x) {
             const size_t cell = static_cast<size_t>(static_cast<int>(y * cells / size.y) * cells +
                                                     static_cast<int>(x * cells / size.x));
-            const Rgb c = over_black(image.getPixel(x, y));
+            const ImageRgb c = over_black(image.getPixel(x, y));
             grid[cell].r += c.r;
             grid[cell].g += c.g;
             grid[cell].b += c.b;
@@ -112,7 +112,7 @@ std::vector<Rgb> thumbnail(const sf::Image& image, int cells)
     return grid;
 }
 
-double meanDistance(const std::vector<Rgb>& a, const std::vector<Rgb>& b)
+double meanDistance(const std::vector<ImageRgb>& a, const std::vector<ImageRgb>& b)
 {
     double sum = 0.0;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -196,7 +196,7 @@ TEST(ImageQuality, PlanetPicturesDifferClearlyFromEachOther)
     const fs::path folder = AssetRoot / "mapscreen" / "planets";
     const std::vector<std::string> planets = imageFiles(folder);
     ASSERT_GE(planets.size(), 12u) << "fewer than twelve planet and station pictures";
-    std::vector<std::vector<Rgb>> thumbs;
+    std::vector<std::vector<ImageRgb>> thumbs;
     for (const std::string& file : planets) {
         thumbs.push_back(thumbnail(loadImage(file), 16));
     }

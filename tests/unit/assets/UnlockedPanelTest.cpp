@@ -8,7 +8,7 @@
 
 namespace {
 
-double luminance(sf::Color c)
+double panelLuminance(sf::Color c)
 {
     return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
 }
@@ -22,7 +22,7 @@ double brightestAlong(const sf::Image& image, unsigned index, bool column)
     for (unsigned i = 4; i + 4 < length; ++i) {
         const sf::Color c = column ? image.getPixel(index, i) : image.getPixel(i, index);
         if (c.a == 255) {
-            brightest = std::max(brightest, luminance(c));
+            brightest = std::max(brightest, panelLuminance(c));
         }
     }
     return brightest;
@@ -37,7 +37,7 @@ TEST(UnlockedPanel, ItsFrameShowsOnEverySideAtTheBottomOfTheScreen)
     const unsigned h = panel.getSize().y;
     // The lit rim along the top, and the fill inside (the middle of the box) as the dark it must stand out from.
     const double top = std::max(brightestAlong(panel, 0, false), brightestAlong(panel, 1, false));
-    const double fill = luminance(panel.getPixel(w / 2, h / 2));
+    const double fill = panelLuminance(panel.getPixel(w / 2, h / 2));
     ASSERT_GT(top, fill + 20.0);
     const double bottom = std::max(brightestAlong(panel, h - 1, false), brightestAlong(panel, h - 2, false));
     const double right = std::max(brightestAlong(panel, w - 1, true), brightestAlong(panel, w - 2, true));

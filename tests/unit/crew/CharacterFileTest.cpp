@@ -9,7 +9,7 @@
 
 namespace {
 
-Json::Value parse(const std::string& text)
+Json::Value parseCharacter(const std::string& text)
 {
     Json::Value value;
     std::string errors;
@@ -21,7 +21,7 @@ Json::Value parse(const std::string& text)
 std::string readInto(Character& character, const std::string& json)
 {
     try {
-        character.fromJson(parse(json));
+        character.fromJson(parseCharacter(json));
     } catch (const std::runtime_error& failure) {
         return failure.what();
     }

@@ -7,7 +7,7 @@
 
 namespace {
 
-void fillRoster(CharacterManager& crew, int count)
+void fillLayoutRoster(CharacterManager& crew, int count)
 {
     crew.crewRoster.clear();
     crew.clearDeploy();
@@ -31,7 +31,7 @@ TEST(CrewLayout, GridCellsAndSeatedCards)
 {
     CrewWorld world;
     CharacterManager crew;
-    fillRoster(crew, 6);
+    fillLayoutRoster(crew, 6);
     crew.crewRoster[5].seated = true;
     crew.crewRoster[5].position = {473, 54};
     CrewLayout::setPosition(crew, 41, 67, 4, 1, false);
@@ -50,7 +50,7 @@ TEST(CrewLayout, CrewScreenPutsTheDeadAfterTheRoster)
 {
     CrewWorld world;
     CharacterManager crew;
-    fillRoster(crew, 3);
+    fillLayoutRoster(crew, 3);
     crew.deadCrew.add(crewMember("Gone")).dead = true;
     CrewLayout::setPositionInCrew(crew, 40, 57, 4, 0, true);
     EXPECT_EQ(crew.deadCrew[0].position, sf::Vector2f(40 + 3 * 57, 57));
@@ -60,7 +60,7 @@ TEST(CrewLayout, MissionPairsAndDepthOrder)
 {
     CrewWorld world;
     CharacterManager crew;
-    fillRoster(crew, 5);
+    fillLayoutRoster(crew, 5);
     for (int i = 0; i < 5; ++i) {
         crew.setDeploy(i);
     }
@@ -76,7 +76,7 @@ TEST(CrewLayout, MissionHover)
 {
     CrewWorld world;
     CharacterManager crew;
-    fillRoster(crew, 3);
+    fillLayoutRoster(crew, 3);
     for (int i = 0; i < 3; ++i) {
         crew.setDeploy(i);
         crew.crewRoster[static_cast<std::size_t>(i)].pictureSize = {40, 48};

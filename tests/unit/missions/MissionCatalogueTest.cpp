@@ -32,7 +32,7 @@ std::vector<std::string> filenames(const std::vector<Mission>& list)
     return names;
 }
 
-Json::Value parse(const std::string& text)
+Json::Value parseCatalogue(const std::string& text)
 {
     Json::Value value;
     EXPECT_TRUE(Json::Reader().parse(text, value)) << text;
@@ -234,7 +234,7 @@ TEST_F(MissionCatalogueTest, SaveSectionReadingCases)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         campaign.difficulty = 7;
-        EXPECT_EQ(manager.fromJson(parse(c.json)), c.answer);
+        EXPECT_EQ(manager.fromJson(parseCatalogue(c.json)), c.answer);
         EXPECT_EQ(filenames(campaign.storyMissions), c.story);
         EXPECT_EQ(filenames(campaign.sideMissions), c.side);
         EXPECT_EQ(campaign.difficulty, c.difficulty);

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string fileText(const std::filesystem::path& path)
+std::string playthroughFileText(const std::filesystem::path& path)
 {
     std::ifstream in(path);
     std::ostringstream text;
@@ -60,7 +60,7 @@ protected:
     void SetUp() override
     {
         folder.write("missions/library/library.lua",
-                     fileText(FARWATCH_SOURCE_DIR "/assets/missions/library/library.lua"));
+                     playthroughFileText(FARWATCH_SOURCE_DIR "/assets/missions/library/library.lua"));
     }
     void addMission(const std::string& name, const std::string& script, const std::string& type = "side")
     {

@@ -23,7 +23,7 @@
 namespace {
 
 const std::string fixtures = FARWATCH_SOURCE_DIR "/tests/fixtures/missions/";
-const std::string gameLibrary = FARWATCH_SOURCE_DIR "/assets/missions/library/library.lua";
+const std::string kLibraryScript = FARWATCH_SOURCE_DIR "/assets/missions/library/library.lua";
 
 // A mission run on the real script thread. The test thread is the main thread: it drains the
 // main-thread queue and runs mission frames on a hand-moved clock, as the game's loop does.
@@ -38,7 +38,7 @@ protected:
         mission.details["Name"] = "Beacon";
         mission.details["Mission Type"] = "side";
         manager.settings.missionPrint = false;
-        host.libraryPath = gameLibrary;
+        host.libraryPath = kLibraryScript;
         host.openErrorPopup = [this](const std::string& text) {
             popups.push_back(text);
             popupThreads.push_back(std::this_thread::get_id());
@@ -363,7 +363,7 @@ TEST(MissionScriptAbandon, AScriptStuckInOneCallIsGivenUpAndTouchesNothingAfterw
     MissionCampaign campaign(profile);
     MissionManager manager(campaign, achievements, crew, profile, ship);
     auto host = std::make_unique<LuaManager>(manager, achievements, crew, ship, mainThread);
-    host->libraryPath = gameLibrary;
+    host->libraryPath = kLibraryScript;
     host->extendState = [](Scripting::ScriptState& state) { state.addFunction("blockingCall", blockingCall); };
     manager.startMission(&mission);
     LogCapture log;

@@ -115,7 +115,7 @@ TEST(RichTextColours, FillColourRules)
     EXPECT_EQ(pieces[2].getFillColor(), sf::Color::Green);
 }
 
-struct OutlineCase {
+struct StreamOutlineCase {
     sf::Color fill;
     int threshold;
     bool outlined;
@@ -124,7 +124,7 @@ struct OutlineCase {
 TEST(RichTextColours, LuminanceRuleOutlinesDarkOrLightPieces)
 {
     const sf::Color grey(128, 128, 128);
-    const std::vector<OutlineCase> cases = {
+    const std::vector<StreamOutlineCase> cases = {
         {sf::Color(30, 30, 30), 50, true},     // lum 30 < 50
         {sf::Color(200, 200, 200), 50, false}, // lum 200
         {sf::Color(49, 50, 52), 50, false},    // (98 + 150 + 52) / 6 = 50: not below
@@ -133,7 +133,7 @@ TEST(RichTextColours, LuminanceRuleOutlinesDarkOrLightPieces)
         {sf::Color(100, 100, 100), -50, false},
         {sf::Color(205, 205, 205), -50, false}, // exactly 205 is not above
     };
-    for (const OutlineCase& c : cases) {
+    for (const StreamOutlineCase& c : cases) {
         sfe::RichText text;
         text << sf::Color::Green << sf::String("g") << c.fill << sf::String("p");
         text.setOutlineThickness(3.0f);

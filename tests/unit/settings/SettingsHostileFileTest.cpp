@@ -38,7 +38,7 @@ std::unique_ptr<SettingsStore> startWith(const fs::path& path, FakeVolumes*& vol
     return std::make_unique<SettingsStore>(FakeVideoModes::fullHd(), std::move(fakeVolumes), path.string());
 }
 
-std::vector<std::string> namesIn(const fs::path& folder)
+std::vector<std::string> fileNamesIn(const fs::path& folder)
 {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) {
@@ -88,7 +88,7 @@ TEST(SettingsHostileFile, StartsWithDefaultsAndOneLineWhateverLiesThere)
         TempFolder folder;
         const fs::path path = folder.path() / "options.json";
         hostile.make(path);
-        const std::vector<std::string> before = namesIn(folder.path());
+        const std::vector<std::string> before = fileNamesIn(folder.path());
         LogCapture log;
 
         // On a thread of its own, so that a start that blocks fails the test instead of hanging it.
@@ -108,13 +108,13 @@ TEST(SettingsHostileFile, StartsWithDefaultsAndOneLineWhateverLiesThere)
 
         if (hostile.fate == Fate::MovedAside) {
             EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
-            const std::vector<std::string> after = namesIn(folder.path());
+            const std::vector<std::string> after = fileNamesIn(folder.path());
             ASSERT_EQ(after.size(), 1u);
             EXPECT_EQ(after[0].rfind("options.json.bad-", 0), 0u);
             EXPECT_NE(lines[0].find("; moved aside to " + (folder.path() / after[0]).string()), std::string::npos)
                 << lines[0];
         } else {
-            EXPECT_EQ(namesIn(folder.path()), before) << "left where it is";
+            EXPECT_EQ(fileNamesIn(folder.path()), before) << "left where it is";
         }
     }
 }
@@ -129,7 +129,7 @@ TEST(SettingsHostileFile, AByteOrderMarkIsNoReasonToLoseTheSettings)
     EXPECT_EQ(volumes->music, 40u);
     EXPECT_EQ(store->fontName, "Zo\xC3\xAB");
     EXPECT_TRUE(log.lines().empty());
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"options.json"});
+    EXPECT_EQ(fileNamesIn(folder.path()), std::vector<std::string>{"options.json"});
 }
 
 // Writes the settings (made large, so that a write takes a while) over and over until killed;
@@ -166,14 +166,14 @@ TEST(SettingsCrash, AWriterKilledAtAnyMomentLeavesAWholeFileAndNoTemporaryFile)
     for (int run = 0; run < 100; ++run) {
         SCOPED_TRACE(run);
         // Every other kill aims at the middle of a write: as soon as a temporary file shows.
-        const std::function<bool()> midWrite = [&] { return namesIn(folder.path()).size() >= 2; };
+        const std::function<bool()> midWrite = [&] { return fileNamesIn(folder.path()).size() >= 2; };
         const KilledWriter writer =
             killWhileWriting([&](int ready) { keepWritingSettings(path, ready); },
                              static_cast<useconds_t>(killAfterMicroseconds(random)), run % 2 == 1 ? midWrite : nullptr);
         ASSERT_TRUE(writer.started);
         ASSERT_TRUE(writer.killed);
 
-        const std::vector<std::string> names = namesIn(folder.path());
+        const std::vector<std::string> names = fileNamesIn(folder.path());
         leftovers += names.size() > 1 ? 1 : 0;
 
         const Qor::JsonReadResult file = Qor::readJsonFile(path.string(), Qor::FileKind::Settings);
@@ -187,7 +187,7 @@ TEST(SettingsCrash, AWriterKilledAtAnyMomentLeavesAWholeFileAndNoTemporaryFile)
         LogCapture log;
         startWith(path, volumes);
         EXPECT_TRUE(log.lines().empty());
-        ASSERT_EQ(namesIn(folder.path()), std::vector<std::string>{"options.json"});
+        ASSERT_EQ(fileNamesIn(folder.path()), std::vector<std::string>{"options.json"});
     }
     // Kills landed mid-write (the temporary file was there): the test did what it says.
     EXPECT_GT(leftovers, 10);

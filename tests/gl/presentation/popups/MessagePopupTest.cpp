@@ -214,7 +214,7 @@ sf::FloatRect inDesignUnits(const sf::FloatRect& pixels, float scale)
     return {pixels.left / scale, pixels.top / scale, pixels.width / scale, pixels.height / scale};
 }
 
-bool inside(const sf::FloatRect& inner, const sf::FloatRect& outer)
+bool insideBox(const sf::FloatRect& inner, const sf::FloatRect& outer)
 {
     return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width
            && inner.top + inner.height <= outer.top + outer.height;
@@ -241,7 +241,7 @@ TEST_F(ErrorPopup, ALongLogPathAndProblemStayInsideThePanelInEveryShippedFont)
             ASSERT_NE(shown, nullptr);
             const sf::FloatRect panel = shown->getPanel().getGlobalBounds();
             const sf::FloatRect message = inDesignUnits(texts->getRichText(shown->getMessageTextId()).getGlobalBounds(), scale);
-            EXPECT_TRUE(inside(message, {panel.left + 10, panel.top + 10, panel.width - 20, panel.height - 20}))
+            EXPECT_TRUE(insideBox(message, {panel.left + 10, panel.top + 10, panel.width - 20, panel.height - 20}))
                 << "message " << message.left << "+" << message.width << " in panel " << panel.left << "+" << panel.width;
             const std::vector<std::string> lines = linesOf(texts->getRichText(shown->getMessageTextId()));
             ASSERT_FALSE(lines.empty());

@@ -45,7 +45,7 @@ sf::FloatRect drawnBounds(const sf::Text& text)
     return {b.left / scale, b.top / scale, b.width / scale, b.height / scale};
 }
 
-bool inside(const sf::FloatRect& inner, const sf::FloatRect& outer)
+bool insideLayout(const sf::FloatRect& inner, const sf::FloatRect& outer)
 {
     return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width &&
            inner.top + inner.height <= outer.top + outer.height;
@@ -154,7 +154,7 @@ TEST_F(CrewCreatorLayoutTest, WithEveryFontEveryTextStaysInsideItsFrame)
         for (std::size_t i = 0; i < preview.size(); ++i) {
             const sf::FloatRect drawn = drawnBounds(texts.getText(preview[i]));
             EXPECT_GT(drawn.width, 5.0f) << previewNames[i] << " is not drawn";
-            EXPECT_TRUE(inside(drawn, cardInside)) << previewNames[i] << " at " << describe(drawn);
+            EXPECT_TRUE(insideLayout(drawn, cardInside)) << previewNames[i] << " at " << describe(drawn);
         }
         // The two trait columns of the card do not run into each other.
         const sf::FloatRect firstColumn = drawnBounds(texts.getText(preview[2]));
@@ -182,7 +182,7 @@ TEST_F(CrewCreatorLayoutTest, WithEveryFontEveryTextStaysInsideItsFrame)
             const sf::FloatRect head = boxOf(dropdown->getDropdownButton());
             const sf::FloatRect room(head.left, head.top, head.width - 13, head.height);
             const sf::FloatRect drawn = drawnBounds(texts.getText(dropdown->getSelectedTextId()));
-            EXPECT_TRUE(inside(drawn, room)) << name << " \"" << dropdown->getSelectedItem() << "\" at " << describe(drawn)
+            EXPECT_TRUE(insideLayout(drawn, room)) << name << " \"" << dropdown->getSelectedItem() << "\" at " << describe(drawn)
                                              << ", room " << describe(room);
         }
 
@@ -198,7 +198,7 @@ TEST_F(CrewCreatorLayoutTest, WithEveryFontEveryTextStaysInsideItsFrame)
         // The name box: a long name wraps, stops at the box's two lines and never leaves the box.
         const TextField& name = screen->getNameField();
         const sf::FloatRect nameBox = name.background.getGlobalBounds();
-        EXPECT_TRUE(inside(drawnBounds(texts.getText(name.getTextId())), nameBox));
+        EXPECT_TRUE(insideLayout(drawnBounds(texts.getText(name.getTextId())), nameBox));
         click({nameBox.left + 4, nameBox.top + 4});
         for (int i = 0; i < 12; ++i) {
             type("\b");
@@ -207,7 +207,7 @@ TEST_F(CrewCreatorLayoutTest, WithEveryFontEveryTextStaysInsideItsFrame)
         const std::string typed = name.getString();
         EXPECT_LE(std::count(typed.begin(), typed.end(), '\n'), 1) << typed;
         EXPECT_LT(typed.size(), 40u) << "the box's height limits the name";
-        EXPECT_TRUE(inside(drawnBounds(texts.getText(name.getTextId())), nameBox))
+        EXPECT_TRUE(insideLayout(drawnBounds(texts.getText(name.getTextId())), nameBox))
             << describe(drawnBounds(texts.getText(name.getTextId()))) << " in " << describe(nameBox);
 
         // The biography box keeps what is typed into it inside it too.
@@ -215,7 +215,7 @@ TEST_F(CrewCreatorLayoutTest, WithEveryFontEveryTextStaysInsideItsFrame)
         const sf::FloatRect historyBox = history.background.getGlobalBounds();
         click({historyBox.left + 10, historyBox.top + 10});
         type(std::string(40, ' ') + std::string(600, 'm'));
-        EXPECT_TRUE(inside(drawnBounds(texts.getText(history.getTextId())), historyBox));
+        EXPECT_TRUE(insideLayout(drawnBounds(texts.getText(history.getTextId())), historyBox));
 
         target.clear(sf::Color::Black);
         screen->draw(target);
@@ -250,7 +250,7 @@ TEST_F(CrewCreatorLayoutTest, WithEveryFontThePickersNamesStayOnTheirPlates)
             const sf::Text name = cards.nameOnPlate(member, place);
             const sf::FloatRect plate = CrewCardRenderer::plateBounds(place);
             const sf::FloatRect drawn = name.getGlobalBounds();
-            EXPECT_TRUE(inside(drawn, plate)) << who << " at " << describe(drawn) << " on " << describe(plate);
+            EXPECT_TRUE(insideLayout(drawn, plate)) << who << " at " << describe(drawn) << " on " << describe(plate);
             // The plate hangs 28 units below the card's place.
             EXPECT_LE(drawn.top + drawn.height, place.y + 28.0f + static_cast<float>(rimRow))
                 << who << "'s second line runs onto the rim";

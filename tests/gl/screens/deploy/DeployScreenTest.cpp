@@ -365,7 +365,7 @@ sf::FloatRect inDesignUnits(const sf::FloatRect& pixels)
     return {pixels.left / scale, pixels.top / scale, pixels.width / scale, pixels.height / scale};
 }
 
-bool inside(const sf::FloatRect& inner, const sf::FloatRect& outer)
+bool insidePanel(const sf::FloatRect& inner, const sf::FloatRect& outer)
 {
     return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width
            && inner.top + inner.height <= outer.top + outer.height;
@@ -386,13 +386,13 @@ TEST_F(DeployScreenTest, BothViewsInEveryFont)
         // The briefing lies inside its panel and the heading on its border.
         const sf::FloatRect briefing = screen->briefingTextBox();
         EXPECT_GT(briefing.height, 10);
-        EXPECT_TRUE(inside(briefing, boxOf("briefing/missiondetails_panel_mainscreen.png", {37, 18})));
+        EXPECT_TRUE(insidePanel(briefing, boxOf("briefing/missiondetails_panel_mainscreen.png", {37, 18})));
         const sf::FloatRect border = boxOf("general/topborder_screen.png", {279, 0});
-        EXPECT_TRUE(inside(screen->headingBox(), {border.left, -3, border.width, border.height + 3}));
+        EXPECT_TRUE(insidePanel(screen->headingBox(), {border.left, -3, border.width, border.height + 3}));
         // The planet's name and its marker both inside the picture frame, neither over the other.
         const sf::FloatRect frameBox = screen->pictureFrameBox();
         for (const sf::FloatRect& part : {screen->planetNameBox(), screen->planetMarkerBox()}) {
-            EXPECT_TRUE(inside(part, frameBox)) << part.left << "," << part.top;
+            EXPECT_TRUE(insidePanel(part, frameBox)) << part.left << "," << part.top;
         }
         EXPECT_GT(screen->planetNameBox().width, 20.0f) << "the name is shown";
         EXPECT_FALSE(screen->planetNameBox().intersects(screen->planetMarkerBox()));
@@ -404,7 +404,7 @@ TEST_F(DeployScreenTest, BothViewsInEveryFont)
         screen->handleEvent(mouseEvent(sf::Event::MouseButtonReleased), picked.position + picked.pictureSize / 2.0f);
         step();
         frame("seats-" + font);
-        EXPECT_TRUE(inside(screen->headingBox(), {border.left, -3, border.width, border.height + 3}));
+        EXPECT_TRUE(insidePanel(screen->headingBox(), {border.left, -3, border.width, border.height + 3}));
         // The seat count inside its plate, the plate on the landing party panel's top edge, off
         // the title plate painted into the panel, and the count at least body text size.
         const sf::FloatRect count = inDesignUnits(TextManager::getInstance()->getText(screen->seatCountTextId()).getGlobalBounds());
@@ -413,7 +413,7 @@ TEST_F(DeployScreenTest, BothViewsInEveryFont)
         EXPECT_EQ(screen->seatCountString(), "2/4");
         EXPECT_GT(count.width, 10.0f) << "the count is drawn";
         EXPECT_GE(count.height, 5.0f) << "readable digits";
-        EXPECT_TRUE(inside(count, plate));
+        EXPECT_TRUE(insidePanel(count, plate));
         // The panel's picture paints its title plate from its fourth row down.
         EXPECT_LE(plate.top + plate.height, panel.top + 3.0f);
         EXPECT_GE(plate.top + plate.height, panel.top);

@@ -61,7 +61,7 @@ sf::Event mousePress()
     return event;
 }
 
-sf::Event keyPress(sf::Keyboard::Key code)
+sf::Event keyPressOf(sf::Keyboard::Key code)
 {
     sf::Event event{};
     event.type = sf::Event::KeyPressed;
@@ -117,9 +117,9 @@ TEST_F(EndScreenTest, OnlyAPressEnterOrEscapeStartsTheExit)
     moved.type = sf::Event::MouseMoved;
     const Case cases[] = {
         {"a mouse press", mousePress(), true},
-        {"Enter", keyPress(sf::Keyboard::Enter), true},
-        {"Escape", keyPress(sf::Keyboard::Escape), true},
-        {"Space", keyPress(sf::Keyboard::Space), false},
+        {"Enter", keyPressOf(sf::Keyboard::Enter), true},
+        {"Escape", keyPressOf(sf::Keyboard::Escape), true},
+        {"Space", keyPressOf(sf::Keyboard::Space), false},
         {"a mouse move", moved, false},
     };
     for (const Case& c : cases) {

@@ -37,7 +37,7 @@
 
 namespace {
 
-const std::string shots = "screenshots/map/";
+const std::string mapShots = "screenshots/map/";
 
 // The game with the deployment screen's hand-over recorded.
 class HandOverRecordingGame : public Game {
@@ -150,8 +150,8 @@ protected:
         sf::Texture capture;
         ASSERT_TRUE(capture.create(game->window.getSize().x, game->window.getSize().y));
         capture.update(game->window);
-        std::filesystem::create_directories(shots);
-        ASSERT_TRUE(capture.copyToImage().saveToFile(shots + name + ".png"));
+        std::filesystem::create_directories(mapShots);
+        ASSERT_TRUE(capture.copyToImage().saveToFile(mapShots + name + ".png"));
     }
 
     const sf::Texture* texture(const std::string& key) { return TextureManager::getInstance()->getTexture(key); }

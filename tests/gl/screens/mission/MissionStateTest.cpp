@@ -40,7 +40,7 @@
 
 namespace {
 
-const std::string fixtures = FARWATCH_SOURCE_DIR "/tests/fixtures/";
+const std::string missionFixtures = FARWATCH_SOURCE_DIR "/tests/fixtures/";
 
 class GameMissionTest : public ::testing::Test {
 protected:
@@ -63,7 +63,7 @@ protected:
         crew.seedRandom(7);
         for (const char* name : {"mira", "oren", "kesh"}) {
             Character member;
-            ASSERT_TRUE(member.loadFromFile(fixtures + "crew/" + name + ".json", std::string("char/") + name + ".json", false));
+            ASSERT_TRUE(member.loadFromFile(missionFixtures + "crew/" + name + ".json", std::string("char/") + name + ".json", false));
             member.addDynamicMementos();
             crew.crewRoster.add(member);
         }
@@ -97,7 +97,7 @@ protected:
         // into a folder of this test program's own there.
         const std::string luaFile = scriptFolder() + script;
         std::filesystem::create_directories(Qor::getAssetFolder() + scriptFolder());
-        std::filesystem::copy_file(fixtures + "missions/" + script, Qor::getAssetFolder() + luaFile,
+        std::filesystem::copy_file(missionFixtures + "missions/" + script, Qor::getAssetFolder() + luaFile,
                                    std::filesystem::copy_options::overwrite_existing);
         mission.details["Lua file"] = luaFile;
         game->startMission(&mission);

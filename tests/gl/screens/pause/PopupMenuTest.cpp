@@ -16,18 +16,18 @@ using menus_test::MenuScreenTest;
 using menus_test::Rgb;
 using menus_test::rgbAt;
 
-sf::Texture* texture(const std::string& key)
+sf::Texture* registryTexture(const std::string& key)
 {
     return TextureManager::getInstance()->getTexture(key);
 }
 
-struct MenuButton {
+struct PopupButton {
     Button PopupMenu::*member;
     const char* sheet;
     sf::Vector2f position;
 };
 
-const std::vector<MenuButton> kButtons = {
+const std::vector<PopupButton> kPopupButtons = {
     {&PopupMenu::saveButton, "menu_popup/button_savegame.png", {295.0f, 146.0f}},
     {&PopupMenu::optionsButton, "title_screen/button_options.png", {295.0f, 174.0f}},
     {&PopupMenu::deedsButton, "title_screen/button_deeds.png", {295.0f, 198.0f}},
@@ -41,14 +41,14 @@ TEST_F(PauseMenu, PanelAndButtonsStandWhereThePlayerLooks)
 {
     PopupMenu menu;
     EXPECT_EQ(menu.blackout.getPosition(), sf::Vector2f(0.0f, 0.0f));
-    EXPECT_EQ(menu.blackout.getTexture(), texture("menu_popup/blackout_wholescreen.png"));
+    EXPECT_EQ(menu.blackout.getTexture(), registryTexture("menu_popup/blackout_wholescreen.png"));
     EXPECT_EQ(menu.menuPanel.getPosition(), sf::Vector2f(254.0f, 83.0f));
-    EXPECT_EQ(menu.menuPanel.getTexture(), texture("menu_popup/menu.png"));
-    for (const MenuButton& expected : kButtons) {
+    EXPECT_EQ(menu.menuPanel.getTexture(), registryTexture("menu_popup/menu.png"));
+    for (const PopupButton& expected : kPopupButtons) {
         const Button& button = menu.*expected.member;
         SCOPED_TRACE(expected.sheet);
         EXPECT_EQ(button.getPosition(), expected.position);
-        EXPECT_EQ(button.getSprite().getTexture(), texture(std::string(expected.sheet) + "_UP"));
+        EXPECT_EQ(button.getSprite().getTexture(), registryTexture(std::string(expected.sheet) + "_UP"));
     }
 }
 
@@ -79,7 +79,7 @@ TEST_F(PauseMenu, SaveIsDimmedAndDeadUntilTheGameOffersIt)
     EXPECT_EQ(menu.saveButton.getSprite().getColor(), sf::Color(255, 255, 255, 127));
 
     // The other four act whatever Save does.
-    for (const MenuButton& entry : kButtons) {
+    for (const PopupButton& entry : kPopupButtons) {
         if (entry.member == &PopupMenu::saveButton) {
             continue;
         }
@@ -94,7 +94,7 @@ TEST_F(PauseMenu, AClickBesideTheButtonsHitsNone)
     menu.setSaveAvailable(true);
     const sf::Vector2f misses[] = {{100.0f, 100.0f}, {294.0f, 150.0f}, {320.0f, 250.0f}, {320.0f, 172.0f}};
     for (const sf::Vector2f& point : misses) {
-        for (const MenuButton& entry : kButtons) {
+        for (const PopupButton& entry : kPopupButtons) {
             EXPECT_FALSE((menu.*entry.member).isClicked(point.x, point.y))
                 << entry.sheet << " at " << point.x << "," << point.y;
         }
@@ -105,18 +105,18 @@ TEST_F(PauseMenu, ResumeShowsItsPressedImageAndNothingElseChanges)
 {
     PopupMenu menu;
     ASSERT_TRUE(menu.resumeButton.callback);
-    for (const MenuButton& entry : kButtons) {
+    for (const PopupButton& entry : kPopupButtons) {
         if (entry.member != &PopupMenu::resumeButton) {
             EXPECT_FALSE((menu.*entry.member).callback) << entry.sheet;
         }
     }
     menu.resumeButton.callback();
-    EXPECT_EQ(menu.resumeButton.getSprite().getTexture(), texture("menu_popup/button_resume.png_DOWN"));
-    EXPECT_EQ(menu.saveButton.getSprite().getTexture(), texture("menu_popup/button_savegame.png_UP"));
+    EXPECT_EQ(menu.resumeButton.getSprite().getTexture(), registryTexture("menu_popup/button_resume.png_DOWN"));
+    EXPECT_EQ(menu.saveButton.getSprite().getTexture(), registryTexture("menu_popup/button_savegame.png_UP"));
 
     // An opener puts the up image back before showing the menu again.
-    menu.resumeButton.setTexture(*texture("menu_popup/button_resume.png_UP"));
-    EXPECT_EQ(menu.resumeButton.getSprite().getTexture(), texture("menu_popup/button_resume.png_UP"));
+    menu.resumeButton.setTexture(*registryTexture("menu_popup/button_resume.png_UP"));
+    EXPECT_EQ(menu.resumeButton.getSprite().getTexture(), registryTexture("menu_popup/button_resume.png_UP"));
 }
 
 TEST_F(PauseMenu, OneMenuForTheWholeRun)

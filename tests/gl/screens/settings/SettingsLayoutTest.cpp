@@ -54,7 +54,7 @@ Span labelSpan(int id)
     return {bounds.left / texts->scale, (bounds.left + bounds.width) / texts->scale};
 }
 
-std::vector<std::string> offeredFonts()
+std::vector<std::string> settingsOfferedFonts()
 {
     return FontEntries::entriesFor(Qor::getFontFiles(Qor::getAssetFolder() + "fonts/"));
 }
@@ -63,7 +63,7 @@ std::vector<std::string> offeredFonts()
 
 TEST_F(SettingsScreenTest, WithEveryFontNoLabelReachesIntoItsControl)
 {
-    const std::vector<std::string> fonts = offeredFonts();
+    const std::vector<std::string> fonts = settingsOfferedFonts();
     ASSERT_GE(fonts.size(), 4u);
     for (const std::string& font : fonts) {
         SCOPED_TRACE("font " + font);

@@ -2,6 +2,7 @@
 // characters, the press images and their return, difficulty and counters, the start request,
 // and with each shipped font every text inside its frame. Pictures of the screen in each font
 // are kept in "screenshots/setup/" for a look by eye.
+#include "support/ButtonPoints.h"
 #include "support/MenuScreenFixture.h"
 
 #include "core/TimerManager.h"
@@ -26,12 +27,6 @@ sf::Event press(sf::Mouse::Button button = sf::Mouse::Left)
     event.type = sf::Event::MouseButtonPressed;
     event.mouseButton = {button, 0, 0};
     return event;
-}
-
-sf::Vector2f centreOf(const Button& button)
-{
-    const sf::FloatRect box = button.getbBox(); // left, top, right, bottom
-    return {(box.left + box.width) / 2.0f, (box.top + box.height) / 2.0f};
 }
 
 const sf::Texture* shown(const Button& button)
@@ -60,7 +55,7 @@ sf::FloatRect pictureBox(const std::string& key, sf::Vector2f at)
     return {at.x, at.y, static_cast<float>(size.x), static_cast<float>(size.y)};
 }
 
-bool inside(const sf::FloatRect& inner, const sf::FloatRect& outer)
+bool insideMenu(const sf::FloatRect& inner, const sf::FloatRect& outer)
 {
     return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width &&
            inner.top + inner.height <= outer.top + outer.height;
@@ -285,7 +280,7 @@ TEST_F(SetupScreen, WithEveryShippedFontEveryTextStaysInItsFrame)
         EXPECT_EQ(onTheFrame, 0) << "pixels of the details panel's bottom frame covered by the traits";
         EXPECT_GT(inThePanel, 0) << "the traits are drawn";
 
-        EXPECT_TRUE(inside(menu->titleTab.titleBox(), heading)) << "heading";
+        EXPECT_TRUE(insideMenu(menu->titleTab.titleBox(), heading)) << "heading";
         // Each counter stands inside a dark plate of its own, and the plate on the top edge of
         // its panel, clear of the title plate painted into the panel's top.
         const struct {
@@ -304,7 +299,7 @@ TEST_F(SetupScreen, WithEveryShippedFontEveryTextStaysInItsFrame)
             const sf::FloatRect plate = CounterPlate::plateOf(c.counter);
             EXPECT_GT(box.width, 3.0f) << text(c.counter) << " is drawn";
             EXPECT_LE(box.height, 9.0f) << text(c.counter);
-            EXPECT_TRUE(inside(box, plate)) << text(c.counter);
+            EXPECT_TRUE(insideMenu(box, plate)) << text(c.counter);
             const float bottom = plate.top + plate.height;
             // The panels' pictures paint their title plates from their fourth row down.
             EXPECT_LE(bottom, c.panel.top + 3.0f) << "over the panel's title plate";

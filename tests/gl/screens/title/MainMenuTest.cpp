@@ -34,7 +34,7 @@ void writeSave(const std::string& content)
     std::ofstream(savePath(), std::ios::binary) << content;
 }
 
-sf::Texture* texture(const std::string& key)
+sf::Texture* titleTexture(const std::string& key)
 {
     return TextureManager::getInstance()->getTexture(key);
 }
@@ -80,13 +80,13 @@ TEST_F(TitleMenuScreen, EightButtonsStandInOneRowFiftyFiveUnitsApart)
         SCOPED_TRACE(kRow[i].sheet);
         EXPECT_FLOAT_EQ(button.getPosition().x, x);
         EXPECT_FLOAT_EQ(button.getPosition().y, 332.0f);
-        EXPECT_EQ(button.getSprite().getTexture(), texture(std::string(kRow[i].sheet) + "_UP"));
+        EXPECT_EQ(button.getSprite().getTexture(), titleTexture(std::string(kRow[i].sheet) + "_UP"));
         EXPECT_EQ(button.getSprite().getTextureRect(), sf::IntRect(0, 0, 53, 20));
     }
     EXPECT_EQ(menu.background.getPosition(), sf::Vector2f(0.0f, 0.0f));
-    EXPECT_EQ(menu.background.getTexture(), texture("title_screen/farwatch_title_screen2.png"));
+    EXPECT_EQ(menu.background.getTexture(), titleTexture("title_screen/farwatch_title_screen2.png"));
     EXPECT_EQ(menu.panel.getPosition(), sf::Vector2f(90.0f, 318.0f));
-    EXPECT_EQ(menu.panel.getTexture(), texture("title_screen/title_panel_wide.png"));
+    EXPECT_EQ(menu.panel.getTexture(), titleTexture("title_screen/title_panel_wide.png"));
 }
 
 TEST_F(TitleMenuScreen, HitBoxesIncludeTheirEdgesAndLeaveGapsBetweenButtons)
@@ -201,12 +201,12 @@ TEST_F(TitleMenuScreen, EveryEntryPutsPressedButtonsBackUp)
     mainMenu menu;
     for (const RowButton& row : kRow) {
         // The game shows a pressed image; the website button has none, any image will do.
-        (menu.*row.member).setTexture(*texture("title_screen/button_quit.png_DOWN"));
+        (menu.*row.member).setTexture(*titleTexture("title_screen/button_quit.png_DOWN"));
     }
     menu.resetButtons();
     for (const RowButton& row : kRow) {
         SCOPED_TRACE(row.sheet);
-        EXPECT_EQ((menu.*row.member).getSprite().getTexture(), texture(std::string(row.sheet) + "_UP"));
+        EXPECT_EQ((menu.*row.member).getSprite().getTexture(), titleTexture(std::string(row.sheet) + "_UP"));
     }
 }
 

@@ -38,7 +38,7 @@ constexpr auto slack = 700ms;
 std::atomic<bool> blockEntered{false};
 std::atomic<bool> blockReleased{false};
 
-int blockingCall(lua_State*)
+int blockingLuaCall(lua_State*)
 {
     blockEntered = true;
     while (!blockReleased) {
@@ -113,7 +113,7 @@ TEST(ScriptThreadStop, AScriptInsideOneLongCallIsAbandonedAndFreedByItsThread)
     auto state = std::make_shared<ScriptState>(&worldMutex);
     bindToyCrew(*state);
     state->setGlobal("toy", &toy);
-    state->addFunction("block", blockingCall);
+    state->addFunction("block", blockingLuaCall);
     const std::weak_ptr<ScriptState> watch = state;
     const std::string path = writeScript(folder, "stuck.lua", "toy:tick() block() toy:tick() return 1");
 
