@@ -13,7 +13,7 @@ set(UNIT_TESTS_WITHOUT_A_SECOND_THREAD
   unit/achievements/AchievementFlagsTest.cpp
   unit/achievements/AchievementTableTest.cpp
   unit/achievements/VoidAchievementManagerTest.cpp
-  unit/app/EmptyRosterRuleTest.cpp
+  unit/voyage/EmptyRosterRuleTest.cpp
   unit/app/GameHelpersTest.cpp
   unit/app/ProfileSaveTest.cpp
   unit/app/ScreenTableTest.cpp
@@ -33,6 +33,7 @@ set(UNIT_TESTS_WITHOUT_A_SECOND_THREAD
   unit/core/Base64Test.cpp
   unit/core/ColoursTest.cpp
   unit/core/FrameLoopTest.cpp
+  unit/core/StateTraitsTest.cpp
   unit/core/InputManagerTest.cpp
   unit/core/QorTextTest.cpp
   unit/core/ScreenMathTest.cpp
@@ -100,15 +101,16 @@ set(UNIT_TESTS_WITHOUT_A_SECOND_THREAD
   unit/screens/credits/CreditsRollTest.cpp
   unit/screens/crew/CrewScreenSelectionTest.cpp
   unit/screens/deploy/DeployRulesTest.cpp
-  unit/screens/deploy/LandingPartyTest.cpp
+  unit/crew/LandingPartyTest.cpp
   unit/screens/end/EndFadeTest.cpp
   unit/screens/intro/IntroTest.cpp
   unit/screens/intro/OpeningCrawlTest.cpp
-  unit/screens/map/JumpCourseTest.cpp
+  unit/voyage/JumpCourseTest.cpp
+  unit/voyage/LightJumpTest.cpp
   unit/screens/map/KeyboardCursorTest.cpp
   unit/screens/pause/PauseSaveRuleTest.cpp
   unit/screens/settings/SliderMathTest.cpp
-  unit/screens/setup/NewGameHandOverTest.cpp
+  unit/voyage/NewGameHandOverTest.cpp
   unit/screens/setup/SetupSeatingTest.cpp
   unit/settings/FontEntriesTest.cpp
   unit/settings/ResolutionRulesTest.cpp

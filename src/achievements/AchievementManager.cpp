@@ -124,16 +124,24 @@ int AchievementManager::GetStatTarget(std::string id)
 
 bool AchievementManager::UnlockAchievement(std::string id)
 {
+    // Recorded and logged once: the research check asks again on every load and save of the
+    // profile, and neither the saved list nor the run log may grow each time.
+    bool recorded = false;
     if (profile != nullptr) {
-        // Recorded once: the research check asks again on every load and save of the profile,
-        // and the saved list must not grow each time.
         std::vector<std::string>& list = profile->unlockedAchievements();
         if (std::find(list.begin(), list.end(), id) == list.end()) {
             list.push_back(id);
+            recorded = true;
         }
     }
-    forEachEntry(id, [](Achievement& entry) { entry.unlockAchievement(); });
-    getStarlog() << "Unlocked Achievement: " << id << std::endl;
+    bool newlyUnlocked = false;
+    forEachEntry(id, [&newlyUnlocked](Achievement& entry) {
+        newlyUnlocked = newlyUnlocked || !entry.unlocked;
+        entry.unlockAchievement();
+    });
+    if (recorded || newlyUnlocked) {
+        getStarlog() << "Unlocked Achievement: " << id << std::endl;
+    }
     return true;
 }
 

@@ -47,6 +47,8 @@ return run(function()
                 .. "Duvi's hull on the way back aboard.")
             hull(-5)
             if ENDED then return end
+            say(cname(x) .. " comes aboard bruised and shaking, with the camera in pieces. There is no "
+                .. "picture, only the memory of the ring of light.")
         end
     end
     finish()

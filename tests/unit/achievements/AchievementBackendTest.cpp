@@ -113,7 +113,8 @@ TEST_F(AchievementBackend, UnlockByIdRecordsEachIdOnce)
     EXPECT_TRUE(backend.UnlockAchievement("not_an_achievement"));
     EXPECT_EQ(profile.ids, (std::vector<std::string>{"researcher1", "add_alien", "not_an_achievement"}));
     EXPECT_TRUE(entry("add_alien").unlocked);
-    EXPECT_EQ(log.count("Unlocked Achievement: add_alien"), 2) << "logged on every request, recorded once";
+    EXPECT_EQ(log.count("Unlocked Achievement: add_alien"), 1) << "recorded and logged once";
+    EXPECT_EQ(log.count("Unlocked Achievement: researcher1"), 1) << "the research check on every save logs nothing new";
 }
 
 TEST_F(AchievementBackend, UnlockAllListsEveryIdAsItStandsAndClearByIdRemovesOneCopy)

@@ -21,9 +21,9 @@
 
 namespace {
 
-const std::string sourceDir = FARWATCH_SOURCE_DIR;
-const std::string luacheckrc = sourceDir + "/tests/lint/mission-scripts.luacheckrc";
-const std::string gameLibrary = sourceDir + "/assets/missions/library/library.lua";
+const std::string declarationsSourceDir = FARWATCH_SOURCE_DIR;
+const std::string luacheckDeclarations = declarationsSourceDir + "/tests/lint/mission-scripts.luacheckrc";
+const std::string declaredLibraryFile = declarationsSourceDir + "/assets/missions/library/library.lua";
 
 using NameSets = std::map<std::string, std::set<std::string>>;
 
@@ -50,7 +50,7 @@ std::string braceBlock(const std::string& text, const std::string& opening)
 {
     const std::size_t start = text.find(opening);
     if (start == std::string::npos) {
-        ADD_FAILURE() << "no '" << opening << "' in " << luacheckrc;
+        ADD_FAILURE() << "no '" << opening << "' in " << luacheckDeclarations;
         return {};
     }
     int depth = 0;
@@ -60,7 +60,7 @@ std::string braceBlock(const std::string& text, const std::string& opening)
             return text.substr(start + opening.size(), i - start - opening.size());
         }
     }
-    ADD_FAILURE() << "'" << opening << "' is not closed in " << luacheckrc;
+    ADD_FAILURE() << "'" << opening << "' is not closed in " << luacheckDeclarations;
     return {};
 }
 
@@ -129,7 +129,7 @@ protected:
     {
         collected = &reports;
         manager.settings.missionPrint = false;
-        host.libraryPath = gameLibrary;
+        host.libraryPath = declaredLibraryFile;
         host.extendState = [](Scripting::ScriptState& state) { state.addFunction("report", report); };
     }
     void TearDown() override
@@ -147,7 +147,7 @@ protected:
         reports.clear();
         EXPECT_EQ(state.runFile(folder.write("watch.lua", globalsWatch).string()).outcome,
                   Scripting::ScriptOutcome::Finished);
-        const Scripting::ScriptRunResult ran = state.runFile(gameLibrary);
+        const Scripting::ScriptRunResult ran = state.runFile(declaredLibraryFile);
         EXPECT_EQ(ran.outcome, Scripting::ScriptOutcome::Finished) << ran.errorMessage;
         return reports["global"];
     }
@@ -166,8 +166,8 @@ protected:
 
 TEST_F(ScriptApiDeclarationsTest, EachScriptObjectHasExactlyTheMembersLuacheckKnows)
 {
-    const NameSets declared = declaredObjects(readText(luacheckrc));
-    ASSERT_FALSE(declared.empty()) << "no script objects found in " << luacheckrc;
+    const NameSets declared = declaredObjects(readText(luacheckDeclarations));
+    ASSERT_FALSE(declared.empty()) << "no script objects found in " << luacheckDeclarations;
 
     ASSERT_TRUE(host.loadLuaState());
     ASSERT_TRUE(host.doFile(folder.write("objects.lua", objectsProbe).string()));
@@ -186,13 +186,13 @@ TEST_F(ScriptApiDeclarationsTest, EachScriptObjectHasExactlyTheMembersLuacheckKn
 
 TEST_F(ScriptApiDeclarationsTest, TheLibrarysGlobalsAreTheHelpersLuacheckKnows)
 {
-    const std::string config = readText(luacheckrc);
+    const std::string config = readText(luacheckDeclarations);
     const std::set<std::string> declared = quotedNames(braceBlock(config, "local helpers = {"));
-    ASSERT_FALSE(declared.empty()) << "no helpers list found in " << luacheckrc;
+    ASSERT_FALSE(declared.empty()) << "no helpers list found in " << luacheckDeclarations;
 
     const std::set<std::string> defined = libraryGlobals();
     ASSERT_FALSE(defined.empty()) << "the library defined nothing";
-    expectSameNames(defined, declared, "globals of " + gameLibrary);
+    expectSameNames(defined, declared, "globals of " + declaredLibraryFile);
 }
 
 } // namespace
