@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config ninja-build clang
   libsfml-dev libopenal-dev liblua5.1-0-dev libjsoncpp-dev libfreetype-dev libx11-dev
-  xdg-utils
+  xdg-utils python3
   libgtest-dev libgmock-dev libbenchmark-dev lua-check
   xvfb xauth xdotool x11-apps tesseract-ocr tesseract-ocr-eng
   fonts-monofur fonts-bebas-neue fonts-dejavu-core fonts-hack fonts-inconsolata
