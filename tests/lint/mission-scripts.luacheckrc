@@ -37,7 +37,7 @@ local api = {
 local helpers = {
     "STOPPED", "ENDED", "SET", "run", "say", "head", "blank", "sys", "ask", "askAgain", "cname", "pname", "he",
     "him", "his", "their", "agree", "roll", "check", "lead", "med", "eng", "best", "worst", "anyone", "other", "withTrait", "named",
-    "alive", "each", "M", "food", "fuel", "hull", "shields", "storm", "sensors", "engine", "has", "give", "take",
+    "alive", "each", "listed", "countWord", "fallenNames", "lostOnTheWay", "M", "food", "fuel", "hull", "shields", "storm", "sensors", "engine", "has", "give", "take",
     "gift", "giftAll", "lose", "die", "injure", "once", "win", "finish", "research",
 }
 

@@ -167,6 +167,34 @@ function each(f)
     end
 end
 
+-- "A", "A and B", "A, B and C".
+function listed(words)
+    if #words < 2 then return words[1] or "" end
+    return table.concat(words, ", ", 1, #words - 1) .. " and " .. words[#words]
+end
+
+local COUNT_WORDS = { "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten" }
+
+-- A count at the start of a sentence: "One", "Two", ... "Ten", then digits.
+function countWord(n) return COUNT_WORDS[n] or tostring(n) end
+
+-- The coloured names of the landing party's dead, in party order.
+function fallenNames()
+    local fallen = {}
+    for n = 0, charMgr:depCrewTotal() - 1 do
+        if not charMgr:crewIsAlive(n) then fallen[#fallen + 1] = cname(n) end
+    end
+    return fallen
+end
+
+-- At a landfall the whole living crew comes down, so those lost on the way can be counted, not
+-- named: the seats the Duvi set out with, and Darud and Devav if they joined, less everyone who
+-- landed.
+function lostOnTheWay()
+    local joined = (has("darud_joined") and 1 or 0) + (has("devav_joined") and 1 or 0)
+    return M() + joined - charMgr:depCrewTotal()
+end
+
 -- Ship and stores ----------------------------------------------------------------------------
 
 local function signed(x)

@@ -1,32 +1,20 @@
 -- Drake 77: Dovir's world as it really is, and the two ways to make it home (or to fly on).
 local LANDING_DEATH = "<charName> died in the Duvi's last landing, on the edge of the light, within sight of home."
 
-local COUNT = { "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten" }
-
--- "A", "A and B", "A, B and C".
-local function listed(words)
-    if #words < 2 then return words[1] or "" end
-    return table.concat(words, ", ", 1, #words - 1) .. " and " .. words[#words]
-end
-
 -- Those who died on the landing are named; those lost on the way can only be counted, since
 -- the whole crew still alive came down: the seats the Duvi set out with, and Darud and Devav
 -- if they joined, less everyone who landed.
 local function remembrance()
-    local fallen = {}
-    for n = 0, charMgr:depCrewTotal() - 1 do
-        if not charMgr:crewIsAlive(n) then fallen[#fallen + 1] = cname(n) end
-    end
+    local fallen = fallenNames()
     if #fallen > 0 then
         say(listed(fallen) .. " did not live to walk on the ring. The first graves on Drake 77 face the light.")
     end
-    local joined = (has("darud_joined") and 1 or 0) + (has("devav_joined") and 1 or 0)
-    local lost = msnMgr:getDiffScale(8, 6, 4) + joined - charMgr:depCrewTotal()
+    local lost = lostOnTheWay()
     local teller = alive() > 1 and "the crew" or cname(best("social"))
     if lost == 1 then
         say("One of the Duvi's crew was lost on the way here. At the first fire, " .. teller .. " says the name aloud.")
     elseif lost > 1 then
-        say((COUNT[lost] or tostring(lost)) .. " of the Duvi's crew were lost on the way here. At the first fire, "
+        say(countWord(lost) .. " of the Duvi's crew were lost on the way here. At the first fire, "
             .. teller .. " says their names aloud.")
     end
 end

@@ -1,33 +1,21 @@
 -- Ellison 2e: TEODRA's world, kind and ruled, and the Deepers who want to choose.
 local PLAIN_DEATH = "<charName> fell on the dark plain below the Teodra's towers, on the night Ellison 2e learned to choose."
 
-local COUNT = { "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten" }
-
--- "A", "A and B", "A, B and C".
-local function listed(words)
-    if #words < 2 then return words[1] or "" end
-    return table.concat(words, ", ", 1, #words - 1) .. " and " .. words[#words]
-end
-
 -- Those who fell on the plain are named; those lost on the way can only be counted, since the
 -- whole crew still alive came down: the seats the Duvi set out with, and Darud and Devav if
 -- they joined, less everyone who landed.
 local function remembrance()
-    local fallen = {}
-    for n = 0, charMgr:depCrewTotal() - 1 do
-        if not charMgr:crewIsAlive(n) then fallen[#fallen + 1] = cname(n) end
-    end
+    local fallen = fallenNames()
     if #fallen > 0 then
         say("The Deepers carry " .. listed(fallen) .. " down to the sea at dawn, the way they bury their own.")
     end
-    local joined = (has("darud_joined") and 1 or 0) + (has("devav_joined") and 1 or 0)
-    local lost = msnMgr:getDiffScale(8, 6, 4) + joined - charMgr:depCrewTotal()
+    local lost = lostOnTheWay()
     local carver = alive() > 1 and "The crew" or cname(best("social"))
     if lost == 1 then
         say("One of the Duvi's crew was lost on the way here. " .. carver .. " cuts the name into the first door "
             .. "hung on Ellison 2e.")
     elseif lost > 1 then
-        say((COUNT[lost] or tostring(lost)) .. " of the Duvi's crew were lost on the way here. " .. carver
+        say(countWord(lost) .. " of the Duvi's crew were lost on the way here. " .. carver
             .. " cuts their names into the first door hung on Ellison 2e.")
     end
 end
