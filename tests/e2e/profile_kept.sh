@@ -8,23 +8,8 @@
 set -u
 game=$1
 build=$(pwd)
-artifacts="$build/test-artifacts/e2e-profile-kept"
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
-export HOME="$artifacts/home"
-user="$HOME/.local/share/Farwatch"
-saved="$user/saved"
-mkdir -p "$saved"
-export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
-
-fail() {
-  echo "FAIL: $*"
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-  [ -n "${log:-}" ] && cp "$log" "$artifacts/" 2>/dev/null
-  exit 1
-}
-
 . "$(dirname "$0")/lib/game_under_x.sh"
+e2e_folders profile-kept
 seed_options
 
 stored='{"TotalFoodUsed":99999999999,"TotalFuelUsed":"lots","TotalJumpsMade":7,"TotalVisitedPlanets":["Drake 77","Kerrin"],"unlockedAchievements":["space_jumper"]}'

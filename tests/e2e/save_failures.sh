@@ -10,23 +10,8 @@
 set -u
 game=$1
 build=$(pwd)
-artifacts="$build/test-artifacts/e2e-save-failures"
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
-export HOME="$artifacts/home"
-user="$HOME/.local/share/Farwatch"
-saved="$user/saved"
-mkdir -p "$saved"
-export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
-
-fail() {
-  echo "FAIL: $*"
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-  [ -n "${log:-}" ] && cp "$log" "$artifacts/" 2>/dev/null
-  exit 1
-}
-
 . "$(dirname "$0")/lib/game_under_x.sh"
+e2e_folders save-failures
 seed_options '"FoodCheat" : true'
 
 told() {

@@ -1,7 +1,28 @@
 # Shared by the end-to-end scripts (sourced, not a test of its own): the preload for sanitizer
 # builds, waiting on the run log, real X input in the 640 x 360 logical screen, screenshots.
-# The sourcing script sets `game`, `user` (the game's user folder), `artifacts`, and, once the
-# game runs, `pid`, `wid` (its window) and `log` (its run log), and defines `fail`.
+# The sourcing script sets `game` and `build`, then `user` (the game's user folder), `artifacts`
+# and `fail` itself or through e2e_folders, and, once the game runs, `pid`, `wid` (its window) and
+# `log` (its run log).
+
+# The folders of one run, for a script that calls it first: its artifacts below the build folder
+# ("test-artifacts/e2e-$1", emptied), a HOME of its own inside them with the game's user and save
+# folders, audio on the null device, and the usual `fail` (stops the game, keeps its run log).
+e2e_folders() {
+  artifacts="$build/test-artifacts/e2e-$1"
+  rm -rf "$artifacts"
+  mkdir -p "$artifacts"
+  export HOME="$artifacts/home"
+  user="$HOME/.local/share/Farwatch"
+  saved="$user/saved"
+  mkdir -p "$saved"
+  export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
+  fail() {
+    echo "FAIL: $*"
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+    [ -n "${log:-}" ] && cp "$log" "$artifacts/" 2>/dev/null
+    exit 1
+  }
+}
 
 # In a sanitizer build, keep Mesa's software renderer loaded to the end: it is unloaded before the
 # leak check otherwise, and its own small leaks then cannot be told apart from ours.
