@@ -42,6 +42,7 @@
 #include "voyage/GameShipSurroundings.h"
 #include "voyage/Player.h"
 #include "voyage/RunningGameLoad.h"
+#include "voyage/Voyage.h"
 
 #include <chrono>
 #include <mutex>
@@ -70,6 +71,8 @@ Game::Game(AchievementManager& achievements)
     shipSurroundings = std::make_unique<GameShipSurroundings>(*CharacterManager::getInstance());
     player->ship.setSurroundings(shipSurroundings.get());
     player->ship.attachThreads(&worldMutex, &mainThreadQueue);
+    voyage = std::make_unique<Voyage>(achievements, *CharacterManager::getInstance(), *player, mainThreadQueue,
+                                      worldMutex);
     buildScreenTable();
 
     AudioManager* audio = AudioManager::getInstance();
@@ -107,29 +110,27 @@ void Game::buildScreenTable()
     const auto creatorSeed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     add(Qor::CREW_CREATOR, std::make_unique<CrewCreatorState>(*CharacterManager::getInstance(), creatorSeed,
                                                               OptionsMenu::getInstance()->textMode == 1));
-    auto missionState = std::make_unique<MissionState>(achievements, *CharacterManager::getInstance(),
-                                                       *OptionsMenu::getInstance(), *this, mainThreadQueue, worldMutex,
-                                                       *Player::getInstance());
+    auto missionState = std::make_unique<MissionState>(*voyage, *OptionsMenu::getInstance(), *this);
     missions = missionState.get();
     runningGameSave = std::make_unique<RunningGameSave>(*CharacterManager::getInstance(),
-                                                        missions->getMissionManager(), missions->getProfile());
+                                                        voyage->getMissionManager(), voyage->getProfile());
     add(Qor::MISSION, std::move(missionState));
     for (auto [state, kind] : {std::pair{Qor::CREW_SCREEN, CrewState::Kind::FromMap},
                                std::pair{Qor::GAME_OVER_CREW, CrewState::Kind::GameOver}}) {
-        add(state, std::make_unique<CrewState>(kind, *CharacterManager::getInstance(), missions->getMissionManager(),
+        add(state, std::make_unique<CrewState>(kind, *CharacterManager::getInstance(), voyage->getMissionManager(),
                                                *this));
     }
-    auto mapState = std::make_unique<MapState>(*this, *Player::getInstance(), missions->getMissionManager(),
+    auto mapState = std::make_unique<MapState>(*this, *Player::getInstance(), voyage->getMissionManager(),
                                                *CharacterManager::getInstance(), !Qor::containsArgFlag("--no-shader"));
     map = mapState.get();
     runningGameSave->setSector(&map->getSector());
     missions->setReturnToMap([this] { map->getSector().updateSectorMessage(false); });
     add(Qor::SECTOR, std::move(mapState));
-    endScreen = std::make_unique<EndScreen>(*this, missions->getMissionManager().endScreen);
+    endScreen = std::make_unique<EndScreen>(*this, voyage->getMissionManager().endScreen);
     screens.setScreen(Qor::END_SCREEN, *endScreen);
     const auto setupSeed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     setupMenu = std::make_unique<SetupMenu>(*CharacterManager::getInstance(), setupSeed);
-    newGameHandOver = std::make_unique<NewGameHandOver>(missions->getMissionManager(), Player::getInstance()->ship,
+    newGameHandOver = std::make_unique<NewGameHandOver>(voyage->getMissionManager(), Player::getInstance()->ship,
                                                         *CharacterManager::getInstance());
     add(Qor::SETUP, std::make_unique<SetupState>(*setupMenu, *newGameHandOver));
     intro = std::make_unique<Intro>(Player::getInstance());
@@ -164,12 +165,12 @@ Sector& Game::getSector()
 
 bool Game::isMissionDeployed() const
 {
-    return missions->deployed();
+    return voyage->deployed();
 }
 
 bool Game::isGameOver() const
 {
-    return missions->getMissionManager().gameOver.load();
+    return voyage->isGameOver();
 }
 
 void Game::returnToTitle()
@@ -249,7 +250,7 @@ bool Game::loadGame()
     // saved one has loaded whole.
     gameInProgress = false;
     map->leaveVoyage();
-    RunningGameLoad load(*CharacterManager::getInstance(), missions->getMissionManager(), Player::getInstance()->ship,
+    RunningGameLoad load(*CharacterManager::getInstance(), voyage->getMissionManager(), Player::getInstance()->ship,
                          getSector());
     const RunningGameLoad::Outcome outcome = load.loadFile(runningGameSave->folder());
     if (outcome == RunningGameLoad::Outcome::Loaded) {
@@ -315,8 +316,12 @@ void Game::startNewVoyage()
 
 Game::~Game()
 {
-    // The mission script goes before anything it reaches.
+    // The mission script goes before anything it reaches (start() may have torn it down already).
+    if (voyage) {
+        voyage->shutdown();
+    }
     stateScreens.clear();
+    voyage.reset();
     intro.reset();
     newGameHandOver.reset();
     setupMenu.reset();
@@ -396,7 +401,7 @@ void Game::teardown()
         WorldMutexRelease unlocked(worldMutex);
         saveFuture.wait();
     }
-    missions->shutdown();
+    voyage->shutdown();
     CharacterManager::getInstance()->setMainThreadQueue(nullptr);
 
     StateManager::getInstance()->setAudio(nullptr);
@@ -407,8 +412,9 @@ void Game::teardown()
     if (OptionsMenu::instance != nullptr) {
         OptionsMenu::instance->attachHost(nullptr); // the settings outlive the game
     }
-    runningGameSave.reset(); // it writes what the mission state holds
+    runningGameSave.reset(); // it writes what the voyage holds
     stateScreens.clear();
+    voyage.reset(); // after the screens that show it, before the crew and the ship it reaches
     intro.reset();
     newGameHandOver.reset();
     setupMenu.reset();

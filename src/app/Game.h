@@ -34,6 +34,7 @@ class MissionState;
 class Mission;
 class Sector;
 class StateScreen;
+class Voyage;
 
 // The one game object: the window, the frame loop, the title menu and the screens that are not
 // singletons. Each game state's screen sits in the screen table; the frame's setup, step, input
@@ -118,6 +119,7 @@ public:
     // The title menu's New game: no voyage runs any more, and the new-game screen comes up.
     void startNewVoyage() override;
     MissionState& getMissions() { return *missions; }
+    Voyage& getVoyage() { return *voyage; }
     RunningGameSave& getRunningGameSave() { return *runningGameSave; }
     // The voyage's one sector, owned by the map screen.
     Sector& getSector();
@@ -165,6 +167,8 @@ private:
     std::unique_ptr<AchievementScreen> achievementScreen;
     std::unique_ptr<CreditsScreen> creditsScreen;
     std::unique_ptr<EndScreen> endScreen;
+    // The running voyage: its campaign, missions and script host (the screens hold references).
+    std::unique_ptr<Voyage> voyage;
     MissionState* missions = nullptr; // the screen of MISSION, owned by the screen list
     MapState* map = nullptr;          // the screen of SECTOR, owned by the screen list
     DeployState* deploy = nullptr;    // the screen of DEPLOY, owned by the screen list

@@ -1,6 +1,7 @@
 // The real game object carried into a mission: the mission screen as the state MISSION, the
 // script on its thread, the crew's landing party, the pause menu over it and the save.
 #include "app/Game.h"
+#include "voyage/Voyage.h"
 #include "screens/mission/MissionState.h"
 #include "achievements/VoidAchievementManager.h"
 #include "core/StateManager.h"
@@ -409,7 +410,7 @@ TEST_F(GameMissionRunawayTest, QuittingStopsIt)
     ASSERT_TRUE(pumpUntil([&] { return !shownTexts(manager()).empty(); }));
     StateManager::getInstance()->setGameState(Qor::QUIT, false, false);
     const std::int64_t before = clock.nowMicroseconds();
-    missions().shutdown(); // the first step of the game's teardown
+    game->getVoyage().shutdown(); // the first step of the game's teardown
     const std::int64_t took = clock.nowMicroseconds() - before;
     EXPECT_TRUE(missions().getLuaManager().scriptEnded());
     EXPECT_GE(took, grace);
