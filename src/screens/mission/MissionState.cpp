@@ -158,7 +158,7 @@ void MissionState::leave()
         if (missions.gameLost) {
             crew.killLivingCrew(false, MissionManager::lostGameDeath);
         }
-        host.endVoyage();
+        voyage.end();
         // The mission music goes on over the game-over screens.
         StateManager::getInstance()->setGameState(Qor::GAME_OVER_CREW, true, true);
         return;
