@@ -248,7 +248,7 @@ void Game::handOverMission(const MissionHandOver& handOver)
 
 void Game::startMission(Mission* mission, bool noProgress)
 {
-    missions->startMission(mission, noProgress);
+    voyage->startMission(mission, noProgress);
 }
 
 void Game::startNewVoyage()

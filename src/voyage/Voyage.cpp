@@ -143,3 +143,11 @@ RunningGameLoad::Outcome Voyage::load()
     running = outcome == RunningGameLoad::Outcome::Loaded;
     return outcome;
 }
+
+Mission* Voyage::takePendingMission(bool& noProgress)
+{
+    Mission* mission = pending;
+    noProgress = pendingNoProgress;
+    pending = nullptr;
+    return mission;
+}

@@ -19,6 +19,7 @@
 class AchievementManager;
 class CharacterManager;
 class MainThreadQueue;
+class Mission;
 class WorldMutex;
 
 // The running voyage: the campaign with its catalogue, the mission manager that plays its
@@ -68,6 +69,15 @@ public:
     // A mission asked for the running game to be saved and its script has ended: the game and
     // the profile are written, and the closing line says the game was.
     void saveAfterMission();
+    // The mission the next setup of the mission screen starts (the deployment screen's party is
+    // deployed); `noProgress`: it grants no experience.
+    void startMission(Mission* mission, bool noProgress = false)
+    {
+        pending = mission;
+        pendingNoProgress = noProgress;
+    }
+    // The mission handed over by startMission, once (nullptr: none is waiting).
+    Mission* takePendingMission(bool& noProgress);
     // Reads the saved running game over the one in memory; the voyage runs again only when every
     // section loaded.
     RunningGameLoad::Outcome load();
@@ -113,6 +123,8 @@ private:
     std::future<bool> saveFuture;
     std::function<void()> onWritten;
     bool running = false;
+    Mission* pending = nullptr;
+    bool pendingNoProgress = false;
 
     void waitForPendingSave();
     bool written(bool done);

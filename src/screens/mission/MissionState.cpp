@@ -42,31 +42,25 @@ MissionState::MissionState(Voyage& voyage, SettingsStore& settings, ScreenHost& 
 // The voyage stops the script: it outlives the screen.
 MissionState::~MissionState() = default;
 
-void MissionState::startMission(Mission* mission, bool noProgress)
-{
-    pending = mission;
-    pendingNoProgress = noProgress;
-}
-
 void MissionState::enter()
 {
     applyTextModeChange();
-    if (pending == nullptr) {
+    bool noProgress = false;
+    Mission* mission = voyage.takePendingMission(noProgress);
+    if (mission == nullptr) {
         return; // back from the settings or the achievements: the mission goes on as it was
     }
-    Mission& mission = *pending;
-    pending = nullptr;
-    setUpMission(mission);
+    setUpMission(*mission, noProgress);
 }
 
-void MissionState::setUpMission(Mission& mission)
+void MissionState::setUpMission(Mission& mission, bool noProgress)
 {
     crewAdapter.clearRolePlatforms();
     CrewLayout::setPositionInMission(crew, kPartyX, kPartyY);
     missions.startMission(&mission);
     crew.currentMissionName = mission.getDetails("Name");
     screen.enter();
-    missions.noProgress = pendingNoProgress;
+    missions.noProgress = noProgress;
     lua.startMissionScript(Qor::getAssetFolder(), mission.getDetails("Lua file"));
     enableFontChoice(false);
 }

@@ -17,7 +17,7 @@ class SettingsStore;
 // The state MISSION: the mission screen with the landing party's cards over the voyage's mission
 // manager and script host.
 //
-// Entering MISSION with setup starts the mission handed over by `startMission` (once; a later
+// Entering MISSION with setup starts the mission the voyage holds for it (once; a later
 // setup, such as a return from the settings, resumes the screen as it was); the settings screen's
 // font choice is shut while a mission is on screen, since the mission's lines are laid out in
 // the font they were made with. Once the leave button's sequence has run, the next fixed step
@@ -34,8 +34,6 @@ public:
     MissionState(const MissionState&) = delete;
     MissionState& operator=(const MissionState&) = delete;
 
-    // The mission the next setup of MISSION starts (the deployment screen's choice).
-    void startMission(Mission* mission, bool noProgress = false);
     // The pause menu leaves for the title: the mission is abandoned and its script stopped.
     void abandon();
     // Runs as a mission that did not end the game gives way to the sector map (the map brings
@@ -67,7 +65,7 @@ public:
     CrewForMissions& getCrew() { return crewAdapter; }
 
 private:
-    void setUpMission(Mission& mission);
+    void setUpMission(Mission& mission, bool noProgress);
     void leave();
     void applyTextModeChange();
     static void enableFontChoice(bool enabled);
@@ -84,6 +82,4 @@ private:
     std::unique_ptr<CrewCardDrawing> cards;
     float cardScale = 0;
     std::function<void()> returnToMap;
-    Mission* pending = nullptr;
-    bool pendingNoProgress = false;
 };

@@ -105,4 +105,20 @@ TEST_F(VoyageTest, AnEndedGameIsNotWritten)
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "sessionSave.json"));
 }
 
+TEST_F(VoyageTest, AHandedOverMissionIsTakenOnceWithItsProgressFlag)
+{
+    Mission mission = makeMission("missions/json/side1.json", "Drifting Hulk");
+    bool noProgress = false;
+    EXPECT_EQ(voyage.takePendingMission(noProgress), nullptr);
+
+    voyage.startMission(&mission, true);
+    EXPECT_EQ(voyage.takePendingMission(noProgress), &mission);
+    EXPECT_TRUE(noProgress);
+    EXPECT_EQ(voyage.takePendingMission(noProgress), nullptr) << "a return to the screen resumes the mission";
+
+    voyage.startMission(&mission);
+    EXPECT_EQ(voyage.takePendingMission(noProgress), &mission);
+    EXPECT_FALSE(noProgress);
+}
+
 } // namespace
