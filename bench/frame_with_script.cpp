@@ -5,6 +5,7 @@
 // from the build folder (the asset folder is found there); HOME is pointed at a temporary folder.
 #include "achievements/VoidAchievementManager.h"
 #include "app/Game.h"
+#include "voyage/Voyage.h"
 #include "screens/mission/MissionState.h"
 #include "core/StateManager.h"
 #include "crew/CharacterManager.h"
@@ -115,7 +116,7 @@ void BM_FrameLoopBesideAScript(benchmark::State& state)
         const double elapsed = std::chrono::duration<double>(Clock::now() - began).count();
         const auto calls = static_cast<double>(boundCalls.load());
         const auto longest = static_cast<double>(longestCallNanos.load());
-        game->getMissions().shutdown(); // stops the script
+        game->getVoyage().shutdown(); // stops the script
         state.counters["frames_per_s"] = frames / elapsed;
         state.counters["bound_calls_per_s"] = calls / elapsed;
         state.counters["longest_call_ms"] = longest / 1e6;

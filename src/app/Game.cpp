@@ -41,7 +41,7 @@
 #include "presentation/popups/ErrorMessageWindowScreen.h"
 #include "voyage/GameShipSurroundings.h"
 #include "voyage/Player.h"
-#include "voyage/RunningGameLoad.h"
+#include "voyage/Voyage.h"
 
 #include <chrono>
 #include <mutex>
@@ -70,6 +70,9 @@ Game::Game(AchievementManager& achievements)
     shipSurroundings = std::make_unique<GameShipSurroundings>(*CharacterManager::getInstance());
     player->ship.setSurroundings(shipSurroundings.get());
     player->ship.attachThreads(&worldMutex, &mainThreadQueue);
+    voyage = std::make_unique<Voyage>(achievements, *CharacterManager::getInstance(), *player, mainThreadQueue,
+                                      worldMutex);
+    voyage->setOnWritten([this] { frameLoop.restartSaveIcon(); });
     buildScreenTable();
 
     AudioManager* audio = AudioManager::getInstance();
@@ -107,29 +110,23 @@ void Game::buildScreenTable()
     const auto creatorSeed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     add(Qor::CREW_CREATOR, std::make_unique<CrewCreatorState>(*CharacterManager::getInstance(), creatorSeed,
                                                               OptionsMenu::getInstance()->textMode == 1));
-    auto missionState = std::make_unique<MissionState>(achievements, *CharacterManager::getInstance(),
-                                                       *OptionsMenu::getInstance(), *this, mainThreadQueue, worldMutex,
-                                                       *Player::getInstance());
+    auto missionState = std::make_unique<MissionState>(*voyage, *OptionsMenu::getInstance(), *this);
     missions = missionState.get();
-    runningGameSave = std::make_unique<RunningGameSave>(*CharacterManager::getInstance(),
-                                                        missions->getMissionManager(), missions->getProfile());
     add(Qor::MISSION, std::move(missionState));
     for (auto [state, kind] : {std::pair{Qor::CREW_SCREEN, CrewState::Kind::FromMap},
                                std::pair{Qor::GAME_OVER_CREW, CrewState::Kind::GameOver}}) {
-        add(state, std::make_unique<CrewState>(kind, *CharacterManager::getInstance(), missions->getMissionManager(),
+        add(state, std::make_unique<CrewState>(kind, *CharacterManager::getInstance(), voyage->getMissionManager(),
                                                *this));
     }
-    auto mapState = std::make_unique<MapState>(*this, *Player::getInstance(), missions->getMissionManager(),
-                                               *CharacterManager::getInstance(), !Qor::containsArgFlag("--no-shader"));
+    auto mapState = std::make_unique<MapState>(*this, *voyage, !Qor::containsArgFlag("--no-shader"));
     map = mapState.get();
-    runningGameSave->setSector(&map->getSector());
-    missions->setReturnToMap([this] { map->getSector().updateSectorMessage(false); });
+    missions->setReturnToMap([this] { voyage->getSector().updateSectorMessage(false); });
     add(Qor::SECTOR, std::move(mapState));
-    endScreen = std::make_unique<EndScreen>(*this, missions->getMissionManager().endScreen);
+    endScreen = std::make_unique<EndScreen>(*this, voyage->getMissionManager().endScreen);
     screens.setScreen(Qor::END_SCREEN, *endScreen);
     const auto setupSeed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     setupMenu = std::make_unique<SetupMenu>(*CharacterManager::getInstance(), setupSeed);
-    newGameHandOver = std::make_unique<NewGameHandOver>(missions->getMissionManager(), Player::getInstance()->ship,
+    newGameHandOver = std::make_unique<NewGameHandOver>(voyage->getMissionManager(), Player::getInstance()->ship,
                                                         *CharacterManager::getInstance());
     add(Qor::SETUP, std::make_unique<SetupState>(*setupMenu, *newGameHandOver));
     intro = std::make_unique<Intro>(Player::getInstance());
@@ -159,17 +156,17 @@ StateScreen* Game::currentScreen() const
 
 Sector& Game::getSector()
 {
-    return map->getSector();
+    return voyage->getSector();
 }
 
 bool Game::isMissionDeployed() const
 {
-    return missions->deployed();
+    return voyage->deployed();
 }
 
 bool Game::isGameOver() const
 {
-    return missions->getMissionManager().gameOver.load();
+    return voyage->isGameOver();
 }
 
 void Game::returnToTitle()
@@ -179,14 +176,6 @@ void Game::returnToTitle()
     StateManager::getInstance()->setGameState(Qor::MAIN_MENU, true, false);
 }
 
-void Game::saveAfterMission()
-{
-    if (saveGame()) {
-        missions->confirmSaved();
-    }
-    savePlayer();
-}
-
 void Game::tellPlayerOfSaves()
 {
     // One popup at a time: the notice waits while another is open (the jump recap, say).
@@ -194,7 +183,7 @@ void Game::tellPlayerOfSaves()
     if (popups->getWindowScreen() != nullptr) {
         return;
     }
-    const std::string notice = runningGameSave->takePlayerNotice();
+    const std::string notice = voyage->getRunningGameSave().takePlayerNotice();
     if (notice.empty()) {
         return;
     }
@@ -202,58 +191,22 @@ void Game::tellPlayerOfSaves()
     popups->setWindowScreen<ErrorMessageWindowScreen>(notice);
 }
 
-void Game::waitForPendingSave()
-{
-    if (saveFuture.valid()) {
-        WorldMutexRelease unlocked(worldMutex);
-        saveFuture.get();
-    }
-}
-
 bool Game::saveGame()
 {
-    waitForPendingSave();
-    const bool written = runningGameSave->saveRunningGame();
-    if (written) {
-        frameLoop.restartSaveIcon();
-    }
-    return written;
+    return voyage->save();
 }
 
 void Game::saveGameInBackground()
 {
-    waitForPendingSave();
-    std::optional<RunningGameSnapshot> taken;
-    {
-        // A consistent copy: no script call may change the world while it is taken.
-        const std::lock_guard<WorldMutex> world(worldMutex);
-        taken = runningGameSave->snapshot();
-    }
-    if (!taken) {
-        return;
-    }
-    // Only the copy goes to the worker; the game goes on changing the originals meanwhile.
-    saveFuture = std::async(std::launch::async, [this, snapshot = std::move(*taken)] {
-        const bool written = runningGameSave->writeSnapshot(snapshot);
-        if (written) {
-            frameLoop.restartSaveIcon();
-        }
-        return written;
-    });
+    voyage->saveInBackground();
 }
 
 bool Game::loadGame()
 {
-    waitForPendingSave();
-    // Whatever voyage was in memory is being replaced: it counts as running again only once the
-    // saved one has loaded whole.
-    gameInProgress = false;
+    // A light jump under way is called off before the voyage in memory is replaced.
     map->leaveVoyage();
-    RunningGameLoad load(*CharacterManager::getInstance(), missions->getMissionManager(), Player::getInstance()->ship,
-                         getSector());
-    const RunningGameLoad::Outcome outcome = load.loadFile(runningGameSave->folder());
+    const RunningGameLoad::Outcome outcome = voyage->load();
     if (outcome == RunningGameLoad::Outcome::Loaded) {
-        gameInProgress = true;
         // The saved sector as it was: no new generation, no new save.
         StateManager::getInstance()->setGameState(Qor::SECTOR, false, false);
         frameLoop.restartSaveIcon();
@@ -280,12 +233,7 @@ void Game::presentFrame()
 
 bool Game::savePlayer()
 {
-    waitForPendingSave();
-    const bool written = runningGameSave->saveProfile();
-    if (written) {
-        frameLoop.restartSaveIcon();
-    }
-    return written;
+    return voyage->saveProfile();
 }
 
 void Game::openPauseMenu()
@@ -300,12 +248,12 @@ void Game::handOverMission(const MissionHandOver& handOver)
 
 void Game::startMission(Mission* mission, bool noProgress)
 {
-    missions->startMission(mission, noProgress);
+    voyage->startMission(mission, noProgress);
 }
 
 void Game::startNewVoyage()
 {
-    gameInProgress = false;
+    voyage->end();
     StateManager::getInstance()->setGameState(Qor::SETUP, true, true);
     titleMenu.newGameButton.setTexture(
         *TextureManager::getInstance()->getTexture("title_screen/button_newgame.png_DOWN", sf::IntRect(0, 20, 51, 40)));
@@ -315,8 +263,12 @@ void Game::startNewVoyage()
 
 Game::~Game()
 {
-    // The mission script goes before anything it reaches.
+    // The mission script goes before anything it reaches (start() may have torn it down already).
+    if (voyage) {
+        voyage->shutdown();
+    }
     stateScreens.clear();
+    voyage.reset();
     intro.reset();
     newGameHandOver.reset();
     setupMenu.reset();
@@ -366,7 +318,7 @@ void Game::applyWindowModeSetting()
 void Game::readProfile()
 {
     applyAchievementFlags(achievements);
-    runningGameSave->loadProfile();
+    voyage->getRunningGameSave().loadProfile();
     achievements.LoadRemoteAchievements();
     savePlayer();
 }
@@ -391,12 +343,9 @@ void Game::gameLoop()
 
 void Game::teardown()
 {
-    // First everything that runs on another thread, so nothing below is deleted under it.
-    if (saveFuture.valid()) {
-        WorldMutexRelease unlocked(worldMutex);
-        saveFuture.wait();
-    }
-    missions->shutdown();
+    // First everything that runs on another thread (the background save, the mission script),
+    // so nothing below is deleted under it.
+    voyage->shutdown();
     CharacterManager::getInstance()->setMainThreadQueue(nullptr);
 
     StateManager::getInstance()->setAudio(nullptr);
@@ -407,8 +356,8 @@ void Game::teardown()
     if (OptionsMenu::instance != nullptr) {
         OptionsMenu::instance->attachHost(nullptr); // the settings outlive the game
     }
-    runningGameSave.reset(); // it writes what the mission state holds
     stateScreens.clear();
+    voyage.reset(); // after the screens that show it, before the crew and the ship it reaches
     intro.reset();
     newGameHandOver.reset();
     setupMenu.reset();
@@ -529,7 +478,7 @@ void Game::fixedUpdate()
         }
         return;
     }
-    if (emptyRosterEndsVoyage(state, gameInProgress, CharacterManager::getInstance()->crewRoster.empty())) {
+    if (emptyRosterEndsVoyage(state, voyage->inProgress(), CharacterManager::getInstance()->crewRoster.empty())) {
         states->setGameState(Qor::MAIN_MENU, false, false);
     }
     if (StateScreen* screen = currentScreen()) {
@@ -541,7 +490,7 @@ void Game::saveOnMissionRequest()
 {
     // Before the overlay: the save is written in this very step, under the pause menu too.
     if (missions->takeSaveRequest()) {
-        saveAfterMission();
+        voyage->saveAfterMission();
     }
 }
 
@@ -569,4 +518,24 @@ void Game::draw()
 void Game::display()
 {
     window.display();
+}
+
+bool Game::isGameInProgress() const
+{
+    return voyage->inProgress();
+}
+
+void Game::beginVoyage()
+{
+    voyage->begin();
+}
+
+void Game::endVoyage()
+{
+    voyage->end();
+}
+
+RunningGameSave& Game::getRunningGameSave()
+{
+    return voyage->getRunningGameSave();
 }

@@ -15,7 +15,6 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +33,7 @@ class MissionState;
 class Mission;
 class Sector;
 class StateScreen;
+class Voyage;
 
 // The one game object: the window, the frame loop, the title menu and the screens that are not
 // singletons. Each game state's screen sits in the screen table; the frame's setup, step, input
@@ -90,18 +90,18 @@ public:
     void rebuildWindow() override;
     void applyCursorVisibility() override;
     WorldMutex& getWorldMutex() override { return worldMutex; }
-    bool isGameInProgress() const override { return gameInProgress; }
+    bool isGameInProgress() const override;
     const std::string& getWebsiteUrl() const override { return websiteUrl; }
     bool isMissionDeployed() const override;
     bool isGameOver() const override;
     void returnToTitle() override;
     void openPauseMenu() override;
-    void endVoyage() override { gameInProgress = false; }
-    void saveAfterMission() override;
     // Main thread, each fixed step: shows what the saves left for the player (a failed save, a
     // profile set aside) in the error popup, once no other popup is open.
     void tellPlayerOfSaves();
-    void beginVoyage() override { gameInProgress = true; }
+    // The voyage starts or ends (the screens tell the voyage itself).
+    void beginVoyage();
+    void endVoyage();
     bool saveGame() override;
     bool savePlayer() override;
     void saveGameInBackground() override;
@@ -118,8 +118,9 @@ public:
     // The title menu's New game: no voyage runs any more, and the new-game screen comes up.
     void startNewVoyage() override;
     MissionState& getMissions() { return *missions; }
-    RunningGameSave& getRunningGameSave() { return *runningGameSave; }
-    // The voyage's one sector, owned by the map screen.
+    Voyage& getVoyage() { return *voyage; }
+    RunningGameSave& getRunningGameSave();
+    // The voyage's one sector.
     Sector& getSector();
 
     MainThreadQueue& getMainThreadQueue() { return mainThreadQueue; }
@@ -132,7 +133,6 @@ public:
     sf::RenderWindow window;
     unsigned windowStyle = kStartingStyle;
     mainMenu titleMenu;
-    bool gameInProgress = false;
     // The about page shipped in the asset folder, opened by the title menu's website button.
     std::string websiteUrl;
 
@@ -152,8 +152,6 @@ private:
     void requestScreenshot();
     void writePendingScreenshot();
     void applyWindowModeSetting();
-    // Every save but the first waits for a background save still being written.
-    void waitForPendingSave();
     void saveOnMissionRequest();
 
     WorldMutex worldMutex;
@@ -165,10 +163,11 @@ private:
     std::unique_ptr<AchievementScreen> achievementScreen;
     std::unique_ptr<CreditsScreen> creditsScreen;
     std::unique_ptr<EndScreen> endScreen;
+    // The running voyage: its campaign, missions and script host (the screens hold references).
+    std::unique_ptr<Voyage> voyage;
     MissionState* missions = nullptr; // the screen of MISSION, owned by the screen list
     MapState* map = nullptr;          // the screen of SECTOR, owned by the screen list
     DeployState* deploy = nullptr;    // the screen of DEPLOY, owned by the screen list
-    std::unique_ptr<RunningGameSave> runningGameSave;
     std::unique_ptr<GameShipSurroundings> shipSurroundings;
     std::unique_ptr<SetupMenu> setupMenu;
     std::unique_ptr<NewGameHandOver> newGameHandOver;
@@ -178,7 +177,6 @@ private:
     ScreenTable screens;
     ScreenOverlay overlay{*this};
 
-    std::future<bool> saveFuture;
     std::vector<sf::Sprite> saveIconFrames;
     sf::Image icon;
     bool hasIcon = false;

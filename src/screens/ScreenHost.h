@@ -36,12 +36,6 @@ public:
     virtual void returnToTitle() {}
     // A screen's menu button shows the pause menu, offering what it offers over that screen.
     virtual void openPauseMenu() {}
-    // A game-ending mission was left: no voyage runs any more.
-    virtual void endVoyage() {}
-    // A mission asked for the running game to be saved, and its script has ended.
-    virtual void saveAfterMission() {}
-    // A voyage starts (a new game handed over, a saved one entered): the pause menu may save.
-    virtual void beginVoyage() {}
     // Writes the running game; false (and nothing written) while a landing party is deployed,
     // after the game is over, or when the file could not be written.
     virtual bool saveGame() { return false; }

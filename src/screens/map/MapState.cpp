@@ -14,6 +14,7 @@
 #include "voyage/Player.h"
 #include "voyage/SectorView.h"
 #include "voyage/SectorWindowScreen.h"
+#include "voyage/Voyage.h"
 #include "voyage/ShipWindowScreen.h"
 
 #include <SFML/Window/Keyboard.hpp>
@@ -58,15 +59,18 @@ KeyboardCursor::HeldKeys heldKeys()
 
 } // namespace
 
-MapState::MapState(ScreenHost& host, Player& player, BaseMissionManager& missions, CharacterManager& crew,
-                   bool shaderWanted)
-    : host(host), player(player), missions(missions), crew(crew), shaderWanted(shaderWanted),
-      shipOnSector(player.ship), sector(missions, shipOnSector, *this),
+MapState::MapState(ScreenHost& host, Voyage& voyage, bool shaderWanted)
+    : host(host), voyage(voyage), player(voyage.getProfile()), missions(voyage.getMissionManager()),
+      crew(voyage.getCrew()), shaderWanted(shaderWanted), sector(voyage.getSector()),
       lightJump(sector, player, [this] { beginSector(); }), keyboardCursor(sector)
 {
+    voyage.attachSectorScreen(this);
 }
 
-MapState::~MapState() = default;
+MapState::~MapState()
+{
+    voyage.attachSectorScreen(nullptr);
+}
 
 SectorView& MapState::view()
 {
@@ -102,7 +106,7 @@ void MapState::beginSector()
 void MapState::fixedStep()
 {
     crew.removeDeadChars();
-    host.beginVoyage();
+    voyage.begin();
     sector.update(kStepMicroseconds);
     if (!sector.deployRequested && !sector.jumping) {
         steerCursor();
@@ -112,7 +116,7 @@ void MapState::fixedStep()
     if (sector.deployRequested) {
         AudioManager::getInstance()->stopSpaceSounds();
         StateManager::getInstance()->setGameState(Qor::DEPLOY, true, false);
-        shipOnSector.parkDestinationMarker();
+        voyage.getShipOnSector().parkDestinationMarker();
         sector.deployRequested = false;
     }
     stepHud();
@@ -311,11 +315,3 @@ void MapState::openSectorRecap(const std::string& jumpLog, const std::string& po
                                                                                 lifeSupport, &hud.sectorButton);
 }
 
-int MapState::activeCrewCount()
-{
-    int alive = 0;
-    for (const Character& member : crew.crewRoster) {
-        alive += member.dead ? 0 : 1;
-    }
-    return alive;
-}

@@ -4,7 +4,6 @@
 #include "screens/map/KeyboardCursor.h"
 #include "voyage/LightJump.h"
 #include "screens/map/MapHud.h"
-#include "voyage/PlayerShipOnSector.h"
 #include "voyage/Sector.h"
 #include "voyage/SectorSurroundings.h"
 
@@ -15,10 +14,11 @@ class CharacterManager;
 class Player;
 class ScreenHost;
 class SectorView;
+class Voyage;
 
-// The state SECTOR: the one sector of the voyage with the player's ship flying over it, the HUD
-// over both, and what the sector asks of the game around it (the deployment screen's hand-over,
-// the clock, the recap popup, the crew count).
+// The state SECTOR: the voyage's one sector with the player's ship flying over it, the HUD over
+// both, and what the sector asks of the screen (the deployment screen's hand-over, the clock,
+// the recap popup).
 //
 // Entering SECTOR with setup begins a fresh sector (its recap popup opens) and saves the voyage;
 // coming back without setup (from a mission, the settings, the crew screen) resumes the map as
@@ -27,13 +27,12 @@ class SectorView;
 class MapState : public StateScreen, public SectorSurroundings {
 public:
     // `shaderWanted`: false for "--no-shader" (the fog is then drawn plainly).
-    MapState(ScreenHost& host, Player& player, BaseMissionManager& missions, CharacterManager& crew,
-             bool shaderWanted);
+    // The voyage owns the sector and outlives the screen.
+    MapState(ScreenHost& host, Voyage& voyage, bool shaderWanted);
     ~MapState() override;
     MapState(const MapState&) = delete;
     MapState& operator=(const MapState&) = delete;
 
-    Sector& getSector() { return sector; }
     MapHud& getHud() { return hud; }
     // The voyage is left (title menu, a new game, a loaded one): a light jump under way is
     // called off, so none of its timers builds a sector afterwards; the view is ready, so a
@@ -54,7 +53,6 @@ public:
     void updateClock() override;
     void openSectorRecap(const std::string& jumpLog, const std::string& pointsOfInterest, const std::string& recap,
                          const std::string& lifeSupport) override;
-    int activeCrewCount() override;
 
 private:
     SectorView& view();
@@ -70,12 +68,12 @@ private:
     void showSupplies();
 
     ScreenHost& host;
+    Voyage& voyage;
     Player& player;
     BaseMissionManager& missions;
     CharacterManager& crew;
     const bool shaderWanted;
-    PlayerShipOnSector shipOnSector;
-    Sector sector;
+    Sector& sector;
     // Built on first use: it needs a graphics context and tells the sector its picture counts.
     std::unique_ptr<SectorView> sectorView;
     MapHud hud;

@@ -1,9 +1,7 @@
 #include "screens/mission/MissionState.h"
 
-#include "core/MainThreadQueue.h"
 #include "core/SoftwareCursor.h"
 #include "core/StateManager.h"
-#include "core/WorldMutex.h"
 #include "crew/CharacterManager.h"
 #include "crew/CrewCardDrawing.h"
 #include "crew/CrewLayout.h"
@@ -28,15 +26,11 @@ const char kExperiencePanel[] = "deploymanager/experience_panel_bg.png";
 
 } // namespace
 
-MissionState::MissionState(AchievementManager& achievements, CharacterManager& crew, SettingsStore& settings,
-                           ScreenHost& host, MainThreadQueue& mainThread, WorldMutex& worldMutex, Player& player)
-    : crew(crew), settings(settings), host(host), mainThread(mainThread), reporter(achievements, mainThread),
-      missionAchievements(reporter), crewAdapter(crew), player(player), campaign(player),
-      missions(campaign, missionAchievements, crewAdapter, player, player.ship, &worldMutex),
-      lua(missions, missionAchievements, crew, player.ship, mainThread, &worldMutex),
-      screen(missions, settings, player.ship)
+MissionState::MissionState(Voyage& voyage, SettingsStore& settings, ScreenHost& host)
+    : voyage(voyage), crew(voyage.getCrew()), settings(settings), host(host), crewAdapter(voyage.getCrewForMissions()),
+      missions(voyage.getMissionManager()), lua(voyage.getLuaManager()),
+      screen(missions, settings, voyage.getShip())
 {
-    campaign.loadCatalogue(Qor::getAssetFolder());
     lua.openErrorPopup = [this](const std::string& text) {
         WindowScreenManager::getInstance()->setWindowScreen<ErrorMessageWindowScreen>(text,
                                                                                       [this] { this->host.returnToTitle(); });
@@ -45,36 +39,28 @@ MissionState::MissionState(AchievementManager& achievements, CharacterManager& c
     screen.onMenu = [this] { this->host.openPauseMenu(); };
 }
 
-MissionState::~MissionState()
-{
-    shutdown();
-}
-
-void MissionState::startMission(Mission* mission, bool noProgress)
-{
-    pending = mission;
-    pendingNoProgress = noProgress;
-}
+// The voyage stops the script: it outlives the screen.
+MissionState::~MissionState() = default;
 
 void MissionState::enter()
 {
     applyTextModeChange();
-    if (pending == nullptr) {
+    bool noProgress = false;
+    Mission* mission = voyage.takePendingMission(noProgress);
+    if (mission == nullptr) {
         return; // back from the settings or the achievements: the mission goes on as it was
     }
-    Mission& mission = *pending;
-    pending = nullptr;
-    setUpMission(mission);
+    setUpMission(*mission, noProgress);
 }
 
-void MissionState::setUpMission(Mission& mission)
+void MissionState::setUpMission(Mission& mission, bool noProgress)
 {
     crewAdapter.clearRolePlatforms();
     CrewLayout::setPositionInMission(crew, kPartyX, kPartyY);
     missions.startMission(&mission);
     crew.currentMissionName = mission.getDetails("Name");
     screen.enter();
-    missions.noProgress = pendingNoProgress;
+    missions.noProgress = noProgress;
     lua.startMissionScript(Qor::getAssetFolder(), mission.getDetails("Lua file"));
     enableFontChoice(false);
 }
@@ -166,7 +152,7 @@ void MissionState::leave()
         if (missions.gameLost) {
             crew.killLivingCrew(false, MissionManager::lostGameDeath);
         }
-        host.endVoyage();
+        voyage.end();
         // The mission music goes on over the game-over screens.
         StateManager::getInstance()->setGameState(Qor::GAME_OVER_CREW, true, true);
         return;
@@ -180,17 +166,6 @@ void MissionState::leave()
 
 void MissionState::abandon()
 {
-    missions.abandonMission();
-    lua.stopScript();
-    missions.clearMessages();
-    crewAdapter.clearRolePlatforms();
+    voyage.abandonMission();
 }
 
-void MissionState::shutdown()
-{
-    lua.destroyLuaState();
-    missions.clearMessages();
-    // Work the script posted before it stopped (its error popup, a death's sound) still runs
-    // while everything it touches exists.
-    mainThread.drain();
-}

@@ -1,33 +1,23 @@
 #pragma once
 
-#include "achievements/AchievementReporter.h"
-#include "missions/CrewForMissions.h"
-#include "missions/LuaManager.h"
-#include "missions/MissionCampaign.h"
-#include "missions/MissionManager.h"
-#include "missions/ReportedMissionAchievements.h"
 #include "screens/StateScreen.h"
 #include "screens/mission/MissionScreen.h"
-#include "voyage/Player.h"
+#include "voyage/Voyage.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
-class AchievementManager;
 class CharacterManager;
 class CrewCardDrawing;
-class MainThreadQueue;
 class Mission;
 class ScreenHost;
 class SettingsStore;
-class WorldMutex;
 
-// The state MISSION: the mission manager with its catalogue, the script host, the mission screen
-// with the landing party's cards, and the adapters that join them to the crew, the achievements
-// and the voyage's values.
+// The state MISSION: the mission screen with the landing party's cards over the voyage's mission
+// manager and script host.
 //
-// Entering MISSION with setup starts the mission handed over by `startMission` (once; a later
+// Entering MISSION with setup starts the mission the voyage holds for it (once; a later
 // setup, such as a return from the settings, resumes the screen as it was); the settings screen's
 // font choice is shut while a mission is on screen, since the mission's lines are laid out in
 // the font they were made with. Once the leave button's sequence has run, the next fixed step
@@ -38,24 +28,19 @@ class WorldMutex;
 // The mission's save is asked of the host once the script that requested it has ended.
 class MissionState : public StateScreen {
 public:
-    // Scripts reach the player's ship and report to the player's profile.
-    MissionState(AchievementManager& achievements, CharacterManager& crew, SettingsStore& settings, ScreenHost& host,
-                 MainThreadQueue& mainThread, WorldMutex& worldMutex, Player& player);
+    // The voyage owns the mission manager and the script host; it outlives the screen.
+    MissionState(Voyage& voyage, SettingsStore& settings, ScreenHost& host);
     ~MissionState() override;
     MissionState(const MissionState&) = delete;
     MissionState& operator=(const MissionState&) = delete;
 
-    // The mission the next setup of MISSION starts (the deployment screen's choice).
-    void startMission(Mission* mission, bool noProgress = false);
     // The pause menu leaves for the title: the mission is abandoned and its script stopped.
     void abandon();
     // Runs as a mission that did not end the game gives way to the sector map (the map brings
     // its recap up to date).
     void setReturnToMap(std::function<void()> beforeReturn) { returnToMap = std::move(beforeReturn); }
-    // Stops the script, frees its state and empties the text (before any manager goes).
-    void shutdown();
     // Whether the running mission's script may still act (no save then).
-    bool deployed() const { return missions.deployed.load(); }
+    bool deployed() const { return voyage.deployed(); }
 
     void enter() override;
     // Steps the mission's text (and leaves once the leave button's sequence has run).
@@ -75,33 +60,26 @@ public:
     MissionManager& getMissionManager() { return missions; }
     LuaManager& getLuaManager() { return lua; }
     MissionScreen& getScreen() { return screen; }
-    Ship& getShip() { return player.ship; }
-    Player& getProfile() { return player; }
+    Ship& getShip() { return voyage.getShip(); }
+    Player& getProfile() { return voyage.getProfile(); }
     CrewForMissions& getCrew() { return crewAdapter; }
 
 private:
-    void setUpMission(Mission& mission);
+    void setUpMission(Mission& mission, bool noProgress);
     void leave();
     void applyTextModeChange();
     static void enableFontChoice(bool enabled);
     void drawParty(sf::RenderTarget& target);
 
+    Voyage& voyage;
     CharacterManager& crew;
     SettingsStore& settings;
     ScreenHost& host;
-    MainThreadQueue& mainThread;
-    AchievementReporter reporter;
-    ReportedMissionAchievements missionAchievements;
-    CrewForMissions crewAdapter;
-    Player& player;
-    // Until the voyage owns the campaign, the mission screen keeps it.
-    MissionCampaign campaign;
-    MissionManager missions;
-    LuaManager lua;
+    CrewForMissions& crewAdapter;
+    MissionManager& missions;
+    LuaManager& lua;
     MissionScreen screen;
     std::unique_ptr<CrewCardDrawing> cards;
     float cardScale = 0;
     std::function<void()> returnToMap;
-    Mission* pending = nullptr;
-    bool pendingNoProgress = false;
 };

@@ -287,11 +287,11 @@ TEST_F(GameWindow, NewGameRandomCrewStartTheOpeningAndItsSkip)
         }
         return reached();
     };
-    game.gameInProgress = true; // as after an earlier voyage
+    game.beginVoyage(); // as after an earlier voyage
 
     clickAt(game.window, centreOf(game.titleMenu.newGameButton));
     ASSERT_TRUE(runUntil([&] { return states->getGameState() == Qor::SETUP; }));
-    EXPECT_FALSE(game.gameInProgress) << "New game ends the voyage that ran";
+    EXPECT_FALSE(game.isGameInProgress()) << "New game ends the voyage that ran";
     for (const auto& track : AudioManager::getInstance()->getMusicStack()) {
         EXPECT_TRUE(track->getFadeOut() || track->getStatus() != sf::SoundSource::Playing) << track->getFilename();
     }

@@ -1,6 +1,7 @@
 // The real game object carried into a mission: the mission screen as the state MISSION, the
 // script on its thread, the crew's landing party, the pause menu over it and the save.
 #include "app/Game.h"
+#include "voyage/Voyage.h"
 #include "screens/mission/MissionState.h"
 #include "achievements/VoidAchievementManager.h"
 #include "core/StateManager.h"
@@ -339,7 +340,7 @@ TEST_F(GameMissionTest, AMissionEndSaveThatFailsIsToldInThePopupAndNotClaimedByT
 
 TEST_F(GameMissionTest, AScriptErrorOpensOnePopupOnTheMainThreadAndSavingIsPossibleAfterwards)
 {
-    game->gameInProgress = true;
+    game->beginVoyage();
     LuaManager& lua = missions().getLuaManager();
     int popups = 0;
     std::thread::id popupThread;
@@ -366,7 +367,7 @@ TEST_F(GameMissionTest, AScriptErrorOpensOnePopupOnTheMainThreadAndSavingIsPossi
 
 TEST_F(GameMissionTest, ClosingTheScriptErrorPopupLeavesTheMissionForTheTitle)
 {
-    game->gameInProgress = true;
+    game->beginVoyage();
     enterMission("script_error.lua");
     LuaManager& lua = missions().getLuaManager();
     ASSERT_TRUE(pumpUntil([&] { return lua.scriptEnded() && game->getMainThreadQueue().pending() == 0; }));
@@ -409,7 +410,7 @@ TEST_F(GameMissionRunawayTest, QuittingStopsIt)
     ASSERT_TRUE(pumpUntil([&] { return !shownTexts(manager()).empty(); }));
     StateManager::getInstance()->setGameState(Qor::QUIT, false, false);
     const std::int64_t before = clock.nowMicroseconds();
-    missions().shutdown(); // the first step of the game's teardown
+    game->getVoyage().shutdown(); // the first step of the game's teardown
     const std::int64_t took = clock.nowMicroseconds() - before;
     EXPECT_TRUE(missions().getLuaManager().scriptEnded());
     EXPECT_GE(took, grace);
@@ -418,7 +419,7 @@ TEST_F(GameMissionRunawayTest, QuittingStopsIt)
 
 TEST_F(GameMissionTest, TheMenuButtonOpensThePauseMenuWithItsResumeButtonUpAndSaveDimmedWhileDeployed)
 {
-    game->gameInProgress = true;
+    game->beginVoyage();
     enterMission("story_walk.lua");
     PopupMenu& pauseMenu = *PopupMenu::getInstance();
     pauseMenu.resumeButton.callback(); // left pressed by an earlier visit
@@ -481,7 +482,7 @@ TEST_F(GameMissionTest, EachTimeControlShowsItsTooltipWhileThePointerRestsOnItEn
 
 TEST_F(GameMissionTest, LeavingHoldsTheButtonDownAQuarterSecondIgnoringInputThenTheNextStepLeaves)
 {
-    game->gameInProgress = true;
+    game->beginVoyage();
     AudioManager::getInstance()->playMissionMusic(); // as the deployment screen starts the mission
     OptionsMenu& settings = *OptionsMenu::getInstance();
     enterMission("short_walk.lua");
@@ -573,7 +574,7 @@ TEST_F(GameMissionTest, AGameEndingMissionIsLeftForTheGameOverCrewScreenWithItsM
         StateManager::getInstance()->setGameState(Qor::SECTOR, false, false);
         frame();
         manager().gameOver = false;
-        game->gameInProgress = true;
+        game->beginVoyage();
         AudioManager::getInstance()->playMissionMusic();
         enterMission(ending.script);
         ASSERT_TRUE(pumpUntil([&] { return manager().isLeaveEnabled() && missions().getLuaManager().scriptEnded(); }));
@@ -589,7 +590,7 @@ TEST_F(GameMissionTest, AGameEndingMissionIsLeftForTheGameOverCrewScreenWithItsM
         EXPECT_TRUE(states.isSwitchingTimerNeeded());
         states.endSwitchingStates();
         EXPECT_EQ(states.getGameState(), Qor::GAME_OVER_CREW);
-        EXPECT_FALSE(game->gameInProgress) << "the voyage is over";
+        EXPECT_FALSE(game->isGameInProgress()) << "the voyage is over";
         EXPECT_TRUE(AudioManager::getInstance()->isMissionMode()) << "the music goes on over the game-over screens";
         EXPECT_TRUE(OptionsMenu::getInstance()->fontDropdown->enabled);
         const CharacterManager& crew = *CharacterManager::getInstance();

@@ -39,7 +39,7 @@ protected:
     {
         GameScreenTest::SetUp();
         enlist({"mira", "oren", "kesh"});
-        game->gameInProgress = true;
+        game->beginVoyage();
         enter(Qor::SECTOR);
         // The sector's recap opens with the map; it is read and closed first.
         if (WindowScreen* recap = WindowScreenManager::getInstance()->getWindowScreen()) {
