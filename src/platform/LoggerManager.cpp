@@ -2,6 +2,10 @@
 
 #include "platform/RunLogFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <iostream>
 #include <mutex>
 #include <streambuf>
@@ -118,7 +122,7 @@ LoggerManager::LoggerManager(bool openFile)
         return;
     }
     const Location location = locationSource()();
-    logPath = location.folder + logFileName(std::time(nullptr));
+    logPath = freshLogPath(location.folder, std::time(nullptr));
     if (logFile().open(logPath)) {
         std::cout << "Starting new log at " << logPath << std::endl;
     }
@@ -154,4 +158,22 @@ std::string LoggerManager::logFileName(std::time_t startTime)
     char formatted[30] = {};
     std::strftime(formatted, sizeof formatted, "%FT%H.%M.%S", &local);
     return std::string("starlog-") + formatted + ".log";
+}
+
+std::string LoggerManager::freshLogPath(const std::string& folder, std::time_t startTime)
+{
+    const std::string name = logFileName(startTime);
+    const std::string stem = name.substr(0, name.size() - std::string(".log").size());
+    for (int run = 1; run < 100; ++run) {
+        const std::string path = folder + (run == 1 ? name : stem + "-" + std::to_string(run) + ".log");
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0664);
+        if (fd >= 0) {
+            ::close(fd);
+            return path;
+        }
+        if (errno != EEXIST) {
+            return path; // the log's own opening tells why it cannot be made
+        }
+    }
+    return folder + name;
 }

@@ -39,6 +39,10 @@ public:
 
     // The file name for a run started at the given time (local time).
     static std::string logFileName(std::time_t startTime);
+    // The path of a run log in `folder` that no other run has: the file of logFileName, or, when
+    // a run started in the same second already made it, "starlog-<time>-2.log", "-3", ... The
+    // file is created here (exclusively), so two copies started together never share one log.
+    static std::string freshLogPath(const std::string& folder, std::time_t startTime);
 
     // Where this run's log really is (opening it first): none when its file could not be
     // created, and the reason when lines were dropped. Such a failure was also told once on

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <regex>
@@ -26,6 +27,26 @@ TEST(LoggerManager, FileNameIsStarlogWithTheLocalStartTime)
     EXPECT_EQ(LoggerManager::logFileName(std::mktime(&local)), "starlog-2024-03-05T14.07.09.log");
     EXPECT_TRUE(std::regex_match(LoggerManager::logFileName(std::time(nullptr)),
                                  std::regex(R"(starlog-\d{4}-\d\d-\d\dT\d\d\.\d\d\.\d\d\.log)")));
+}
+
+TEST(LoggerManager, RunsStartedInTheSameSecondEachGetALogOfTheirOwn)
+{
+    TempFolder folder;
+    const std::string logs = folder.path().string() + "/";
+    const std::time_t now = std::time(nullptr);
+    const std::string name = LoggerManager::logFileName(now);
+    const std::string stem = name.substr(0, name.size() - 4);
+    const std::string first = LoggerManager::freshLogPath(logs, now);
+    const std::string second = LoggerManager::freshLogPath(logs, now);
+    const std::string third = LoggerManager::freshLogPath(logs, now);
+    EXPECT_EQ(first, logs + name);
+    EXPECT_EQ(second, logs + stem + "-2.log");
+    EXPECT_EQ(third, logs + stem + "-3.log");
+    for (const std::string& path : {first, second, third}) {
+        EXPECT_TRUE(std::filesystem::exists(path)) << path << " is claimed at once";
+    }
+    // A folder that does not exist: the path of the plain name, for the opening to report.
+    EXPECT_EQ(LoggerManager::freshLogPath(logs + "missing/", now), logs + "missing/" + name);
 }
 
 TEST(LoggerManager, LogLiesInTheLogFolderAndKeepsWhatWasThereBefore)
