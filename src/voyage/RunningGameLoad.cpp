@@ -47,6 +47,25 @@ bool RunningGameLoad::restoreSections(const Json::Value& document, const std::st
     return complete;
 }
 
+bool RunningGameLoad::restoredWhole()
+{
+    // The sections were there, but what they named may not be: members that could not be read
+    // and missions of files the catalogue does not hold are dropped. A voyage left with nobody to
+    // fly it or no mission to fly to is as damaged as one whose section is missing, and it would be
+    // refused the next time it is read back.
+    if (crew.crewRoster.empty()) {
+        getStarlog() << "The saved game's \"Characters\" section: no living crew could be read." << std::endl;
+        return false;
+    }
+    const MissionCampaign& campaign = missions.getCampaign();
+    if (campaign.storyMissions.empty() && campaign.sideMissions.empty() && campaign.eventMissions.empty() &&
+        campaign.randomMissions.empty()) {
+        getStarlog() << "The saved game's \"Missions\" section: none of its missions could be read." << std::endl;
+        return false;
+    }
+    return true;
+}
+
 void RunningGameLoad::completeShipStartValues()
 {
     // A save written without the start values: the sensors' is the seat count / 2, as a new game
@@ -63,6 +82,10 @@ bool RunningGameLoad::restore(const Json::Value& document, const std::string& sa
     try {
         if (!restoreSections(document, saveFolder)) {
             // The title stays: no half-restored sector may be shown or saved later.
+            sector.clearGrid();
+            return false;
+        }
+        if (!restoredWhole()) {
             sector.clearGrid();
             return false;
         }

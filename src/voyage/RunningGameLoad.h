@@ -48,6 +48,8 @@ public:
 
 private:
     bool restoreSections(const Json::Value& document, const std::string& saveFolder);
+    // Whether the restored voyage has living crew and missions left to fly.
+    bool restoredWhole();
     void completeShipStartValues();
 
     CharacterManager& crew;
