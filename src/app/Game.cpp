@@ -407,7 +407,7 @@ void Game::SetupWindow(unsigned style, unsigned width, unsigned height)
     views.drawableSize = sf::Vector2u(settings->resolutionX, settings->resolutionY);
     updateScaling();
     window.setView(views.mainView);
-    window.setFramerateLimit(30);
+    window.setFramerateLimit(frameLimit);
     if (hasIcon) {
         window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
     }
@@ -418,6 +418,12 @@ void Game::SetupWindow(unsigned style, unsigned width, unsigned height)
     Qor::cursor.setPosition(Qor::cursorLoc);
 
     settings->resetButtons();
+}
+
+void Game::setFrameLimit(unsigned perSecond)
+{
+    frameLimit = perSecond;
+    window.setFramerateLimit(frameLimit);
 }
 
 void Game::ResizeWindow()

@@ -69,6 +69,9 @@ public:
 
     // (Re)creates the window: kFullscreenStyle is fullscreen, any other value a window style.
     void SetupWindow(unsigned style, unsigned width, unsigned height);
+    // The window's limit of frames a second (30; 0 lifts it), for this window and the next.
+    // The limit sleeps in real time: tests that run the game on a clock of their own lift it.
+    void setFrameLimit(unsigned perSecond);
     // The letterbox of the window's current size, then the scaling.
     void ResizeWindow();
     // The text scale and the views from the drawable size.
@@ -180,5 +183,6 @@ private:
     std::vector<sf::Sprite> saveIconFrames;
     sf::Image icon;
     bool hasIcon = false;
+    unsigned frameLimit = 30;
     bool screenshotPending = false;
 };

@@ -44,8 +44,10 @@ void FrameLoop::holdOldScreen()
 {
     GameClock hold;
     do {
+        GameClock frame;
         drawAndShow();
-        Qor::timeSource().sleepMicroseconds(frameEndSleepMicros);
+        const std::int64_t rest = holdFrameMicros - frame.elapsedMicroseconds();
+        Qor::timeSource().sleepMicroseconds(rest > frameEndSleepMicros ? rest : frameEndSleepMicros);
     } while (hold.elapsedMicroseconds() < holdMicros);
 }
 

@@ -27,6 +27,9 @@ public:
     static constexpr std::int64_t saveIconPeriodMicros = 100000;
     static constexpr int saveIconFrameCount = 25;
     static constexpr std::int64_t frameEndSleepMicros = 1000;
+    // The pace of the frames drawn while the old screen is held: the window's own limit (30 a
+    // second), kept on the game's clock, which the window's limiter does not follow.
+    static constexpr std::int64_t holdFrameMicros = 1000000 / 30;
 
     FrameLoop(FrameHost& host, StateManager& states, WorldMutex* worldMutex = nullptr,
               MainThreadQueue* mainThreadQueue = nullptr);

@@ -77,6 +77,7 @@ protected:
     void startGame()
     {
         game = std::make_unique<Game>(achievements);
+        game->setFrameLimit(0); // frames follow the test's clock, not the wall's
         game->SetupWindow(sf::Style::Titlebar | sf::Style::Close, 1280, 720);
         game->ResizeWindow();
         enlistFixtureCrew(*CharacterManager::getInstance(), {"mira", "oren", "kesh"});

@@ -66,6 +66,7 @@ protected:
         CharacterManager::destroyInstance();
         restartedAchievements = std::make_unique<VoidAchievementManager>();
         game = std::make_unique<Game>(*restartedAchievements);
+        game->setFrameLimit(0); // frames follow the test's clock, not the wall's
         game->SetupWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close, 1280, 720);
         game->ResizeWindow();
         game->readProfile();

@@ -208,6 +208,17 @@ TEST_F(FrameLoopTest, HoldShowsTheOldScreenForAQuarterSecondThenCatchesUp)
     EXPECT_EQ(loop->lagMicros(), 32000);
 }
 
+// On a clock that drawing does not move (a test's), the hold still draws at the game's pace,
+// not one frame per millisecond of its sleep.
+TEST_F(FrameLoopTest, HoldDrawsAtTheFramePaceWhenDrawingTakesNoTime)
+{
+    host.drawCost = 0;
+    states.setGameState(Qor::CREDITS, true, true);
+    frameAfter(10);
+    EXPECT_EQ(host.count("draw"), 8 + 1); // 8 held frames of 1/30 s, then the new screen's
+    EXPECT_EQ(host.count("setup"), 1);
+}
+
 // The frame limiter sleeps in the display: the script thread must be able to take the world then.
 TEST_F(FrameLoopTest, EveryDrawnFrameIsShownWithTheWorldLockReleased)
 {

@@ -57,6 +57,7 @@ protected:
     {
         Qor::setTimeSource(&clock);
         game = std::make_unique<HandOverRecordingGame>(achievements);
+        game->setFrameLimit(0); // frames follow the test's clock, not the wall's
         game->SetupWindow(sf::Style::Titlebar | sf::Style::Close, 1280, 720);
         game->ResizeWindow();
         enlistFixtureCrew(*CharacterManager::getInstance(), {"mira", "oren", "kesh"});

@@ -49,6 +49,7 @@ protected:
     {
         Qor::setTimeSource(&clock);
         game = std::make_unique<Game>(achievements);
+        game->setFrameLimit(0); // frames follow the test's clock, not the wall's
         game->SetupWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close, 1280, 720);
         game->ResizeWindow();
         OptionsMenu& settings = *OptionsMenu::getInstance();
