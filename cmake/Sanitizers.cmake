@@ -23,3 +23,15 @@ function(farwatch_sanitize target)
     target_link_options(${target} PRIVATE ${FARWATCH_SAN_FLAGS})
   endif()
 endfunction()
+
+# The test programs' own sources: sanitized as everything else, but without the fuzzers' coverage
+# counters, which only guide a fuzzer through the game's code and cost these sources about a
+# third of their compile time. They link as the rest, so the counters of the library they call
+# still resolve.
+function(farwatch_sanitize_test_sources target)
+  if(FARWATCH_SAN_FLAGS)
+    string(REPLACE "fuzzer-no-link," "" compile_flags "${FARWATCH_SAN_FLAGS}")
+    target_compile_options(${target} PRIVATE ${compile_flags})
+    target_link_options(${target} PRIVATE ${FARWATCH_SAN_FLAGS})
+  endif()
+endfunction()

@@ -6,8 +6,8 @@
 # ("sessionSave.json.bad-<seconds>"), so that no crippled voyage is written back over it. In a
 # sanitizer build, a point far off the map would stop the game if it reached a conversion to
 # whole pixels.
-# Usage: damaged_saves.sh <path to the farwatch binary>   (run from the build folder, under an X
-# display: the test script runs it under Xvfb).
+# Usage: damaged_saves.sh <path to the farwatch binary>   (run from the build folder; it starts
+# an X server of its own).
 set -u
 game=$1
 build=$(pwd)

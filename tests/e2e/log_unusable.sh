@@ -2,7 +2,7 @@
 # Starts the real game where its run log cannot be written: the log folder is a file, and HOME is
 # not a folder at all. The game must start all the same, say so once on standard error, and not
 # claim on standard output that a log was started.
-# Usage: log_unusable.sh <path to the farwatch binary>   (run from the build folder, under X).
+# Usage: log_unusable.sh <path to the farwatch binary>   (run from the build folder; it starts an X server of its own).
 set -u
 game=$(realpath "$1")
 build=$(pwd)
@@ -10,6 +10,7 @@ artifacts="$build/test-artifacts/e2e-log-unusable"
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
 failures=0
+. "$(dirname "$0")/lib/own_display.sh"
 
 fail() {
   echo "FAIL: $*"

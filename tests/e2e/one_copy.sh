@@ -5,8 +5,8 @@
 # it was (its own run log apart). The first copy plays on and quits cleanly. A copy killed with
 # SIGKILL leaves the folder free: the next start reaches the title menu, and its profile write
 # removes the killed copy's temporary files of the profile, and nothing else.
-# Usage: one_copy.sh <path to the farwatch binary>   (run from the build folder, under an X
-# display: the test script runs it under Xvfb).
+# Usage: one_copy.sh <path to the farwatch binary>   (run from the build folder; it starts
+# an X server of its own).
 set -u
 game=$1
 artifacts="$(pwd)/test-artifacts/e2e-one-copy"

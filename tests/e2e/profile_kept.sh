@@ -3,8 +3,8 @@
 # real game at start-up: what can be read is kept (the deeds unlocked, the planets, the other
 # figures), the bad value is clamped and the bad entry dropped, the player is told once in the
 # error popup, and the file as it was is kept beside the new one. The next start tells nothing.
-# Usage: profile_kept.sh <path to the farwatch binary>   (run from the build folder, under an X
-# display: the test script runs it under Xvfb).
+# Usage: profile_kept.sh <path to the farwatch binary>   (run from the build folder; it starts
+# an X server of its own).
 set -u
 game=$1
 build=$(pwd)

@@ -5,8 +5,8 @@
 # voyage), not again at the next failed save (the pause menu's Save), and again once a save has
 # succeeded in between. What stands in the files' places is never touched, and a good save moved
 # away stays as it was.
-# Usage: save_failures.sh <path to the farwatch binary>   (run from the build folder, under an X
-# display: the test script runs it under Xvfb).
+# Usage: save_failures.sh <path to the farwatch binary>   (run from the build folder; it starts
+# an X server of its own).
 set -u
 game=$1
 build=$(pwd)

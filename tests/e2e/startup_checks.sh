@@ -3,7 +3,7 @@
 # without a reachable display, and without a sound device. Each refusal must be a clean exit with
 # a non-zero code and one clear message on standard error and in the run log, before any window;
 # the game without a sound device must start and stay quiet.
-# Usage: startup_checks.sh <path to the farwatch binary>   (run from the build folder, under X).
+# Usage: startup_checks.sh <path to the farwatch binary>   (run from the build folder; it starts an X server of its own).
 set -u
 game=$(realpath "$1")
 build=$(pwd)
@@ -11,6 +11,7 @@ artifacts="$build/test-artifacts/e2e-startup-checks"
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
 failures=0
+. "$(dirname "$0")/lib/own_display.sh"
 
 fail() {
   echo "FAIL: $*"

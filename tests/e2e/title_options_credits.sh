@@ -4,8 +4,8 @@
 # quit. Waits for each screen change on its "Entering state" line in the run log, with a deadline.
 # Checks the exit code, the run log (expected lines, the screen changes in order, no error line)
 # and the settings file, and keeps a screenshot of every screen.
-# Usage: title_options_credits.sh <path to the farwatch binary>   (run from the build folder,
-# under an X display: the test script runs it under Xvfb).
+# Usage: title_options_credits.sh <path to the farwatch binary>   (run from the build
+# folder; it starts an X server of its own).
 set -u
 game=$1
 build=$(pwd)

@@ -10,8 +10,8 @@
 # with a deadline. Keeps a screenshot of every screen.
 # The game runs in a test asset folder: the built assets with one mission (a fixture file beside
 # a fixture script), no random encounters and the two ship events.
-# Usage: voyage_flow.sh <path to the farwatch binary>   (run from the build folder, under an X
-# display: the test script runs it under Xvfb).
+# Usage: voyage_flow.sh <path to the farwatch binary>   (run from the build folder; it starts
+# an X server of its own).
 set -u
 game=$1
 build=$(pwd)

@@ -4,6 +4,8 @@
 # and `fail` itself or through e2e_folders, and, once the game runs, `pid`, `wid` (its window) and
 # `log` (its run log).
 
+. "$(dirname "${BASH_SOURCE[0]}")/own_display.sh"
+
 # The folders of one run, for a script that calls it first: its artifacts below the build folder
 # ("test-artifacts/e2e-$1", emptied), a HOME of its own inside them with the game's user and save
 # folders, audio on the null device, and the usual `fail` (stops the game, keeps its run log).
