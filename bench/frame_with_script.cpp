@@ -6,7 +6,6 @@
 #include "achievements/VoidAchievementManager.h"
 #include "app/Game.h"
 #include "voyage/Voyage.h"
-#include "screens/mission/MissionState.h"
 #include "core/StateManager.h"
 #include "crew/CharacterManager.h"
 #include "missions/Mission.h"
@@ -86,7 +85,7 @@ void BM_FrameLoopBesideAScript(benchmark::State& state)
         return;
     }
     game->ResizeWindow();
-    game->getMissions().getLuaManager().extendState = [](Scripting::ScriptState& scriptState) {
+    game->getVoyage().getLuaManager().extendState = [](Scripting::ScriptState& scriptState) {
         scriptState.addFunction("tally", tally);
         scriptState.addFunction("mark", mark);
     };
@@ -97,7 +96,7 @@ void BM_FrameLoopBesideAScript(benchmark::State& state)
 
     const auto seconds = std::chrono::seconds(state.range(0));
     for (auto _ : state) {
-        game->startMission(&mission);
+        game->getVoyage().startMission(&mission);
         StateManager::getInstance()->setGameState(Qor::MISSION, true, false);
         game->getFrameLoop().restartClocks();
         // The mission screen's first frames load and lay out; the figures start a second later.

@@ -11,7 +11,7 @@
 #include "missions/MissionCampaign.h"
 #include "platform/CommandLine.h"
 #include "presentation/popups/WindowScreenManager.h"
-#include "screens/mission/MissionState.h"
+#include "voyage/Voyage.h"
 #include "support/CrewFixtures.h"
 #include "voyage/Sector.h"
 
@@ -42,7 +42,7 @@ void measureContinue(benchmark::State& state, const std::function<void(Game&, st
     states->setGameState(Qor::SECTOR, true, false);
     game.gameLoop();
     WindowScreenManager::getInstance()->deleteWindowScreen();
-    game.getMissions().getMissionManager().startNewGame(8);
+    game.getVoyage().getMissionManager().startNewGame(8);
     grow(game, state.range(0));
     if (!game.saveGame()) {
         state.SkipWithError("the save could not be written");
@@ -68,7 +68,7 @@ void measureContinue(benchmark::State& state, const std::function<void(Game&, st
 void BM_ContinueWithQuestItems(benchmark::State& state)
 {
     measureContinue(state, [](Game& game, std::int64_t count) {
-        std::vector<std::string>& items = game.getMissions().getMissionManager().getCampaign().questItems;
+        std::vector<std::string>& items = game.getVoyage().getMissionManager().getCampaign().questItems;
         for (std::int64_t i = 0; i < count; ++i) {
             items.push_back("relic_" + std::to_string(i));
         }

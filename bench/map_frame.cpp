@@ -8,7 +8,7 @@
 #include "achievements/VoidAchievementManager.h"
 #include "app/Game.h"
 #include "core/StateManager.h"
-#include "screens/mission/MissionState.h"
+#include "voyage/Voyage.h"
 #include "crew/CharacterManager.h"
 #include "platform/CommandLine.h"
 #include "presentation/popups/WindowScreenManager.h"
@@ -84,7 +84,7 @@ void BM_ContinueToFirstMapFrame(benchmark::State& state)
         crew.crewRoster.add(crewMember("Crew Member " + std::to_string(i), "they/them/theirs", i % 3, 1, 2));
     }
     // A campaign under way: a save without its missions or difficulty is damage Continue refuses.
-    game.getMissions().getMissionManager().startNewGame(8);
+    game.getVoyage().getMissionManager().startNewGame(8);
     StateManager* states = StateManager::getInstance();
     states->setGameState(Qor::SECTOR, true, false);
     game.gameLoop();

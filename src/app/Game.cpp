@@ -73,6 +73,7 @@ Game::Game(AchievementManager& achievements)
     voyage = std::make_unique<Voyage>(achievements, *CharacterManager::getInstance(), *player, mainThreadQueue,
                                       worldMutex);
     voyage->setOnWritten([this] { frameLoop.restartSaveIcon(); });
+    overlay = std::make_unique<ScreenOverlay>(*this, *voyage);
     buildScreenTable();
 
     AudioManager* audio = AudioManager::getInstance();
@@ -102,7 +103,7 @@ void Game::buildScreenTable()
         screens.setScreen(state, *screen);
         stateScreens.push_back(std::move(screen));
     };
-    add(Qor::MAIN_MENU, std::make_unique<TitleState>(titleMenu, *this));
+    add(Qor::MAIN_MENU, std::make_unique<TitleState>(titleMenu, *this, *voyage));
     OptionsMenu::getInstance()->attachHost(this);
     screens.setScreen(Qor::OPTIONS, *OptionsMenu::getInstance());
     screens.setScreen(Qor::CREDITS, *creditsScreen);
@@ -115,8 +116,7 @@ void Game::buildScreenTable()
     add(Qor::MISSION, std::move(missionState));
     for (auto [state, kind] : {std::pair{Qor::CREW_SCREEN, CrewState::Kind::FromMap},
                                std::pair{Qor::GAME_OVER_CREW, CrewState::Kind::GameOver}}) {
-        add(state, std::make_unique<CrewState>(kind, *CharacterManager::getInstance(), voyage->getMissionManager(),
-                                               *this));
+        add(state, std::make_unique<CrewState>(kind, *voyage, *this));
     }
     auto mapState = std::make_unique<MapState>(*this, *voyage, !Qor::containsArgFlag("--no-shader"));
     map = mapState.get();
@@ -131,10 +131,11 @@ void Game::buildScreenTable()
     add(Qor::SETUP, std::make_unique<SetupState>(*setupMenu, *newGameHandOver));
     intro = std::make_unique<Intro>(Player::getInstance());
     add(Qor::INTRO, std::make_unique<IntroState>(*intro, *CharacterManager::getInstance(), *AudioManager::getInstance()));
-    auto deployState = std::make_unique<DeployState>(*CharacterManager::getInstance(), *OptionsMenu::getInstance(),
-                                                     *this, getSector());
+    auto deployState = std::make_unique<DeployState>(*voyage, *OptionsMenu::getInstance(), *this);
     deploy = deployState.get();
     add(Qor::DEPLOY, std::move(deployState));
+    // The deployment screen briefs a triggered mission in the very step the map triggers it.
+    map->setMissionHandOver([this](const MissionHandOver& handOver) { deploy->handOver(handOver); });
 
     screens.setScreenless(Qor::NONE, "before the first state");
     screens.setScreenless(Qor::SPLASH, "never entered: the splash shows before the game window");
@@ -157,16 +158,6 @@ StateScreen* Game::currentScreen() const
 Sector& Game::getSector()
 {
     return voyage->getSector();
-}
-
-bool Game::isMissionDeployed() const
-{
-    return voyage->deployed();
-}
-
-bool Game::isGameOver() const
-{
-    return voyage->isGameOver();
 }
 
 void Game::returnToTitle()
@@ -194,11 +185,6 @@ void Game::tellPlayerOfSaves()
 bool Game::saveGame()
 {
     return voyage->save();
-}
-
-void Game::saveGameInBackground()
-{
-    voyage->saveInBackground();
 }
 
 bool Game::loadGame()
@@ -238,27 +224,7 @@ bool Game::savePlayer()
 
 void Game::openPauseMenu()
 {
-    overlay.openPauseMenu(StateManager::getInstance()->getGameState());
-}
-
-void Game::handOverMission(const MissionHandOver& handOver)
-{
-    deploy->handOver(handOver);
-}
-
-void Game::startMission(Mission* mission, bool noProgress)
-{
-    voyage->startMission(mission, noProgress);
-}
-
-void Game::startNewVoyage()
-{
-    voyage->end();
-    StateManager::getInstance()->setGameState(Qor::SETUP, true, true);
-    titleMenu.newGameButton.setTexture(
-        *TextureManager::getInstance()->getTexture("title_screen/button_newgame.png_DOWN", sf::IntRect(0, 20, 51, 40)));
-    AudioManager::getInstance()->playSound("button_click.wav");
-    AudioManager::getInstance()->FadeoutAllMusic(1.0f);
+    overlay->openPauseMenu(StateManager::getInstance()->getGameState());
 }
 
 Game::~Game()
@@ -268,6 +234,7 @@ Game::~Game()
         voyage->shutdown();
     }
     stateScreens.clear();
+    overlay.reset();
     voyage.reset();
     intro.reset();
     newGameHandOver.reset();
@@ -357,6 +324,7 @@ void Game::teardown()
         OptionsMenu::instance->attachHost(nullptr); // the settings outlive the game
     }
     stateScreens.clear();
+    overlay.reset();
     voyage.reset(); // after the screens that show it, before the crew and the ship it reaches
     intro.reset();
     newGameHandOver.reset();
@@ -478,7 +446,7 @@ void Game::fixedUpdate()
     if (!states->shouldShowPopup() && WindowScreenManager::getInstance()->getWindowScreen()) {
         map->stepUnderPopup();
     }
-    if (!overlay.fixedStep(state)) {
+    if (!overlay->fixedStep(state)) {
         if (StateScreen* screen = currentScreen()) {
             screen->stepUnderOverlay();
         }
@@ -495,7 +463,7 @@ void Game::fixedUpdate()
 void Game::saveOnMissionRequest()
 {
     // Before the overlay: the save is written in this very step, under the pause menu too.
-    if (missions->takeSaveRequest()) {
+    if (voyage->takeSaveRequest()) {
         voyage->saveAfterMission();
     }
 }
@@ -510,7 +478,7 @@ void Game::draw()
     if (StateScreen* screen = currentScreen()) {
         screen->draw(window);
     }
-    overlay.draw(window);
+    overlay->draw(window);
     const int iconFrame = frameLoop.saveIconFrame();
     if (iconFrame < FrameLoop::saveIconFrameCount) {
         window.draw(saveIconFrames[static_cast<std::size_t>(iconFrame)]);
@@ -524,11 +492,6 @@ void Game::draw()
 void Game::display()
 {
     window.display();
-}
-
-bool Game::isGameInProgress() const
-{
-    return voyage->inProgress();
 }
 
 void Game::beginVoyage()

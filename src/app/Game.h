@@ -30,7 +30,6 @@ class NewGameHandOver;
 class SetupMenu;
 class MapState;
 class MissionState;
-class Mission;
 class Sector;
 class StateScreen;
 class Voyage;
@@ -93,10 +92,7 @@ public:
     void rebuildWindow() override;
     void applyCursorVisibility() override;
     WorldMutex& getWorldMutex() override { return worldMutex; }
-    bool isGameInProgress() const override;
     const std::string& getWebsiteUrl() const override { return websiteUrl; }
-    bool isMissionDeployed() const override;
-    bool isGameOver() const override;
     void returnToTitle() override;
     void openPauseMenu() override;
     // Main thread, each fixed step: shows what the saves left for the player (a failed save, a
@@ -105,21 +101,15 @@ public:
     // The voyage starts or ends (the screens tell the voyage itself).
     void beginVoyage();
     void endVoyage();
-    bool saveGame() override;
-    bool savePlayer() override;
-    void saveGameInBackground() override;
+    // The running game and the profile written (the voyage's saves).
+    bool saveGame();
+    bool savePlayer();
     void continueVoyage() override;
     void presentFrame() override;
     // Reads the running game and, when every section loaded, enters its map; otherwise tells
     // the player and stays on the title menu.
     bool loadGame();
 
-    // The deployment screen takes the mission the map triggered (DEPLOY is requested next).
-    void handOverMission(const MissionHandOver& handOver) override;
-    // The mission the next setup of MISSION starts (the deployment screen hands it over).
-    void startMission(Mission* mission, bool noProgress = false) override;
-    // The title menu's New game: no voyage runs any more, and the new-game screen comes up.
-    void startNewVoyage() override;
     MissionState& getMissions() { return *missions; }
     Voyage& getVoyage() { return *voyage; }
     RunningGameSave& getRunningGameSave();
@@ -178,7 +168,8 @@ private:
     // The screen of each state (adapters over the screens above), and what stands in front.
     std::vector<std::unique_ptr<StateScreen>> stateScreens;
     ScreenTable screens;
-    ScreenOverlay overlay{*this};
+    // Built with the voyage, whose save the pause menu offers.
+    std::unique_ptr<ScreenOverlay> overlay;
 
     std::vector<sf::Sprite> saveIconFrames;
     sf::Image icon;

@@ -51,7 +51,7 @@ void Game::handleInput()
 void Game::handleWindowEvent(const sf::Event& event)
 {
     const StateScreen* screen = currentScreen();
-    overlay.handleEscape(event, screen == nullptr || screen->allowsPauseMenu());
+    overlay->handleEscape(event, screen == nullptr || screen->allowsPauseMenu());
 
     if (isKey(event, sf::Keyboard::Enter)
         && event.key.alt) {
@@ -91,7 +91,7 @@ Game::InputPass Game::routeEvent(const sf::Event& event)
         return InputPass::Continue; // consumed: no screen and no input mode sees it
     }
 
-    if (overlay.handleEvent(event, Qor::cursorLoc)) {
+    if (overlay->handleEvent(event, Qor::cursorLoc)) {
         return InputPass::Continue;
     }
     if (StateScreen* screen = currentScreen()) {

@@ -132,6 +132,17 @@ void Voyage::saveAfterMission()
     saveProfile();
 }
 
+bool Voyage::takeSaveRequest()
+{
+    // The request comes with the script's closing line; the script's own end clears the deployed
+    // flag, and only then may the game be written.
+    if (!missions.saveRequested || !lua.scriptEnded()) {
+        return false;
+    }
+    missions.saveRequested = false;
+    return true;
+}
+
 RunningGameLoad::Outcome Voyage::load()
 {
     waitForPendingSave();

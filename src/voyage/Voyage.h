@@ -69,6 +69,9 @@ public:
     // A mission asked for the running game to be saved and its script has ended: the game and
     // the profile are written, and the closing line says the game was.
     void saveAfterMission();
+    // True once when a mission asked for the running game to be saved and its script has ended
+    // (the game writes it in its own step, whatever screen or menu is showing).
+    bool takeSaveRequest();
     // The mission the next setup of the mission screen starts (the deployment screen's party is
     // deployed); `noProgress`: it grants no experience.
     void startMission(Mission* mission, bool noProgress = false)

@@ -15,7 +15,6 @@ public:
     void rebuildWindow() override { ++rebuilds; }
     void applyCursorVisibility() override { ++cursorChanges; }
     WorldMutex& getWorldMutex() override { return mutex; }
-    bool isGameInProgress() const override { return false; }
     const std::string& getWebsiteUrl() const override { return url; }
 
     sf::RenderWindow window;

@@ -5,9 +5,10 @@
 #include "missions/MissionManager.h"
 #include "presentation/views/SharedViews.h"
 #include "screens/ScreenHost.h"
+#include "voyage/Voyage.h"
 
-CrewState::CrewState(Kind kind, CharacterManager& crew, const MissionManager& missions, ScreenHost& host)
-    : kind(kind), crew(crew), missions(missions), host(host), screen(crew)
+CrewState::CrewState(Kind kind, Voyage& voyage, ScreenHost& host)
+    : kind(kind), voyage(voyage), crew(voyage.getCrew()), host(host), screen(crew)
 {
 }
 
@@ -17,7 +18,7 @@ void CrewState::enter()
     if (kind == Kind::GameOver) {
         // The last mission's figures reach the profile now, not only when the player leaves
         // this screen: closing the window here must not lose them.
-        host.savePlayer();
+        voyage.saveProfile();
     }
 }
 
@@ -50,12 +51,12 @@ void CrewState::leave()
     StateManager* states = StateManager::getInstance();
     if (kind == Kind::FromMap) {
         states->setGameState(Qor::SECTOR, false, true);
-        host.saveGame();
-        host.savePlayer();
+        voyage.save();
+        voyage.saveProfile();
         return;
     }
-    host.savePlayer();
-    states->setGameState(missions.hasEndScreen ? Qor::END_SCREEN : Qor::CREDITS, true, true);
+    voyage.saveProfile();
+    states->setGameState(voyage.getMissionManager().hasEndScreen ? Qor::END_SCREEN : Qor::CREDITS, true, true);
 }
 
 void CrewState::draw(sf::RenderTarget& target)

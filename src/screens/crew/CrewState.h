@@ -4,8 +4,8 @@
 #include "screens/crew/CrewScreen.h"
 
 class CharacterManager;
-class MissionManager;
 class ScreenHost;
+class Voyage;
 
 // The crew screen as the app drives it, in one of its two states: CREW_SCREEN, opened from the
 // sector map, whose leave button goes back to the map and saves the voyage; GAME_OVER_CREW, shown
@@ -15,7 +15,8 @@ class CrewState : public StateScreen {
 public:
     enum class Kind { FromMap, GameOver };
 
-    CrewState(Kind kind, CharacterManager& crew, const MissionManager& missions, ScreenHost& host);
+    // The voyage (its crew, its missions, its saves) outlives the screen.
+    CrewState(Kind kind, Voyage& voyage, ScreenHost& host);
 
     void enter() override;
     void fixedStep() override;
@@ -28,8 +29,8 @@ private:
     void leave();
 
     Kind kind;
+    Voyage& voyage;
     CharacterManager& crew;
-    const MissionManager& missions;
     ScreenHost& host;
     CrewScreen screen;
 };

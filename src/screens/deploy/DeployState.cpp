@@ -7,9 +7,10 @@
 #include "presentation/views/SharedViews.h"
 #include "screens/ScreenHost.h"
 #include "voyage/Sector.h"
+#include "voyage/Voyage.h"
 
-DeployState::DeployState(CharacterManager& crew, SettingsStore& settings, ScreenHost& host, Sector& sector)
-    : crew(crew), host(host), sector(sector), screen(crew, settings)
+DeployState::DeployState(Voyage& voyage, SettingsStore& settings, ScreenHost& host)
+    : voyage(voyage), crew(voyage.getCrew()), host(host), sector(voyage.getSector()), screen(crew, settings)
 {
 }
 
@@ -32,7 +33,7 @@ void DeployState::fixedStep()
     screen.update();
     if (screen.deployed && !launched) {
         launched = true;
-        host.startMission(screen.getMission(), screen.noProgress);
+        voyage.startMission(screen.getMission(), screen.noProgress);
         StateManager::getInstance()->setGameState(Qor::MISSION, true, true);
     }
 }

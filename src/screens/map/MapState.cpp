@@ -99,8 +99,8 @@ void MapState::beginSector()
 {
     view(); // the asteroid pictures are counted before the fields are laid out
     sector.generate(Sector::freshSeed(), false);
-    host.saveGame();
-    host.savePlayer();
+    voyage.save();
+    voyage.saveProfile();
 }
 
 void MapState::fixedStep()
@@ -296,7 +296,9 @@ void MapState::placeTooltips()
 
 void MapState::setMission(const MissionHandOver& handOver)
 {
-    host.handOverMission(handOver);
+    if (missionHandOver) {
+        missionHandOver(handOver);
+    }
 }
 
 void MapState::updateClock()

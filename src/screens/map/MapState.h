@@ -7,6 +7,7 @@
 #include "voyage/Sector.h"
 #include "voyage/SectorSurroundings.h"
 
+#include <functional>
 #include <memory>
 
 class BaseMissionManager;
@@ -23,7 +24,8 @@ class Voyage;
 // Entering SECTOR with setup begins a fresh sector (its recap popup opens) and saves the voyage;
 // coming back without setup (from a mission, the settings, the crew screen) resumes the map as
 // it was. Each step flies the ship, lifts the fog, triggers missions, runs the light jump and
-// the clock; a triggered mission goes to the deployment screen.
+// the clock; a triggered mission goes to the deployment screen, at once (its briefing's music
+// starts in the step that triggered it), through the hand-over the game wires up.
 class MapState : public StateScreen, public SectorSurroundings {
 public:
     // `shaderWanted`: false for "--no-shader" (the fog is then drawn plainly).
@@ -34,6 +36,11 @@ public:
     MapState& operator=(const MapState&) = delete;
 
     MapHud& getHud() { return hud; }
+    // Where a triggered mission goes (the deployment screen's hand-over).
+    void setMissionHandOver(std::function<void(const MissionHandOver&)> deliver)
+    {
+        missionHandOver = std::move(deliver);
+    }
     // The voyage is left (title menu, a new game, a loaded one): a light jump under way is
     // called off, so none of its timers builds a sector afterwards; the view is ready, so a
     // voyage loaded next keeps its fog in the mode the map draws it in.
@@ -82,4 +89,5 @@ private:
     bool crewButtonPressed = false;
     // Cleared while the pointer is outside the window, where no motion reaches the map.
     bool pointerInWindow = true;
+    std::function<void(const MissionHandOver&)> missionHandOver;
 };

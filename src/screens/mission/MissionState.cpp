@@ -72,15 +72,6 @@ void MissionState::enableFontChoice(bool enabled)
     }
 }
 
-bool MissionState::takeSaveRequest()
-{
-    // The request comes with the script's closing line; the script's own end clears the deployed
-    // flag, and only then may the game be written.
-    if (!missions.saveRequested || !lua.scriptEnded()) return false;
-    missions.saveRequested = false;
-    return true;
-}
-
 bool MissionState::allowsPauseMenu() const
 {
     return !screen.isLeaving() && !missions.leaveRequested.load();

@@ -25,7 +25,8 @@ class SettingsStore;
 // gives way to the voyage's), or, after a game-ending mission, to the game-over crew screen:
 // the voyage is over, and a lost game takes the living crew with it.
 //
-// The mission's save is asked of the host once the script that requested it has ended.
+// The mission's save is the voyage's: the game asks it once the script that requested it has
+// ended.
 class MissionState : public StateScreen {
 public:
     // The voyage owns the mission manager and the script host; it outlives the screen.
@@ -39,30 +40,18 @@ public:
     // Runs as a mission that did not end the game gives way to the sector map (the map brings
     // its recap up to date).
     void setReturnToMap(std::function<void()> beforeReturn) { returnToMap = std::move(beforeReturn); }
-    // Whether the running mission's script may still act (no save then).
-    bool deployed() const { return voyage.deployed(); }
 
     void enter() override;
     // Steps the mission's text (and leaves once the leave button's sequence has run).
     void fixedStep() override;
     void stepUnderOverlay() override;
-    // True once when a mission asked for the running game to be saved and its script has ended
-    // (the game writes it in its own step, whatever screen or menu is showing).
-    bool takeSaveRequest();
-    // The mission-end save was written: the closing line says so.
-    void confirmSaved() { missions.confirmSaved(); }
     EventOutcome handleEvent(const sf::Event& event, sf::Vector2f cursor) override;
     void draw(sf::RenderTarget& target) override;
     void windowResized() override;
     // Not while the leave button is down: the mission is being left.
     bool allowsPauseMenu() const override;
 
-    MissionManager& getMissionManager() { return missions; }
-    LuaManager& getLuaManager() { return lua; }
     MissionScreen& getScreen() { return screen; }
-    Ship& getShip() { return voyage.getShip(); }
-    Player& getProfile() { return voyage.getProfile(); }
-    CrewForMissions& getCrew() { return crewAdapter; }
 
 private:
     void setUpMission(Mission& mission, bool noProgress);

@@ -12,8 +12,9 @@
 #include "screens/pause/PopupMenu.h"
 #include "settings/SettingsStore.h"
 #include "voyage/Player.h"
+#include "voyage/Voyage.h"
 
-ScreenOverlay::ScreenOverlay(ScreenHost& host) : host(host) {}
+ScreenOverlay::ScreenOverlay(ScreenHost& host, Voyage& voyage) : host(host), voyage(voyage) {}
 
 void ScreenOverlay::handleEscape(const sf::Event& event, bool screenAllowsPauseMenu)
 {
@@ -65,9 +66,9 @@ void ScreenOverlay::stepUnderPauseMenu(int state)
 void ScreenOverlay::offerSaveFor(int state)
 {
     PauseSaveContext context;
-    context.gameInProgress = host.isGameInProgress();
-    context.gameOver = host.isGameOver();
-    context.deployed = host.isMissionDeployed();
+    context.gameInProgress = voyage.inProgress();
+    context.gameOver = voyage.isGameOver();
+    context.deployed = voyage.deployed();
     context.state = static_cast<Qor::GameState>(state);
     context.returnState = SettingsStore::activeReturnState();
     PopupMenu::getInstance()->setSaveAvailable(isPauseSaveAvailable(context));
@@ -122,7 +123,7 @@ void ScreenOverlay::pressPauseMenu(sf::Vector2f cursor)
         pauseMenu->saveButton.setTexture(*textures->getTexture("menu_popup/button_savegame.png_DOWN"));
         // Waiting for an earlier save may take a moment: the press is seen first.
         host.presentFrame();
-        host.saveGameInBackground();
+        voyage.saveInBackground();
         pauseMenu->saveButton.setTexture(*textures->getTexture("menu_popup/button_savegame.png_UP"));
         states->setShowingPopup(false);
     } else if (pauseMenu->optionsButton.isClicked(x, y)) {

@@ -5,15 +5,17 @@
 #include <SFML/Window/Event.hpp>
 
 class ScreenHost;
+class Voyage;
 
 // What stands in front of the current screen: the pause menu, and under it the one modal popup.
 // Input goes to the pause menu when it is shown, else to an open popup, else (not here) to the
 // screen. Under the pause menu the timers still run but the screen does not; while a popup is
 // open the screen's step is skipped unless the popup lets one through, and a closed popup is
-// destroyed at the next step.
+// destroyed at the next step. The pause menu's save is offered and written by the voyage.
 class ScreenOverlay {
 public:
-    explicit ScreenOverlay(ScreenHost& host);
+    // The voyage outlives the overlay.
+    ScreenOverlay(ScreenHost& host, Voyage& voyage);
 
     // Escape opens or closes the pause menu where the screen allows it and no popup is open.
     void handleEscape(const sf::Event& event, bool screenAllowsPauseMenu);
@@ -33,6 +35,7 @@ private:
     void pressPauseMenu(sf::Vector2f cursor);
 
     ScreenHost& host;
+    Voyage& voyage;
     // The pause menu paused the thruster loop; it resumes once the menu is gone on the map.
     bool thrustersPausedByPopup = false;
 };

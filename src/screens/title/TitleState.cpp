@@ -7,6 +7,7 @@
 #include "presentation/views/SharedViews.h"
 #include "screens/ScreenHost.h"
 #include "screens/title/MainMenu.h"
+#include "voyage/Voyage.h"
 
 namespace {
 void playClick(const char* sound = "button_click.wav")
@@ -20,7 +21,7 @@ void showPressed(Button& button, const std::string& key)
 }
 } // namespace
 
-TitleState::TitleState(mainMenu& menu, ScreenHost& host) : menu(menu), host(host) {}
+TitleState::TitleState(mainMenu& menu, ScreenHost& host, Voyage& voyage) : menu(menu), host(host), voyage(voyage) {}
 
 void TitleState::enter()
 {
@@ -58,7 +59,13 @@ void TitleState::press(sf::Vector2f cursor)
         playClick("quit.wav");
     }
     if (menu.newGameButton.isClicked(x, y)) {
-        host.startNewVoyage();
+        // No voyage runs any more; the setup screen deals the new one's roster.
+        voyage.end();
+        states->setGameState(Qor::SETUP, true, true);
+        menu.newGameButton.setTexture(*TextureManager::getInstance()->getTexture(
+            "title_screen/button_newgame.png_DOWN", sf::IntRect(0, 20, 51, 40)));
+        playClick();
+        AudioManager::getInstance()->FadeoutAllMusic(1.0f);
     }
     if (menu.optionsButton.isClicked(x, y)) {
         states->setGameState(Qor::OPTIONS, true, true);
@@ -92,7 +99,7 @@ void TitleState::press(sf::Vector2f cursor)
         host.presentFrame();
         host.continueVoyage();
         showPressed(menu.continueButton, "title_screen/button_continue.png_UP");
-        if (!host.isGameInProgress()) {
+        if (!voyage.inProgress()) {
             // Refused: the save was set aside, so Continue has nothing left to offer.
             menu.resetButtons();
         }

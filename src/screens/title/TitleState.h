@@ -4,12 +4,15 @@
 
 class mainMenu;
 class ScreenHost;
+class Voyage;
 
 // The title menu as the app drives it: the menu lays out and draws its buttons, this decides what
-// a press on each of them does.
+// a press on each of them does. New game ends the voyage that ran and opens the setup screen;
+// Continue asks the app to load the saved one.
 class TitleState : public StateScreen {
 public:
-    TitleState(mainMenu& menu, ScreenHost& host);
+    // The voyage outlives the screen.
+    TitleState(mainMenu& menu, ScreenHost& host, Voyage& voyage);
 
     void enter() override;
     void fixedStep() override;
@@ -22,4 +25,5 @@ private:
 
     mainMenu& menu;
     ScreenHost& host;
+    Voyage& voyage;
 };

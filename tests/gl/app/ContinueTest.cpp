@@ -8,7 +8,7 @@
 #include "crew/Character.h"
 #include "crew/CharacterManager.h"
 #include "missions/MissionManager.h"
-#include "screens/mission/MissionState.h"
+#include "voyage/Voyage.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "presentation/popups/BasicMessageWindowScreen.h"
@@ -195,7 +195,7 @@ TEST_F(ContinueTest, ThePauseMenusSaveWritesTheVoyageAsItWasAtThePressAndContinu
     CharacterManager::getInstance()->crewRoster.clear();
     ASSERT_TRUE(game->titleMenu.continueButton.enabled);
     clickAt(centreOf(game->titleMenu.continueButton));
-    EXPECT_TRUE(game->isGameInProgress());
+    EXPECT_TRUE(game->getVoyage().inProgress());
     frame();
     EXPECT_EQ(states->getGameState(), Qor::SECTOR);
     EXPECT_EQ(compact(ship.toJson()), shipAtPress);
@@ -253,7 +253,7 @@ TEST_F(ContinueTest, AMissionsSaveRequestIsWrittenInTheNextStepUnderThePauseMenu
     playOnTheMap();
     fs::remove(savePath());
     game->openPauseMenu();
-    MissionManager& missions = game->getMissions().getMissionManager();
+    MissionManager& missions = game->getVoyage().getMissionManager();
     missions.saveRequested = true; // the script has ended: none is running
     frame();
     EXPECT_FALSE(missions.saveRequested.load());
@@ -270,7 +270,7 @@ TEST_F(ContinueTest, ASaveThatCannotBeLoadedIsRefusedWithAPopupSetAsideAndTheTit
     clickAt(centreOf(game->titleMenu.continueButton));
     frame();
     EXPECT_EQ(states->getGameState(), Qor::MAIN_MENU);
-    EXPECT_FALSE(game->isGameInProgress());
+    EXPECT_FALSE(game->getVoyage().inProgress());
     auto* popup = dynamic_cast<BasicMessageWindowScreen*>(WindowScreenManager::getInstance()->getWindowScreen());
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(fs::exists(savePath()));

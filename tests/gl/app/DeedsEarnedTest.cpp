@@ -14,6 +14,7 @@
 #include "presentation/text/TextManager.h"
 #include "screens/achievements/AchievementScreen.h"
 #include "screens/mission/MissionState.h"
+#include "voyage/Voyage.h"
 
 #include <json/json.h>
 
@@ -52,7 +53,7 @@ protected:
         mission.details["Name"] = "Twilight Line";
         mission.details["Mission Type"] = "story";
         mission.details["Lua file"] = scriptFolder() + script;
-        game->startMission(&mission);
+        game->getVoyage().startMission(&mission);
         enter(Qor::MISSION);
     }
 
@@ -103,10 +104,10 @@ TEST_F(DeedsEarnedTest, AWonEndingLeavesItsDeedUnlockedOnTheDeedsScreenAfterARes
     }
     game->beginVoyage();
     enterMission("final_choice.lua");
-    MissionManager& missions = game->getMissions().getMissionManager();
+    MissionManager& missions = game->getVoyage().getMissionManager();
     ASSERT_TRUE(framesUntil([this] { frame(); }, [&] { return !missions.transcript().visibleChoiceSets().empty() && missions.transcript().visibleChoiceSets()[0].shown; }));
     pressKey(*game, sf::Keyboard::Num2); // hold the course
-    ASSERT_TRUE(framesUntil([this] { frame(); }, [&] { return missions.isLeaveEnabled() && game->getMissions().getLuaManager().scriptEnded(); }));
+    ASSERT_TRUE(framesUntil([this] { frame(); }, [&] { return missions.isLeaveEnabled() && game->getVoyage().getLuaManager().scriptEnded(); }));
     ASSERT_TRUE(missions.gameOver.load());
     ASSERT_FALSE(missions.gameLost);
     frame(); // what the script asked for on its thread is carried out at the main thread's step

@@ -12,6 +12,7 @@
 #include "presentation/resources/AudioManager.h"
 #include "screens/setup/SetupMenu.h"
 #include "voyage/Player.h"
+#include "voyage/Voyage.h"
 
 #include <SFML/Window/VideoMode.hpp>
 
@@ -291,7 +292,7 @@ TEST_F(GameWindow, NewGameRandomCrewStartTheOpeningAndItsSkip)
 
     clickAt(game.window, centreOf(game.titleMenu.newGameButton));
     ASSERT_TRUE(runUntil([&] { return states->getGameState() == Qor::SETUP; }));
-    EXPECT_FALSE(game.isGameInProgress()) << "New game ends the voyage that ran";
+    EXPECT_FALSE(game.getVoyage().inProgress()) << "New game ends the voyage that ran";
     for (const auto& track : AudioManager::getInstance()->getMusicStack()) {
         EXPECT_TRUE(track->getFadeOut() || track->getStatus() != sf::SoundSource::Playing) << track->getFilename();
     }

@@ -121,4 +121,25 @@ TEST_F(VoyageTest, AHandedOverMissionIsTakenOnceWithItsProgressFlag)
     EXPECT_FALSE(noProgress);
 }
 
+TEST_F(VoyageTest, AMissionsSaveRequestIsTakenOnceAndOnlyAfterItsScriptHasEnded)
+{
+    MissionManager& missions = voyage.getMissionManager();
+    LuaManager& lua = voyage.getLuaManager();
+    EXPECT_FALSE(voyage.takeSaveRequest()) << "no mission asked";
+
+    // A script that acts until the landing party is called back.
+    lua.libraryPath = FARWATCH_SOURCE_DIR "/assets/missions/library/library.lua";
+    lua.doThreadedFile(folder.write("holds_on.lua", "while msnMgr:getDeployStatus() do end\nreturn 0\n").string());
+    ASSERT_FALSE(lua.scriptEnded()) << "the script runs while the party is deployed";
+    missions.saveRequested = true;
+    EXPECT_FALSE(voyage.takeSaveRequest()) << "the script may still change what would be written";
+    EXPECT_TRUE(missions.saveRequested.load()) << "the request waits for the script's end";
+
+    lua.stopScript();
+    ASSERT_TRUE(lua.scriptEnded());
+    EXPECT_TRUE(voyage.takeSaveRequest());
+    EXPECT_FALSE(missions.saveRequested.load());
+    EXPECT_FALSE(voyage.takeSaveRequest()) << "one request, one save";
+}
+
 } // namespace

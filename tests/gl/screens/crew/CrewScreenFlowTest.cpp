@@ -7,7 +7,7 @@
 #include "platform/DirectoryListing.h"
 #include "platform/Folders.h"
 #include "screens/crew/CrewState.h"
-#include "screens/mission/MissionState.h"
+#include "voyage/Voyage.h"
 #include "settings/FontEntries.h"
 #include "support/ButtonPoints.h"
 #include "support/GameScreenFixture.h"
@@ -97,7 +97,7 @@ TEST_F(CrewScreenFlowTest, AfterAGameOverLeavingGoesToTheCreditsOrTheEndingKeepi
     for (const bool ending : {false, true}) {
         SCOPED_TRACE(ending ? "with an ending picture" : "without");
         std::filesystem::remove_all(Qor::getSaveFolder());
-        game->getMissions().getMissionManager().hasEndScreen = ending;
+        game->getVoyage().getMissionManager().hasEndScreen = ending;
         game->endVoyage();
         enter(Qor::GAME_OVER_CREW);
         ASSERT_EQ(state(), Qor::GAME_OVER_CREW);

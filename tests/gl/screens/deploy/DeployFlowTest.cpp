@@ -9,6 +9,7 @@
 #include "support/ButtonPoints.h"
 #include "support/GameScreenFixture.h"
 #include "voyage/Sector.h"
+#include "voyage/Voyage.h"
 
 #include <unistd.h>
 
@@ -57,7 +58,7 @@ protected:
     // What the map does when the ship reaches the planet.
     void handOver()
     {
-        game->handOverMission({&mission, "mapscreen/planets/gas_giant.png", false, false});
+        deployState().handOver({&mission, "mapscreen/planets/gas_giant.png", false, false});
         enter(Qor::DEPLOY);
     }
 
@@ -90,7 +91,7 @@ TEST_F(DeployFlowTest, AMemberDraggedOntoASeatIsDeployedAndTheMissionStarts)
     EXPECT_EQ(crew.medIndex, 0);
     EXPECT_EQ(crew.leadIndex, 0); // one member holds every role
     EXPECT_EQ(crew.currentMissionName, "Threshold Relay");
-    EXPECT_TRUE(game->isMissionDeployed());
+    EXPECT_TRUE(game->getVoyage().deployed());
     game->getMissions().abandon();
 }
 

@@ -16,6 +16,7 @@
 #include "presentation/resources/TextureManager.h"
 #include "presentation/text/TextManager.h"
 #include "presentation/views/SharedViews.h"
+#include "screens/deploy/DeployState.h"
 #include "screens/map/MapState.h"
 #include "screens/pause/PopupMenu.h"
 #include "screens/settings/OptionsMenu.h"
@@ -26,6 +27,7 @@
 #include "voyage/Player.h"
 #include "voyage/SectorWindowScreen.h"
 #include "voyage/ShipWindowScreen.h"
+#include "voyage/Voyage.h"
 
 #include <gtest/gtest.h>
 
@@ -39,24 +41,12 @@ namespace {
 
 const std::string mapShots = "screenshots/map/";
 
-// The game with the deployment screen's hand-over recorded.
-class HandOverRecordingGame : public Game {
-public:
-    using Game::Game;
-    void handOverMission(const MissionHandOver& handOver) override
-    {
-        handOvers.push_back(handOver);
-        Game::handOverMission(handOver);
-    }
-    std::vector<MissionHandOver> handOvers;
-};
-
 class MapStateTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         Qor::setTimeSource(&clock);
-        game = std::make_unique<HandOverRecordingGame>(achievements);
+        game = std::make_unique<Game>(achievements);
         game->setFrameLimit(0); // frames follow the test's clock, not the wall's
         game->SetupWindow(sf::Style::Titlebar | sf::Style::Close, 1280, 720);
         game->ResizeWindow();
@@ -157,9 +147,16 @@ protected:
 
     const sf::Texture* texture(const std::string& key) { return TextureManager::getInstance()->getTexture(key); }
 
+    // The mission the deployment screen was handed (nullptr: none yet in this game).
+    const Mission* handedOver()
+    {
+        auto* deploy = dynamic_cast<DeployState*>(game->getScreenTable().screenFor(Qor::DEPLOY));
+        return deploy != nullptr ? deploy->getScreen().getMission() : nullptr;
+    }
+
     ManualTimeSource clock;
     VoidAchievementManager achievements;
-    std::unique_ptr<HandOverRecordingGame> game;
+    std::unique_ptr<Game> game;
     StateManager* states = nullptr;
     MapState* map = nullptr;
 };
@@ -175,7 +172,7 @@ TEST_F(MapStateTest, EnteringTheMapBeginsASectorOpensItsRecapAndSavesTheVoyage)
     EXPECT_TRUE(std::filesystem::exists(saved)) << "the new sector is saved at once";
     closePopup();
     frame();
-    EXPECT_TRUE(game->isGameInProgress()) << "the map's step marks the voyage as running";
+    EXPECT_TRUE(game->getVoyage().inProgress()) << "the map's step marks the voyage as running";
     EXPECT_EQ(map->getHud().sectorButton.getSprite().getTexture(), texture("mapscreen/button_sector.png_Up"));
 
     // Entered again with setup: another sector, counted, its recap open.
@@ -309,8 +306,8 @@ TEST_F(MapStateTest, FlyingOverAMissionPlanetHandsItsMissionToTheGame)
     seededSector(555010);
     const Mission* mission = nullptr;
     clickAt(missionPlanetCentre(mission));
-    ASSERT_TRUE(framesUntil(600, [&] { return !game->handOvers.empty(); })) << "the planet's mission triggers";
-    EXPECT_EQ(game->handOvers.front().mission, mission);
+    ASSERT_TRUE(framesUntil(600, [&] { return handedOver() != nullptr; })) << "the planet's mission triggers";
+    EXPECT_EQ(handedOver(), mission);
     frame();
     EXPECT_EQ(states->getGameState(), Qor::DEPLOY);
 }
@@ -515,7 +512,7 @@ TEST_F(MapHandOverSound, TheAmbienceStopsAndTheMissionMusicStartsWhenAPlanetsMis
 
     const Mission* mission = nullptr;
     clickAt(missionPlanetCentre(mission));
-    ASSERT_TRUE(framesUntil(600, [&] { return !game->handOvers.empty(); })) << "the planet's mission triggers";
+    ASSERT_TRUE(framesUntil(600, [&] { return handedOver() != nullptr; })) << "the planet's mission triggers";
 
     // The step that handed the mission over: the ambience is paused, the voyage's tracks fade
     // out and a mission track fades in on top of them.

@@ -90,7 +90,7 @@ protected:
     static std::string scriptFolder() { return "missions/test-fixtures-" + std::to_string(::getpid()) + "/"; }
 
     MissionState& missions() { return game->getMissions(); }
-    MissionManager& manager() { return missions().getMissionManager(); }
+    MissionManager& manager() { return game->getVoyage().getMissionManager(); }
 
     // Enters MISSION with the fixture script, as the deployment screen will.
     void enterMission(const std::string& script)
@@ -102,7 +102,7 @@ protected:
         std::filesystem::copy_file(missionFixtures + "missions/" + script, Qor::getAssetFolder() + luaFile,
                                    std::filesystem::copy_options::overwrite_existing);
         mission.details["Lua file"] = luaFile;
-        game->startMission(&mission);
+        game->getVoyage().startMission(&mission);
         StateManager::getInstance()->setGameState(Qor::MISSION, true, false);
         game->getFrameLoop().restartClocks();
         frame();
@@ -232,7 +232,7 @@ TEST_F(GameMissionTest, AMissionRunsFromItsFirstLineToLeavingAndItsSaveKeepsMiss
 
     enterMission("story_walk.lua");
     ASSERT_EQ(StateManager::getInstance()->getGameState(), Qor::MISSION);
-    EXPECT_TRUE(game->isMissionDeployed());
+    EXPECT_TRUE(game->getVoyage().deployed());
     EXPECT_EQ(CharacterManager::getInstance()->currentMissionName, "Beacon");
 
     openPauseMenu();
@@ -254,7 +254,7 @@ TEST_F(GameMissionTest, AMissionRunsFromItsFirstLineToLeavingAndItsSaveKeepsMiss
     ASSERT_TRUE(pumpUntil([&] { return setShown(2); }));
     EXPECT_FALSE(manager().isLeaveEnabled());
     press(sf::Keyboard::Numpad1);
-    ASSERT_TRUE(pumpUntil([&] { return !manager().deployed.load() && missions().getLuaManager().scriptEnded(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !manager().deployed.load() && game->getVoyage().getLuaManager().scriptEnded(); }));
     const Character* fallen = nullptr;
     for (const Character* member : CharacterManager::getInstance()->deployChars) {
         if (member->dead) {
@@ -291,7 +291,7 @@ TEST_F(GameMissionTest, AMissionRunsFromItsFirstLineToLeavingAndItsSaveKeepsMiss
 
     const Json::Value saved = readSave();
     EXPECT_EQ(compact.write(saved["Sector"]), compact.write(game->getSector().toJson()));
-    EXPECT_EQ(compact.write(saved["Ship"]), compact.write(missions().getShip().toJson()));
+    EXPECT_EQ(compact.write(saved["Ship"]), compact.write(game->getVoyage().getShip().toJson()));
     EXPECT_EQ(compact.write(saved["Missions"]), compact.write(manager().toJson()));
     EXPECT_EQ(compact.write(saved["Characters"]), compact.write(CharacterManager::getInstance()->toJson()));
     CharacterManager reread;
@@ -325,7 +325,7 @@ TEST_F(GameMissionTest, AMissionEndSaveThatFailsIsToldInThePopupAndNotClaimedByT
     press(sf::Keyboard::Num1);
     ASSERT_TRUE(pumpUntil([&] { return setShown(2); }));
     press(sf::Keyboard::Numpad1);
-    ASSERT_TRUE(pumpUntil([&] { return !manager().deployed.load() && missions().getLuaManager().scriptEnded(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !manager().deployed.load() && game->getVoyage().getLuaManager().scriptEnded(); }));
     frame(); // the save
     frame(); // the notice
 
@@ -342,7 +342,7 @@ TEST_F(GameMissionTest, AMissionEndSaveThatFailsIsToldInThePopupAndNotClaimedByT
 TEST_F(GameMissionTest, AScriptErrorOpensOnePopupOnTheMainThreadAndSavingIsPossibleAfterwards)
 {
     game->beginVoyage();
-    LuaManager& lua = missions().getLuaManager();
+    LuaManager& lua = game->getVoyage().getLuaManager();
     int popups = 0;
     std::thread::id popupThread;
     const auto open = lua.openErrorPopup;
@@ -357,7 +357,7 @@ TEST_F(GameMissionTest, AScriptErrorOpensOnePopupOnTheMainThreadAndSavingIsPossi
     EXPECT_EQ(popups, 1);
     EXPECT_EQ(popupThread, std::this_thread::get_id());
     EXPECT_NE(dynamic_cast<ErrorMessageWindowScreen*>(WindowScreenManager::getInstance()->getWindowScreen()), nullptr);
-    EXPECT_FALSE(game->isMissionDeployed());
+    EXPECT_FALSE(game->getVoyage().deployed());
     WindowScreenManager::getInstance()->deleteWindowScreen();
 
     openPauseMenu();
@@ -370,7 +370,7 @@ TEST_F(GameMissionTest, ClosingTheScriptErrorPopupLeavesTheMissionForTheTitle)
 {
     game->beginVoyage();
     enterMission("script_error.lua");
-    LuaManager& lua = missions().getLuaManager();
+    LuaManager& lua = game->getVoyage().getLuaManager();
     ASSERT_TRUE(pumpUntil([&] { return lua.scriptEnded() && game->getMainThreadQueue().pending() == 0; }));
     frame();
     auto* popup = dynamic_cast<ErrorMessageWindowScreen*>(WindowScreenManager::getInstance()->getWindowScreen());
@@ -392,15 +392,15 @@ TEST_F(GameMissionRunawayTest, LeavingToTheTitleThroughThePauseMenuStopsIt)
 {
     enterMission("runaway.lua");
     ASSERT_TRUE(pumpUntil([&] { return !shownTexts(manager()).empty(); }));
-    ASSERT_FALSE(missions().getLuaManager().scriptEnded());
+    ASSERT_FALSE(game->getVoyage().getLuaManager().scriptEnded());
     openPauseMenu();
     const std::int64_t before = clock.nowMicroseconds();
     clickAt(centreOf(PopupMenu::getInstance()->mainMenuButton));
     const std::int64_t took = clock.nowMicroseconds() - before;
-    EXPECT_TRUE(missions().getLuaManager().scriptEnded());
+    EXPECT_TRUE(game->getVoyage().getLuaManager().scriptEnded());
     EXPECT_GE(took, grace);
     EXPECT_LT(took, abandonment);
-    EXPECT_FALSE(game->isMissionDeployed());
+    EXPECT_FALSE(game->getVoyage().deployed());
     frame();
     EXPECT_EQ(StateManager::getInstance()->getGameState(), Qor::MAIN_MENU);
 }
@@ -413,7 +413,7 @@ TEST_F(GameMissionRunawayTest, QuittingStopsIt)
     const std::int64_t before = clock.nowMicroseconds();
     game->getVoyage().shutdown(); // the first step of the game's teardown
     const std::int64_t took = clock.nowMicroseconds() - before;
-    EXPECT_TRUE(missions().getLuaManager().scriptEnded());
+    EXPECT_TRUE(game->getVoyage().getLuaManager().scriptEnded());
     EXPECT_GE(took, grace);
     EXPECT_LT(took, abandonment);
 }
@@ -488,7 +488,7 @@ TEST_F(GameMissionTest, LeavingHoldsTheButtonDownAQuarterSecondIgnoringInputThen
     OptionsMenu& settings = *OptionsMenu::getInstance();
     enterMission("short_walk.lua");
     EXPECT_FALSE(settings.fontDropdown->enabled) << "no font change while the mission's lines are on screen";
-    ASSERT_TRUE(pumpUntil([&] { return manager().isLeaveEnabled() && missions().getLuaManager().scriptEnded(); }));
+    ASSERT_TRUE(pumpUntil([&] { return manager().isLeaveEnabled() && game->getVoyage().getLuaManager().scriptEnded(); }));
     frame();
     const Button& leave = missions().getScreen().hud().leaveButton;
     EXPECT_EQ(leave.getSprite().getTexture(), TextureManager::getInstance()->getTexture("general/button_leave.png_Up"));
@@ -527,8 +527,8 @@ TEST_F(GameMissionTest, LeavingHoldsTheButtonDownAQuarterSecondIgnoringInputThen
 
 TEST_F(GameMissionTest, TheStoresShowTheShipsFoodAndFuelRightAlignedInTheirStrip)
 {
-    missions().getShip().food = 17;
-    missions().getShip().fuel = 4;
+    game->getVoyage().getShip().food = 17;
+    game->getVoyage().getShip().fuel = 4;
     enterMission("story_walk.lua");
     moveTo({300, 200});
     frame();
@@ -557,7 +557,7 @@ TEST_F(GameMissionTest, TheStoresShowTheShipsFoodAndFuelRightAlignedInTheirStrip
     EXPECT_EQ(count(621, 623, sf::Color::White), 0);
 
     for (const int food : {0, -1, -6}) { // meals missed take the figure below 0; nothing is on board
-        missions().getShip().food = food;
+        game->getVoyage().getShip().food = food;
         shown = missions().getScreen().readouts();
         EXPECT_EQ(shown.food, "0") << "food " << food;
         EXPECT_TRUE(shown.starving);
@@ -578,7 +578,7 @@ TEST_F(GameMissionTest, AGameEndingMissionIsLeftForTheGameOverCrewScreenWithItsM
         game->beginVoyage();
         AudioManager::getInstance()->playMissionMusic();
         enterMission(ending.script);
-        ASSERT_TRUE(pumpUntil([&] { return manager().isLeaveEnabled() && missions().getLuaManager().scriptEnded(); }));
+        ASSERT_TRUE(pumpUntil([&] { return manager().isLeaveEnabled() && game->getVoyage().getLuaManager().scriptEnded(); }));
         EXPECT_TRUE(manager().gameOver.load());
         clickAt(centreOf(missions().getScreen().hud().leaveButton));
         for (int i = 0; i < 4; ++i) {
@@ -591,7 +591,7 @@ TEST_F(GameMissionTest, AGameEndingMissionIsLeftForTheGameOverCrewScreenWithItsM
         EXPECT_TRUE(states.isSwitchingTimerNeeded());
         states.endSwitchingStates();
         EXPECT_EQ(states.getGameState(), Qor::GAME_OVER_CREW);
-        EXPECT_FALSE(game->isGameInProgress()) << "the voyage is over";
+        EXPECT_FALSE(game->getVoyage().inProgress()) << "the voyage is over";
         EXPECT_TRUE(AudioManager::getInstance()->isMissionMode()) << "the music goes on over the game-over screens";
         EXPECT_TRUE(OptionsMenu::getInstance()->fontDropdown->enabled);
         const CharacterManager& crew = *CharacterManager::getInstance();

@@ -7,7 +7,7 @@
 #include "core/GameState.h"
 #include "presentation/resources/TextureManager.h"
 #include "screens/achievements/AchievementScreen.h"
-#include "screens/mission/MissionState.h"
+#include "voyage/Voyage.h"
 #include "screens/pause/PopupMenu.h"
 
 #include <gtest/gtest.h>
@@ -140,7 +140,7 @@ TEST_F(PauseMenuLooks, SaveIsDimmedAndDeadOnceTheGameIsOver)
 {
     // The game-ending mission's last line was read: no script acts, yet the voyage is over and
     // nothing of it is saved any more, so Save must not look as if it would.
-    std::atomic<bool>& gameOver = game->getMissions().getMissionManager().gameOver;
+    std::atomic<bool>& gameOver = game->getVoyage().getMissionManager().gameOver;
     gameOver = true;
     pressKey(sf::Keyboard::Escape);
     frame();
