@@ -13,18 +13,9 @@ artifacts="$build/test-artifacts/e2e-resetting-display"
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
 
-# A server of our own (without -noreset), on a display number it picks itself.
-exec 3> "$artifacts/display-number"
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp > "$artifacts/xvfb.txt" 2>&1 &
-server=$!
-exec 3>&-
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null' EXIT
-for _ in $(seq 1 100); do
-  [ -s "$artifacts/display-number" ] && break
-  sleep 0.05
-done
-[ -s "$artifacts/display-number" ] || { echo "FAIL: the X server did not start"; exit 1; }
-export DISPLAY=":$(head -n 1 "$artifacts/display-number")"
+# A server of our own that resets whenever its last client leaves.
+own_display_resets=yes
+. "$(dirname "$0")/lib/own_display.sh"
 
 failed=0
 for run in $(seq 1 "$starts"); do
