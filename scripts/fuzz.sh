@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs the libFuzzer targets of tests/fuzz/ (one per file reader of the game):
 #
-#   scripts/fuzz.sh [--runs N | --time SECONDS] [--build-dir DIR] [--no-build] [target ...]
+#   scripts/fuzz.sh [--runs N | --time SECONDS] [--jobs N] [--build-dir DIR] [--no-build] [target ...]
 #
 #   --runs N         inputs per target (default 1000000: the long run)
 #   --time SECONDS   run each target for this long instead
+#   --jobs N         targets run at the same time (default 1)
 #   --build-dir DIR  the build folder (default build-fuzz/); any build configured with
 #                    FARWATCH_FUZZ=ON serves, such as the test command's build-asan/
 #   --no-build       use the build folder as it is
@@ -20,15 +21,17 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 runs=1000000
 seconds=""
+jobs=1
 do_build=1
 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --time) seconds=$2; shift 2 ;;
+    --jobs) jobs=$2; shift 2 ;;
     --build-dir) build=$(realpath -m "$2"); shift 2 ;;
     --no-build) do_build=""; shift ;;
-    -h|--help) sed -n '2,19p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,20p' "$0"; exit 0 ;;
     -*) echo "unknown option $1" >&2; exit 2 ;;
     *) targets+=("$1"); shift ;;
   esac
@@ -62,32 +65,57 @@ mkdir -p "$HOME"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:malloc_context_size=4"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-failed=()
-for target in "${targets[@]}"; do
-  program="$build/tests/fuzz/fuzz_$target"
+# Runs one target; its report goes to <build>/fuzz-<target>.result, whose last line is "failed"
+# when it found something.
+fuzz_target() {
+  local target=$1 program="$build/tests/fuzz/fuzz_$1" result="$build/fuzz-$1.result"
   if [ ! -x "$program" ]; then
-    echo "no fuzz target $target (looked for $program)" >&2
-    failed+=("$target")
-    continue
+    printf 'no fuzz target %s (looked for %s)\nfailed\n' "$target" "$program" > "$result"
+    return
   fi
-  corpus="$build/corpus/$target"
-  findings="$build/findings/$target"
+  local corpus="$build/corpus/$target" findings="$build/findings/$target" log="$build/fuzz-$target.log"
   mkdir -p "$corpus" "$findings"
-  log="$build/fuzz-$target.log"
-  start=$SECONDS
+  local start=$SECONDS status executed peak
   "$program" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
     -artifact_prefix="$findings/" "$corpus" "$root/tests/fuzz/corpus/$target" >"$log" 2>&1
   status=$?
   executed=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   peak=$(sed -n 's/^stat::peak_rss_mb: *//p' "$log" | tail -1)
   if [ $status -eq 0 ]; then
-    printf '%-24s %10s inputs %5ds  peak %5s MB  ok\n' "$target" "${executed:-?}" $((SECONDS - start)) "${peak:-?}"
+    printf '%-24s %10s inputs %5ds  peak %5s MB  ok\n' "$target" "${executed:-?}" $((SECONDS - start)) "${peak:-?}" \
+      > "$result"
   else
-    printf '%-24s %10s inputs %5ds  peak %5s MB  FOUND A PROBLEM (see %s and %s)\n' "$target" "${executed:-?}" \
-      $((SECONDS - start)) "${peak:-?}" "$log" "$findings"
-    grep -E "ERROR|SUMMARY|Test unit written" "$log" | head -5
-    failed+=("$target")
+    {
+      printf '%-24s %10s inputs %5ds  peak %5s MB  FOUND A PROBLEM (see %s and %s)\n' "$target" "${executed:-?}" \
+        $((SECONDS - start)) "${peak:-?}" "$log" "$findings"
+      grep -E "ERROR|SUMMARY|Test unit written" "$log" | head -5
+      echo failed
+    } > "$result"
   fi
+}
+
+running=0
+for target in "${targets[@]}"; do
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n
+    running=$((running - 1))
+  fi
+  fuzz_target "$target" &
+  running=$((running + 1))
+done
+wait
+
+failed=()
+for target in "${targets[@]}"; do
+  result="$build/fuzz-$target.result"
+  if [ ! -f "$result" ]; then
+    echo "$target: no result"
+    failed+=("$target")
+    continue
+  fi
+  grep -vx failed "$result"
+  grep -qx failed "$result" && failed+=("$target")
+  rm -f "$result"
 done
 
 [ ${#failed[@]} -eq 0 ] || { echo "fuzzing failed: ${failed[*]}"; exit 1; }

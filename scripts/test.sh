@@ -110,7 +110,8 @@ phase "asan+ubsan unit tests" ctest_in "$root/build-asan" -L unit -E "$content_c
 # phase runs them.
 phase "asan+ubsan display tests" "${xvfb[@]}" ctest --test-dir "$root/build-asan" --parallel "$jobs" --timeout 600 --no-tests=error -L gl \
   -E '^e2e\.(resetting_display|voyage_flow)$'
-phase "fuzz smoke (3 s per target)" "$root/scripts/fuzz.sh" --build-dir "$root/build-asan" --no-build --time 3
+phase "fuzz smoke (3 s per target)" "$root/scripts/fuzz.sh" --build-dir "$root/build-asan" --no-build --time 3 \
+  --jobs "$jobs"
 needs_build=""
 
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/sanitizers/tsan.supp"
