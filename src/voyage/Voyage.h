@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <future>
+#include <string>
 
 class AchievementManager;
 class CharacterManager;
@@ -104,6 +105,8 @@ public:
 
     // Crew members of the roster who are alive.
     int activeCrewCount() override;
+    // Where the last load moved a save it could not read ("" when it moved none).
+    const std::string& setAsidePath() const { return loader.setAsidePath(); }
 
 private:
     CharacterManager& crew;
@@ -119,6 +122,7 @@ private:
     Sector sector;
     SectorSurroundings* sectorScreen = nullptr;
     RunningGameSave runningGameSave;
+    RunningGameLoad loader;
     WorldMutex& worldMutex;
     std::future<bool> saveFuture;
     std::function<void()> onWritten;

@@ -1,7 +1,7 @@
 #pragma once
 
-// A whole running game without a window: the voyage of a SectorWorld with its save and a load
-// as Continue makes one, both pointed at a folder of the test's choosing.
+// A whole running game without a window: the voyage of a SectorWorld, its save pointed at a
+// folder of the test's choosing (the voyage's load reads from there too).
 
 #include "support/CrewFixtures.h"
 #include "support/SectorWorld.h"
@@ -54,5 +54,6 @@ public:
     CharacterManager& crew = world.crew;
     Player& player = world.player;
     RunningGameSave& save = world.voyage.getRunningGameSave();
+    // Restores a document already parsed, over the voyage's own parts, as its load does.
     RunningGameLoad load{crew, world.manager, player.ship, world.sector};
 };

@@ -126,7 +126,7 @@ TEST(RunningGameCrash, AGameKilledWhileSavingContinuesFromAWholeSavedState)
         midWrite += temporaryFileIn(home.path()) ? 1 : 0;
 
         RunningGameWorld continued(folder);
-        if (continued.load.loadFile(folder) != RunningGameLoad::Outcome::Loaded) {
+        if (continued.world.voyage.load() != RunningGameLoad::Outcome::Loaded) {
             ++lost;
             ADD_FAILURE() << "the save did not load";
             continue;
