@@ -116,10 +116,11 @@ public:
     VoidAchievementManager achievements;
     MainThreadQueue mainThread;
     WorldMutex worldMutex;
+    // Before the voyage, which points at it until its end.
+    RecordingSurroundings surroundings;
     Voyage voyage{achievements, crew, player, mainThread, worldMutex};
     MissionCampaign& campaign = voyage.getCampaign();
     MissionManager& manager = voyage.getMissionManager();
     Sector& sector = voyage.getSector();
     Ship& ship = player.ship;
-    RecordingSurroundings surroundings;
 };

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace {
 
 class SectorStepTest : public ::testing::Test {
@@ -87,11 +85,11 @@ TEST_F(SectorStepTest, TriggerWaitsForTheDelayTheJumpAndAFarTurn)
         sector.missionDelay = c.delay;
         sector.jumping = c.jumping;
         ship.setPosition({150, 180});
-        // Under way (a destination away from the planet), so that a stop shows.
+        // Under way, so that a stop shows: toward the case's destination, or toward one well off
+        // the planet when the case has none (at its own spot the ship would have arrived).
         ship.moving = true;
-        ship.destination = {150 - std::max(c.distanceToDest, 100.0f), 180};
+        ship.destination = {150 - (c.distanceToDest > 0 ? c.distanceToDest : 100.0f), 180};
         ship.turning = c.turning;
-        if (c.turning) ship.destination = {150 - c.distanceToDest, 180};
         sector.deployRequested = false;
         surroundings.handOvers.clear();
         sector.update(50000);
