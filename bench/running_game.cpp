@@ -36,7 +36,7 @@ void BM_ContinueLoad(benchmark::State& state)
     }
     RunningGameWorld continued(folder.path());
     for (auto _ : state) {
-        if (continued.load.loadFile(folder.path()) != RunningGameLoad::Outcome::Loaded) {
+        if (continued.world.voyage.load() != RunningGameLoad::Outcome::Loaded) {
             state.SkipWithError("the save did not load");
             return;
         }

@@ -1,7 +1,8 @@
 // The sector map's hot paths. Targets: a sector generated from a fake catalogue in under 2 ms;
 // one fixed step of the map (ship, fog, tiles, events) in under 0.1 ms in each fog mode; the
 // "Sector" section with its fog file of 21,600 explored vertices saved and loaded in under
-// 10 ms each (the fog file's write, with its flush to the disk, is measured apart).
+// 10 ms each (the save's write of the game file and the fog file, with their flush to the disk,
+// is measured apart).
 #include "BenchFolder.h"
 #include "missions/MissionCampaign.h"
 #include "support/SectorWorld.h"
@@ -9,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace {
@@ -55,7 +57,7 @@ void BM_SectorStep(benchmark::State& state)
     for (auto _ : state) {
         x += dx;
         if (x < 20 || x > 620) dx = -dx;
-        world.ship.position = {x, 100 + x / 4};
+        world.ship.setPosition({x, 100 + x / 4});
         world.sector.update(50000);
         benchmark::DoNotOptimize(world.sector.fog.vertices()[0].color);
     }
@@ -86,23 +88,29 @@ void BM_SaveSectionAndFogText(benchmark::State& state)
 }
 BENCHMARK(BM_SaveSectionAndFogText)->Unit(benchmark::kMicrosecond);
 
-void BM_WriteFogFile(benchmark::State& state)
+void BM_WriteRunningGameWithFogFile(benchmark::State& state)
 {
     const BenchFolder folder("fog");
     SectorWorld world;
     world.sector.fog.setShaderMode(true);
     world.sector.generate(11, false);
     exploreAll(world.sector);
-    const std::string path = folder.path();
+    RunningGameSave& save = world.voyage.getRunningGameSave();
+    save.setSaveFolder(folder.path());
+    const std::optional<RunningGameSnapshot> taken = save.snapshot();
+    if (!taken) {
+        state.SkipWithError("the voyage gave no snapshot");
+        return;
+    }
     for (auto _ : state) {
-        if (!world.sector.writeFogFile(path)) {
-            state.SkipWithError("the fog file was not written");
+        if (!save.writeSnapshot(*taken)) {
+            state.SkipWithError("the running game was not written");
             break;
         }
     }
-    state.SetLabel("atomic write with flush to disk");
+    state.SetLabel("game file and fog file, atomic writes with flush to disk");
 }
-BENCHMARK(BM_WriteFogFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteRunningGameWithFogFile)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadSectionAndFogFile(benchmark::State& state)
 {
@@ -114,7 +122,11 @@ void BM_LoadSectionAndFogFile(benchmark::State& state)
     exploreAll(saved.sector);
     const std::string path = folder.path();
     const Json::Value section = saved.sector.toJson();
-    saved.sector.writeFogFile(path);
+    saved.voyage.getRunningGameSave().setSaveFolder(path);
+    if (!saved.voyage.save()) {
+        state.SkipWithError("the saved voyage was not written");
+        return;
+    }
 
     SectorWorld loaded;
     fillCatalogue(loaded.manager);

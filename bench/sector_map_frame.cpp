@@ -27,7 +27,7 @@ void BM_SectorMapFrame(benchmark::State& state)
     }
     world.sector.generate(555010, false);
     for (float t = 0; t <= 1.0f; t += 0.02f) {
-        world.ship.position = {315 - 230 * t, 160 + 120 * t};
+        world.ship.setPosition({315 - 230 * t, 160 + 120 * t});
         world.sector.update(50000);
     }
     for (auto _ : state) {

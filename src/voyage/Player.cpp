@@ -3,6 +3,7 @@
 #include "achievements/AchievementManager.h"
 #include "platform/CommandLine.h"
 #include "voyage/ProfileEntries.h"
+#include "voyage/SectorClock.h"
 #include "voyage/ShipRules.h"
 
 #include <algorithm>
@@ -102,7 +103,8 @@ void Player::addJumps(int jumps)
     }
 }
 
-void Player::raiseClockSpeedUp() { clockSpeedUp = std::min(clockSpeedUp + 1, clockPeriod - 1); }
+// Capped one short of the clock's period, so that the clock still ticks at least every step.
+void Player::raiseClockSpeedUp() { clockSpeedUp = std::min(clockSpeedUp + 1, SectorClock::clockPeriod - 1); }
 
 void Player::addMemento(const std::string& name)
 {

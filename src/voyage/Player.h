@@ -69,9 +69,7 @@ public:
     int totalFoodUsed = 0;
     int totalFuelUsed = 0;
     int totalJumpsMade = 0;
-    // The sector clock's pace: a tick every clockPeriod steps, faster by clockSpeedUp in a jump.
-    int clockTick = 0;
-    int clockPeriod = 8;
+    // How far a light jump has sped the sector clock up (0 at rest); the map's clock reads it.
     int clockSpeedUp = 0;
     float totalDistanceTravelled = 0.0f;
     std::vector<std::string> collectedMementos;

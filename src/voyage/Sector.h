@@ -71,8 +71,6 @@ public:
     // at the same moment; the game writes it once the section itself is safely on disk.
     Json::Value toJson() const;
     std::string fogFileText() const;
-    // Writes the fog file into `saveFolder`; false (logged) when it could not be written.
-    bool writeFogFile(const std::string& saveFolder) const;
     // Restores a saved sector, reading the fog file from `saveFolder`. False when the section
     // cannot be read; the grid is then left empty so that no tile points at a mission list
     // the failed load may have replaced.

@@ -17,8 +17,10 @@ public:
     // The panel's text: the jump count, a dash and the days with one decimal ("3-12.4").
     static std::string text(std::uint32_t jumpCount, float jumpDays);
 
+    // Steps between two advances of the clock at rest.
+    static constexpr int clockPeriod = 8;
+
     int clockTick = 0;
-    int clockPeriod = 8;
     // How far a light jump has sped the clock up (0 at rest): the profile keeps and raises it,
     // the panel copies it in before each step.
     int clockSpeedUp = 0;

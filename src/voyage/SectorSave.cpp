@@ -2,7 +2,6 @@
 #include "voyage/Sector.h"
 
 #include "missions/BaseMissionManager.h"
-#include "platform/AtomicFile.h"
 #include "platform/LoggerManager.h"
 #include "platform/SafeFileReader.h"
 #include "voyage/FogFile.h"
@@ -34,11 +33,6 @@ Json::Value Sector::toJson() const
 }
 
 std::string Sector::fogFileText() const { return FogFile::write(fog); }
-
-bool Sector::writeFogFile(const std::string& saveFolder) const
-{
-    return Qor::writeFileAtomically(saveFolder + fogFileName, fogFileText());
-}
 
 Mission* Sector::savedMission(const std::string& loadedFilename) const
 {

@@ -7,7 +7,7 @@
 // What the sector map asks of the player's ship: it moves it each step, reads where it is and
 // what its sensors reach, slows it in asteroid fields, stops it when a mission begins, acts on
 // the events its own step raised, and places it in each new sector. The player's ship answers
-// through PlayerShipOnSector; tests drive the map with a scripted ship.
+// through PlayerShipOnSector.
 class SectorShip {
 public:
     virtual ~SectorShip() = default;

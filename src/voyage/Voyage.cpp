@@ -14,7 +14,8 @@ Voyage::Voyage(AchievementManager& achievements, CharacterManager& crew, Player&
       missionAchievements(reporter), crewAdapter(crew), campaign(player),
       missions(campaign, missionAchievements, crewAdapter, player, player.ship, &worldMutex),
       lua(missions, missionAchievements, crew, player.ship, mainThread, &worldMutex), shipOnSector(player.ship),
-      sector(missions, shipOnSector, *this), runningGameSave(crew, missions, player), worldMutex(worldMutex)
+      sector(missions, shipOnSector, *this), runningGameSave(crew, missions, player),
+      loader(crew, missions, player.ship, sector), worldMutex(worldMutex)
 {
     runningGameSave.setSector(&sector);
     campaign.loadCatalogue(Qor::getAssetFolder());
@@ -149,7 +150,6 @@ RunningGameLoad::Outcome Voyage::load()
     // Whatever voyage was in memory is being replaced: it counts as running again only once the
     // saved one has loaded whole.
     running = false;
-    RunningGameLoad loader(crew, missions, player.ship, sector);
     const RunningGameLoad::Outcome outcome = loader.loadFile(runningGameSave.folder());
     running = outcome == RunningGameLoad::Outcome::Loaded;
     return outcome;

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <future>
+#include <string>
 
 class AchievementManager;
 class CharacterManager;
@@ -107,6 +108,8 @@ public:
 
     // Crew members of the roster who are alive.
     int activeCrewCount() override;
+    // Where the last load moved a save it could not read ("" when it moved none).
+    const std::string& setAsidePath() const { return loader.setAsidePath(); }
 
 private:
     CharacterManager& crew;
@@ -122,6 +125,7 @@ private:
     Sector sector;
     SectorSurroundings* sectorScreen = nullptr;
     RunningGameSave runningGameSave;
+    RunningGameLoad loader;
     WorldMutex& worldMutex;
     std::future<bool> saveFuture;
     std::function<void()> onWritten;

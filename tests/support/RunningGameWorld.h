@@ -1,15 +1,11 @@
 #pragma once
 
-// A whole running game without a window: the crew, the mission manager and sector of a
-// SectorWorld, and a player profile with its ship, joined to the save and to Continue's load,
-// both pointed at a folder of the test's choosing.
+// A whole running game without a window: the voyage of a SectorWorld, its save pointed at a
+// folder of the test's choosing (the voyage's load reads from there too).
 
-#include "crew/CharacterManager.h"
 #include "support/CrewFixtures.h"
 #include "support/SectorWorld.h"
-#include "voyage/Player.h"
 #include "voyage/RunningGameLoad.h"
-#include "voyage/RunningGameSave.h"
 
 #include <string>
 
@@ -18,11 +14,10 @@ public:
     explicit RunningGameWorld(std::string saveFolder) : folder(std::move(saveFolder))
     {
         // The catalogue as the game loads it: the "Missions" section names missions of these.
-        MissionCampaign& campaign = world.manager.getCampaign();
+        MissionCampaign& campaign = world.campaign;
         campaign.allStoryMissions = campaign.storyMissions;
         campaign.allEventMissions = campaign.eventMissions;
         campaign.allRandomMissions = campaign.randomMissions;
-        save.setSector(&world.sector);
         save.setSaveFolder(folder);
         world.sector.fog.setShaderMode(true);
     }
@@ -31,10 +26,10 @@ public:
     // dead), a hard game, and a ship that has been used.
     void play()
     {
-        world.manager.getCampaign().difficulty = 4;
+        world.campaign.difficulty = 4;
         world.sector.generate(2024, false);
         for (float x = 60; x < 500; x += 40) {
-            world.ship.position = {x, 200};
+            world.ship.setPosition({x, 200});
             world.sector.update(50000);
         }
         crew.crewRoster.add(crewMember("Mira Sol", "she/her/hers", 2, 1, 0));
@@ -56,8 +51,9 @@ public:
 
     std::string folder;
     SectorWorld world;
-    CharacterManager crew;
-    Player player;
-    RunningGameSave save{crew, world.manager, player};
+    CharacterManager& crew = world.crew;
+    Player& player = world.player;
+    RunningGameSave& save = world.voyage.getRunningGameSave();
+    // Restores a document already parsed, over the voyage's own parts, as its load does.
     RunningGameLoad load{crew, world.manager, player.ship, world.sector};
 };

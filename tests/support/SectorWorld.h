@@ -1,68 +1,31 @@
 #pragma once
 
-// A sector map with everything around it stood in for: a scripted ship, surroundings that
-// record what the map asked of them, and a mission manager whose lists the test fills.
+// A running voyage built as the game builds it (the player's profile and ship, the crew, the
+// achievement backend, the main-thread queue and the world mutex around a Voyage), over a small
+// catalogue the test may change, with a screen attached that records what the sector asked of
+// it, and a manual clock.
 
-#include "missions/MissionCampaign.h"
-#include "missions/MissionManager.h"
+#include "achievements/VoidAchievementManager.h"
+#include "core/MainThreadQueue.h"
+#include "core/WorldMutex.h"
+#include "crew/CharacterManager.h"
 #include "platform/Clock.h"
-#include "support/MissionFakes.h"
+#include "support/CrewFixtures.h"
+#include "voyage/Player.h"
 #include "voyage/Sector.h"
 #include "voyage/SectorGeometry.h"
-#include "voyage/SectorShip.h"
 #include "voyage/SectorSurroundings.h"
+#include "voyage/Voyage.h"
 
 #include <string>
 #include <vector>
 
-// A ship that stays where the test puts it and records what the map did to it.
-class ScriptedShip : public SectorShip {
-public:
-    sf::Vector2f position{315, 160};
-    float sensors = 4;
-    bool turning = false;
-    float distanceToDest = 0;
-    float speedFactor = 1;
-    bool randomDue = false;
-    bool starvingFlag = false;
-    int food = 10, fuel = 20;
-    float engineSpeed = 0.05f, baseEngineSpeed = 0.05f, baseSensors = 4;
-    std::uint32_t jumpCount = 0;
-    int updates = 0, stops = 0, markersCleared = 0, markerParks = 0;
-
-    void update(int) override { ++updates; }
-    sf::Vector2f getPosition() const override { return position; }
-    float getSensors() const override { return sensors; }
-    bool isTurning() const override { return turning; }
-    float getDistanceToDest() const override { return distanceToDest; }
-    void setPosition(sf::Vector2f p) override
-    {
-        position = p;
-        turning = false;
-        ++stops;
-    }
-    void setSpeedFactor(float factor) override { speedFactor = factor; }
-    void parkDestinationMarker() override { ++markerParks; }
-    void clearMissionMarkers() override { ++markersCleared; }
-    bool randomEventDue() const override { return randomDue; }
-    void clearRandomEventDue() override { randomDue = false; }
-    bool starving() const override { return starvingFlag; }
-    void clearStarving() override { starvingFlag = false; }
-    int getFood() const override { return food; }
-    int getFuel() const override { return fuel; }
-    float getEngineSpeed() const override { return engineSpeed; }
-    float getBaseEngineSpeed() const override { return baseEngineSpeed; }
-    float getBaseSensors() const override { return baseSensors; }
-    std::uint32_t getJumpCount() const override { return jumpCount; }
-    void countJump() override { ++jumpCount; }
-};
-
+// The sector's screen, as far as the sector reaches it: it records each request.
 class RecordingSurroundings : public SectorSurroundings {
 public:
     std::vector<MissionHandOver> handOvers;
     std::vector<std::vector<std::string>> recaps;
     int clockUpdates = 0;
-    int crew = 5;
 
     void setMission(const MissionHandOver& request) override { handOvers.push_back(request); }
     void updateClock() override { ++clockUpdates; }
@@ -71,7 +34,8 @@ public:
     {
         recaps.push_back({jump, points, recap, lifeSupport});
     }
-    int activeCrewCount() override { return crew; }
+    // The voyage counts its own crew; a screen is never asked.
+    int activeCrewCount() override { return 0; }
 };
 
 inline Mission makeMission(const std::string& file, const std::string& name, std::uint32_t storyOrder = 0,
@@ -86,29 +50,50 @@ inline Mission makeMission(const std::string& file, const std::string& name, std
     return mission;
 }
 
-// A sector over a small catalogue: story missions of orders 1 and 2, three side missions, two
-// event missions, one random mission and both event files. The clock is a manual one.
+// A sector over a small catalogue in place of the game's: story missions of orders 1 and 2,
+// three side missions, two event missions, one random mission and both event files. The ship
+// stands still at (315, 160) with sensors 4, food 10, fuel 20 and no jump made yet.
 class SectorWorld {
 public:
     SectorWorld()
     {
-        manager.getCampaign().storyMissions = {makeMission("missions/json/story1.json", "First Light", 1),
-                                 makeMission("missions/json/story2.json", "Second Wind", 2)};
-        manager.getCampaign().storyMissions[0].details["Recap"] = "Find the beacon.";
-        manager.getCampaign().allSideMissions = {makeMission("missions/json/side1.json", "Drifting Hulk"),
-                                   makeMission("missions/json/side2.json", "Ice Moon", 0, "barren_moon.png"),
-                                   makeMission("missions/json/side3.json", "Old Station", 0, "spacestation.png")};
-        manager.getCampaign().sideMissions = manager.getCampaign().allSideMissions;
-        manager.getCampaign().eventMissions = {makeMission("missions/json/food.json", "Food Cache"),
-                                 makeMission("missions/json/fuel.json", "Fuel Depot")};
-        manager.getCampaign().randomMissions = {makeMission("missions/random/json/r1.json", "Signal")};
-        manager.getCampaign().eventsByFile["starvation.json"] = makeMission("missions/events/json/starvation.json", "Hunger");
-        manager.getCampaign().eventsByFile["outofgas.json"] = makeMission("missions/events/json/outofgas.json", "Adrift");
+        // Every list the game's catalogue filled is replaced; the new game's copies of the story,
+        // event and random lists stay empty.
+        campaign.allStoryMissions.clear();
+        campaign.allEventMissions.clear();
+        campaign.allRandomMissions.clear();
+        campaign.eventsByFile.clear();
+        campaign.storyMissions = {makeMission("missions/json/story1.json", "First Light", 1),
+                                  makeMission("missions/json/story2.json", "Second Wind", 2)};
+        campaign.storyMissions[0].details["Recap"] = "Find the beacon.";
+        campaign.allSideMissions = {makeMission("missions/json/side1.json", "Drifting Hulk"),
+                                    makeMission("missions/json/side2.json", "Ice Moon", 0, "barren_moon.png"),
+                                    makeMission("missions/json/side3.json", "Old Station", 0, "spacestation.png")};
+        campaign.sideMissions = campaign.allSideMissions;
+        campaign.eventMissions = {makeMission("missions/json/food.json", "Food Cache"),
+                                  makeMission("missions/json/fuel.json", "Fuel Depot")};
+        campaign.randomMissions = {makeMission("missions/random/json/r1.json", "Signal")};
+        campaign.eventsByFile["starvation.json"] = makeMission("missions/events/json/starvation.json", "Hunger");
+        campaign.eventsByFile["outofgas.json"] = makeMission("missions/events/json/outofgas.json", "Adrift");
         sector.setAsteroidPictureCounts(3, 2);
+        voyage.attachSectorScreen(&surroundings);
+        ship.setPosition({315, 160});
+        ship.sensors = ship.baseSensors = 4;
+        ship.food = 10;
+        ship.fuel = 20;
+        ship.jumpCount = 0;
     }
     ~SectorWorld() { Qor::setTimeSource(nullptr); }
     SectorWorld(const SectorWorld&) = delete;
     SectorWorld& operator=(const SectorWorld&) = delete;
+
+    // Living members joining the roster (the voyage counts the living).
+    void signOn(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            crew.crewRoster.add(crewMember("Crew " + std::to_string(crew.crewRoster.size() + 1)));
+        }
+    }
 
     // The cells that hold a planet, as (x, y) pairs in grid order.
     std::vector<std::pair<int, int>> planetCells() const
@@ -120,19 +105,22 @@ public:
         return cells;
     }
 
-    // Installed before the sector exists, so that every clock of the sector runs on it.
+    // Installed before the voyage exists, so that every clock of its sector runs on it.
     struct InstalledClock {
         InstalledClock() { Qor::setTimeSource(&time); }
         ManualTimeSource time;
     } installed;
     ManualTimeSource& clock = installed.time;
-    FakeCrew crew;
-    FakeShip scriptShip;
-    FakeProfile profile;
-    FakeAchievements achievements;
-    MissionCampaign campaign{profile};
-    MissionManager manager{campaign, achievements, crew, profile, scriptShip};
-    ScriptedShip ship;
+    CharacterManager crew;
+    Player player;
+    VoidAchievementManager achievements;
+    MainThreadQueue mainThread;
+    WorldMutex worldMutex;
+    // Before the voyage, which points at it until its end.
     RecordingSurroundings surroundings;
-    Sector sector{manager, ship, surroundings};
+    Voyage voyage{achievements, crew, player, mainThread, worldMutex};
+    MissionCampaign& campaign = voyage.getCampaign();
+    MissionManager& manager = voyage.getMissionManager();
+    Sector& sector = voyage.getSector();
+    Ship& ship = player.ship;
 };

@@ -38,7 +38,7 @@ protected:
     {
         world.sector.generate(555010, false); // planets on (4, 3) and (6, 4)
         for (float t = 0; t <= 1.0f; t += 0.02f) {
-            world.ship.position = {315 - 230 * t, 160 + 120 * t};
+            world.ship.setPosition({315 - 230 * t, 160 + 120 * t});
             world.sector.update(50000);
         }
     }
@@ -50,7 +50,7 @@ protected:
         sf::CircleShape ship(6);
         ship.setOrigin(6, 6);
         ship.setFillColor(sf::Color(240, 240, 240));
-        ship.setPosition(world.ship.position);
+        ship.setPosition(world.ship.getPosition());
         target.draw(ship);
         view.drawForeground(target);
         if (withFog) view.drawFog(target, nullptr, false);

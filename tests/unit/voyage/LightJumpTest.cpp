@@ -41,9 +41,10 @@ protected:
         jump.step();
     }
 
-    SectorWorld world;
-    Player player;
+    // Before the world, so that they outlive the ship that points at them.
     FakeShipSurroundings sounds;
+    SectorWorld world;
+    Player& player = world.player;
     int arrivals = 0;
     LightJump jump{world.sector, player, [this] { ++arrivals; }};
 };

@@ -4,6 +4,7 @@
 #include "platform/CommandLine.h"
 #include "voyage/Player.h"
 #include "voyage/PlayerProfileFile.h"
+#include "voyage/SectorClock.h"
 
 #include "support/JsonText.h"
 #include "support/RunningGameWorld.h"
@@ -111,7 +112,7 @@ TEST_F(PlayerProfile, TheShipReportsToItsProfile)
     for (int i = 0; i < 20; ++i) {
         player.raiseClockSpeedUp();
     }
-    EXPECT_EQ(player.clockSpeedUp, player.clockPeriod - 1);
+    EXPECT_EQ(player.clockSpeedUp, SectorClock::clockPeriod - 1) << "the clock must still tick every step";
 }
 
 TEST_F(PlayerProfile, AnEmptyProfileWritesOnlyItsFourFigures)

@@ -40,7 +40,7 @@ void advanceTo(RunningGameWorld& game, int state)
     game.world.sector.generate(seedOf(state), false);
     const float row = 40.0f + static_cast<float>(state % 7) * 40.0f;
     for (float x = 40; x < 120.0f + static_cast<float>(state % 11) * 40.0f; x += 40) {
-        game.world.ship.position = {x, row};
+        game.world.ship.setPosition({x, row});
         game.world.sector.update(50000);
     }
     game.player.ship.jumpCount = static_cast<std::uint32_t>(state);
@@ -126,7 +126,7 @@ TEST(RunningGameCrash, AGameKilledWhileSavingContinuesFromAWholeSavedState)
         midWrite += temporaryFileIn(home.path()) ? 1 : 0;
 
         RunningGameWorld continued(folder);
-        if (continued.load.loadFile(folder) != RunningGameLoad::Outcome::Loaded) {
+        if (continued.world.voyage.load() != RunningGameLoad::Outcome::Loaded) {
             ++lost;
             ADD_FAILURE() << "the save did not load";
             continue;

@@ -65,7 +65,8 @@ protected:
         EXPECT_FALSE(fs::exists(savePath())) << name << ": Continue cannot offer it again";
         const std::vector<fs::path> aside = setAside(home.path());
         ASSERT_EQ(aside.size(), 1u) << name;
-        EXPECT_EQ(aside[0].string(), continued.load.setAsidePath()) << name;
+        EXPECT_EQ(aside[0].string(), continued.world.voyage.setAsidePath()) << name;
+        EXPECT_FALSE(continued.world.voyage.inProgress()) << name << ": a refused save starts no voyage";
         EXPECT_EQ(readWholeFile(aside[0]), content) << name << ": kept as it was";
         EXPECT_TRUE(continued.world.sector.tiles.empty()) << name << ": no grid into replaced lists";
     }
@@ -85,7 +86,7 @@ TEST_F(RunningGameSaveTest, APlayedVoyageComesBackWithItsSectorFogShipAndCrew)
 
     RunningGameWorld continued(folder());
     continued.world.manager.gameOver = true; // the last voyage ended; the loaded one has not
-    ASSERT_EQ(continued.load.loadFile(folder()), RunningGameLoad::Outcome::Loaded);
+    ASSERT_EQ(continued.world.voyage.load(), RunningGameLoad::Outcome::Loaded);
     EXPECT_EQ(compact(continued.player.ship.toJson()), shipSection);
     EXPECT_EQ(compact(continued.crew.toJson()), crewSection);
     EXPECT_EQ(compact(continued.world.sector.toJson()), sectorSection);
@@ -104,7 +105,7 @@ TEST_F(RunningGameSaveTest, AMissingFogFileLeavesTheSectorUnexploredButTheVoyage
     fs::remove(home.path() / "fow.save");
     LogCapture log;
     RunningGameWorld continued(folder());
-    ASSERT_EQ(continued.load.loadFile(folder()), RunningGameLoad::Outcome::Loaded);
+    ASSERT_EQ(continued.world.voyage.load(), RunningGameLoad::Outcome::Loaded);
     EXPECT_EQ(log.count("Failed to load saved fog of war."), 1);
     EXPECT_EQ(compact(continued.player.ship.toJson()), shipSection);
 
@@ -118,12 +119,12 @@ TEST_F(RunningGameSaveTest, AVoyageContinuedBeforeTheMapWasShownGetsTheAsteroidP
 {
     savePlayed();
     RunningGameWorld shownFirst(folder()); // the map already counted its pictures
-    ASSERT_EQ(shownFirst.load.loadFile(folder()), RunningGameLoad::Outcome::Loaded);
+    ASSERT_EQ(shownFirst.world.voyage.load(), RunningGameLoad::Outcome::Loaded);
 
     // A fresh start: the map counts its pictures only when it is first shown, after the load.
     RunningGameWorld continued(folder());
     continued.world.sector.setAsteroidPictureCounts(0, 0);
-    ASSERT_EQ(continued.load.loadFile(folder()), RunningGameLoad::Outcome::Loaded);
+    ASSERT_EQ(continued.world.voyage.load(), RunningGameLoad::Outcome::Loaded);
     continued.world.sector.setAsteroidPictureCounts(3, 2);
     int fields = 0;
     for (std::size_t i = 0; i < shownFirst.world.sector.tiles.size(); ++i) {
@@ -156,7 +157,7 @@ TEST_F(RunningGameSaveTest, ASaveWithoutTheStartValuesGetsTheSensorsOfItsDifficu
 
         RunningGameWorld continued(folder());
         continued.player.ship.baseSensors = 7.0f;
-        ASSERT_EQ(continued.load.loadFile(folder()), RunningGameLoad::Outcome::Loaded) << c.difficulty;
+        ASSERT_EQ(continued.world.voyage.load(), RunningGameLoad::Outcome::Loaded) << c.difficulty;
         EXPECT_FLOAT_EQ(continued.player.ship.baseSensors, c.baseSensors) << c.difficulty;
         EXPECT_FLOAT_EQ(continued.player.ship.baseEngineSpeed, 0.05f) << c.difficulty;
     }
@@ -218,7 +219,7 @@ TEST_F(RunningGameSaveTest, ContinueSetsAsideASaveItCannotLoadAndSaysWhy)
         home.write("sessionSave.json", c.content);
         LogCapture log;
         RunningGameWorld continued(folder());
-        EXPECT_EQ(continued.load.loadFile(folder()), RunningGameLoad::Outcome::SetAside) << c.name;
+        EXPECT_EQ(continued.world.voyage.load(), RunningGameLoad::Outcome::SetAside) << c.name;
         EXPECT_EQ(log.count(kFailedLoad), 1) << c.name;
         for (const std::string& line : c.sectionLines) {
             EXPECT_EQ(log.count(line), 1) << c.name << ": " << line;
@@ -262,7 +263,7 @@ TEST_F(RunningGameSaveTest, PointsFarOffTheMapAreDamageAndTheSaveIsSetAside)
         home.write("sessionSave.json", compact(document));
         home.write("fow.save", fogText);
         RunningGameWorld continued(folder());
-        EXPECT_EQ(continued.load.loadFile(folder()), c.outcome) << c.name;
+        EXPECT_EQ(continued.world.voyage.load(), c.outcome) << c.name;
         EXPECT_EQ(setAside(home.path()).size(), c.outcome == RunningGameLoad::Outcome::SetAside ? 1u : 0u) << c.name;
     }
 }
@@ -271,11 +272,11 @@ TEST_F(RunningGameSaveTest, NothingToContinueLeavesWhatIsThereAlone)
 {
     LogCapture log;
     RunningGameWorld continued(folder());
-    EXPECT_EQ(continued.load.loadFile(folder()), RunningGameLoad::Outcome::NoSave) << "no file";
+    EXPECT_EQ(continued.world.voyage.load(), RunningGameLoad::Outcome::NoSave) << "no file";
 
     // A FIFO named like the save: refused from its metadata, never opened (that would block).
     ASSERT_EQ(mkfifo(savePath().c_str(), 0600), 0);
-    EXPECT_EQ(continued.load.loadFile(folder()), RunningGameLoad::Outcome::NoSave) << "a FIFO";
+    EXPECT_EQ(continued.world.voyage.load(), RunningGameLoad::Outcome::NoSave) << "a FIFO";
     EXPECT_TRUE(fs::is_fifo(savePath()));
     EXPECT_TRUE(setAside(home.path()).empty());
     EXPECT_EQ(log.count(kFailedLoad), 2);

@@ -22,7 +22,7 @@ protected:
 
     SectorWorld world;
     Sector& sector = world.sector;
-    ScriptedShip& ship = world.ship;
+    Ship& ship = world.ship;
 };
 
 TEST_F(SectorGenerationTest, EightyFourCellsAreValidOnAnEmptyGrid)
@@ -219,20 +219,23 @@ TEST_F(SectorGenerationTest, SingleStoryCandidateLeavesOnlyAnEventForTheSecondPl
 
 TEST_F(SectorGenerationTest, NewSectorEntersTheShipAndKeepOnlyBuildsTheGrid)
 {
-    ship.position = {20, 300};
+    ship.setPosition({20, 300});
+    ship.destinationMarker.setPosition(100, 100);
+    ship.addMissionMarker("beacon");
     sector.generate(42, true);
     EXPECT_EQ(sector.tiles.size(), 98u);
     EXPECT_TRUE(world.planetCells().empty());
-    EXPECT_EQ(ship.position, sf::Vector2f(20, 300));
+    EXPECT_EQ(ship.getPosition(), sf::Vector2f(20, 300));
     EXPECT_EQ(ship.jumpCount, 0u);
-    EXPECT_EQ(ship.markerParks, 1);
+    EXPECT_EQ(ship.destinationMarker.getPosition(), sf::Vector2f(-50, -50)) << "the destination marker is parked";
+    EXPECT_EQ(ship.missionMarkers.size(), 1u) << "a kept sector keeps its markers";
     EXPECT_TRUE(world.surroundings.recaps.empty());
     for (const Tile& tile : sector.tiles) EXPECT_EQ(tile.tileSpeed, 0);
 
     sector.generate(42, false);
-    EXPECT_EQ(ship.position, SectorGeometry::shipStart());
+    EXPECT_EQ(ship.getPosition(), SectorGeometry::shipStart());
     EXPECT_EQ(ship.jumpCount, 1u);
-    EXPECT_EQ(ship.markersCleared, 1);
+    EXPECT_TRUE(ship.missionMarkers.empty()) << "the last sector's markers are taken off";
     EXPECT_EQ(world.surroundings.clockUpdates, 1);
     ASSERT_EQ(world.surroundings.recaps.size(), 1u);
     EXPECT_EQ(world.surroundings.recaps[0][0].rfind("Jump Count: 1\n", 0), 0u);

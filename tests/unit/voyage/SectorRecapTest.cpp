@@ -108,7 +108,7 @@ TEST(SectorRecapTest, SectorMessageCountsPlanetsVisitedAndKeepsTheJumpLog)
     EXPECT_EQ(world.sector.pointsOfInterestText, "Designation: " + SectorRecap::designation(seed) +
                                                       "\nDetected Points of Interest: 2\nVisited Points of Interest: 0\n");
     world.campaign.eventMissions[0].isCompleted = true; // both planets carry the one event mission
-    world.surroundings.crew = 3;
+    world.signOn(3);
     world.ship.food = 4;
     world.sector.updateSectorMessage(false);
     EXPECT_NE(world.sector.pointsOfInterestText.find("Visited Points of Interest: 2"), std::string::npos);
@@ -133,12 +133,13 @@ TEST(SectorRecapTest, TheButtonsRecapShowsTheVoyageAsItStandsNowWithTheSectorsOw
         {"food eaten", [](SectorWorld& w) { w.ship.food = 4; }, "\nFood: 4\n"},
         {"meals missed", [](SectorWorld& w) { w.ship.food = -3; }, "\nFood: 0\n"},
         {"fuel burnt", [](SectorWorld& w) { w.ship.fuel = 13; }, "\nFuel: 13\n"},
-        {"a crew member lost", [](SectorWorld& w) { w.surroundings.crew = 2; }, "\nActive Crew: 2\n"},
+        {"a crew member lost", [](SectorWorld& w) { w.crew.crewRoster.back().dead = true; }, "\nActive Crew: 2\n"},
         {"the engine damaged", [](SectorWorld& w) { w.ship.engineSpeed = 0.025f; }, "\nEngine Efficiency: 50%\n"},
         {"the sensors upgraded", [](SectorWorld& w) { w.ship.sensors = 6; }, "\nSensor Efficiency: 150%"},
     };
     for (const Case& c : cases) {
         SectorWorld world;
+        world.signOn(3);
         world.sector.generate(123456789, false);
         ASSERT_EQ(world.surroundings.recaps.size(), 1u);
         const std::vector<std::string> entry = world.surroundings.recaps[0];

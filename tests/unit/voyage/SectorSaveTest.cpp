@@ -46,7 +46,7 @@ protected:
         saved.sector.generate(2024, false);
         // Played: the ship flew over part of the map and found a planet.
         for (float x = 60; x < 500; x += 40) {
-            saved.ship.position = {x, 200};
+            saved.ship.setPosition({x, 200});
             saved.sector.update(50000);
         }
         for (Tile& tile : saved.sector.tiles) {
@@ -59,6 +59,13 @@ protected:
 
     std::string folder() const { return home.path().string() + "/"; }
 
+    // Saves the played voyage into `into` as the game does, its fog file with it.
+    bool saveVoyage(const std::string& into)
+    {
+        saved.voyage.getRunningGameSave().setSaveFolder(into);
+        return saved.voyage.save();
+    }
+
     TempFolder home;
     SectorWorld saved;
     SectorWorld loaded;
@@ -67,10 +74,11 @@ protected:
 TEST_F(SectorSaveTest, PlayedSectorComesBackWithItsPlanetsDetectionAndFog)
 {
     const Json::Value section = saved.sector.toJson();
-    ASSERT_TRUE(saved.sector.writeFogFile(folder()));
+    ASSERT_TRUE(saveVoyage(folder()));
     EXPECT_EQ(readFile(home.path() / "fow.save"), saved.sector.fogFileText());
 
     loaded.sector.jumpLog = "older";
+    loaded.ship.destinationMarker.setPosition(100, 100);
     ASSERT_TRUE(loaded.sector.fromJson(section, folder()));
     EXPECT_EQ(loaded.sector.seed, 2024u);
     EXPECT_EQ(savedCells(loaded.sector), savedCells(saved.sector));
@@ -85,7 +93,7 @@ TEST_F(SectorSaveTest, PlayedSectorComesBackWithItsPlanetsDetectionAndFog)
     EXPECT_EQ(loaded.surroundings.clockUpdates, 1);
     ASSERT_EQ(loaded.surroundings.recaps.size(), 1u);
     EXPECT_EQ(loaded.surroundings.recaps[0][0], saved.sector.jumpLog);
-    EXPECT_EQ(loaded.ship.markerParks, 1);
+    EXPECT_EQ(loaded.ship.destinationMarker.getPosition(), sf::Vector2f(-50, -50)) << "the marker is parked";
 }
 
 TEST_F(SectorSaveTest, SectionKeepsOnlyPlanetAndSlowingCellsWithTheirKeys)
@@ -110,7 +118,7 @@ TEST_F(SectorSaveTest, SectionKeepsOnlyPlanetAndSlowingCellsWithTheirKeys)
 TEST_F(SectorSaveTest, AbsentKeysTakeTheirDefaults)
 {
     Json::Value full = saved.sector.toJson();
-    saved.sector.writeFogFile(folder());
+    ASSERT_TRUE(saveVoyage(folder()));
     struct Case {
         const char* missingKey;
         std::uint32_t seed;
@@ -141,7 +149,7 @@ TEST_F(SectorSaveTest, AbsentKeysTakeTheirDefaults)
 TEST_F(SectorSaveTest, ValuesOfTheWrongTypeFailTheLoadAndLeaveNoGrid)
 {
     const Json::Value full = saved.sector.toJson();
-    saved.sector.writeFogFile(folder());
+    ASSERT_TRUE(saveVoyage(folder()));
     std::vector<std::pair<const char*, std::function<void(Json::Value&)>>> damage = {
         {"seed as text", [](Json::Value& v) { v["Seed"] = "lots"; }},
         {"negative seed", [](Json::Value& v) { v["Seed"] = -4; }},
@@ -167,7 +175,7 @@ TEST_F(SectorSaveTest, ValuesOfTheWrongTypeFailTheLoadAndLeaveNoGrid)
 TEST_F(SectorSaveTest, CellEntriesAreAppliedInOrderAndUnknownCellsOrMissionsAreTolerated)
 {
     Json::Value section = saved.sector.toJson();
-    saved.sector.writeFogFile(folder());
+    ASSERT_TRUE(saveVoyage(folder()));
     Json::Value offGrid = section["Tiles"][0];
     offGrid["GridPosition"][0] = 40;
     section["Tiles"].append(offGrid);
@@ -213,10 +221,13 @@ TEST_F(SectorSaveTest, MissingFogFileLeavesTheVoyagePlayableAndUnexplored)
     EXPECT_EQ(loaded.surroundings.recaps.size(), 1u);
 }
 
-TEST_F(SectorSaveTest, FogFileWriteIntoAMissingFolderIsReportedAsFailure)
+TEST_F(SectorSaveTest, AFogFileThatCannotBeWrittenIsReportedAsFailure)
 {
+    std::filesystem::create_directories(home.path() / "fow.save");
     LogCapture log;
-    EXPECT_FALSE(saved.sector.writeFogFile(folder() + "no/such/folder/"));
+    EXPECT_FALSE(saveVoyage(folder()));
+    EXPECT_TRUE(log.contains("The fog of war could not be saved; the sector will load unexplored."));
+    EXPECT_TRUE(std::filesystem::is_directory(home.path() / "fow.save"));
 }
 
 } // namespace

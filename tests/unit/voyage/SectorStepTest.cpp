@@ -28,7 +28,7 @@ protected:
 
     SectorWorld world;
     Sector& sector = world.sector;
-    ScriptedShip& ship = world.ship;
+    Ship& ship = world.ship;
     RecordingSurroundings& surroundings = world.surroundings;
     Mission planet = makeMission("missions/json/side1.json", "Drifting Hulk");
 };
@@ -47,7 +47,7 @@ TEST_F(SectorStepTest, CellEdgesDecideWhichTileTheShipIsOn)
     for (const Case& c : cases) {
         surroundings.handOvers.clear();
         sector.deployRequested = false;
-        ship.position = c.ship;
+        ship.setPosition(c.ship);
         sector.update(50000);
         EXPECT_EQ(sector.deployRequested, c.onPlanetCell) << c.ship.x << ", " << c.ship.y;
     }
@@ -57,7 +57,8 @@ TEST_F(SectorStepTest, TriggerWaitsForTheDelayTheJumpAndAFarTurn)
 {
     Tile& tile = planetAt(3, 3, planet);
     tile.mission->isCompleted = false;
-    ship.position = {150, 180};
+    // The engine is off, so that the ship stays on the planet and each case's distance holds.
+    ship.engineSpeed = 0;
 
     struct Case {
         const char* what;
@@ -83,11 +84,14 @@ TEST_F(SectorStepTest, TriggerWaitsForTheDelayTheJumpAndAFarTurn)
         world.clock.advance(static_cast<std::int64_t>(c.secondsSinceStart * 1e6 + 0.5));
         sector.missionDelay = c.delay;
         sector.jumping = c.jumping;
+        ship.setPosition({150, 180});
+        // Under way, so that a stop shows: toward the case's destination, or toward one well off
+        // the planet when the case has none (at its own spot the ship would have arrived).
+        ship.moving = true;
+        ship.destination = {150 - (c.distanceToDest > 0 ? c.distanceToDest : 100.0f), 180};
         ship.turning = c.turning;
-        ship.distanceToDest = c.distanceToDest;
         sector.deployRequested = false;
         surroundings.handOvers.clear();
-        const int stopsBefore = ship.stops;
         sector.update(50000);
         EXPECT_EQ(sector.deployRequested, c.triggers) << c.what;
         if (c.triggers) {
@@ -95,7 +99,10 @@ TEST_F(SectorStepTest, TriggerWaitsForTheDelayTheJumpAndAFarTurn)
             EXPECT_EQ(surroundings.handOvers[0].mission, tile.mission);
             EXPECT_EQ(surroundings.handOvers[0].imageKey, "planet_a.png");
             EXPECT_FALSE(surroundings.handOvers[0].useShipPicture);
-            EXPECT_EQ(ship.stops, stopsBefore + 1) << "the ship stops at the planet";
+            EXPECT_FALSE(ship.moving) << "the ship stops at the planet";
+            EXPECT_FALSE(ship.turning) << c.what;
+        } else {
+            EXPECT_TRUE(ship.moving) << c.what;
         }
     }
 }
@@ -104,7 +111,7 @@ TEST_F(SectorStepTest, CompletedMissionNeverTriggersAndShowsTheRedMarker)
 {
     Tile& tile = planetAt(3, 3, planet);
     planet.isCompleted = true;
-    ship.position = {150, 180};
+    ship.setPosition({150, 180});
     sector.update(50000);
     EXPECT_FALSE(sector.deployRequested);
     EXPECT_TRUE(Sector::showsCompletedMarker(tile));
@@ -120,7 +127,7 @@ TEST_F(SectorStepTest, AsteroidCellsHalveTheSpeedAndOffGridKeepsTheLastFactor)
     };
     const Case cases[] = {{{100, 130}, 0.5f}, {{10, 10}, 0.5f}, {{150, 130}, 1.0f}, {{100, 130}, 0.5f}, {{635, 200}, 0.5f}};
     for (const Case& c : cases) {
-        ship.position = c.at;
+        ship.setPosition(c.at);
         sector.update(50000);
         EXPECT_EQ(ship.speedFactor, c.factor) << c.at.x << ", " << c.at.y;
     }
@@ -131,18 +138,18 @@ TEST_F(SectorStepTest, SensorsDetectAPlanetByAnyOfItsFivePoints)
     Tile& tile = planetAt(10, 5, planet); // marker at (454, 254), 16 x 16
     sector.setBaseMarkerSize({16, 16});
     ship.sensors = 2; // detection radius 46
-    ship.position = {454 - 45.9f, 254};
+    ship.setPosition({454 - 45.9f, 254});
     sector.update(50000);
     EXPECT_TRUE(tile.shouldDrawNameText) << "the top-left corner is within reach";
 
     Tile& far = planetAt(5, 5, planet); // marker at (229, 254)
-    ship.position = {229 - 46.0f, 254};
+    ship.setPosition({229 - 46.0f, 254});
     sector.update(50000);
     EXPECT_FALSE(far.shouldDrawNameText) << "at exactly the radius nothing is detected";
-    ship.position = {229 + 16 + 46 - 0.1f, 254 + 16};
+    ship.setPosition({229 + 16 + 46 - 0.1f, 254 + 16});
     sector.update(50000);
     EXPECT_TRUE(far.shouldDrawNameText) << "the bottom-right corner counts too";
-    ship.position = {10, 300};
+    ship.setPosition({10, 300});
     sector.update(50000);
     EXPECT_TRUE(far.shouldDrawNameText) << "detection is never taken back";
 }
@@ -158,7 +165,7 @@ TEST_F(SectorStepTest, LightJumpIsAvailableOnlyOutsideTheJumpArea)
                           {{300, 314.9f}, false, false}, {{44.9f, 200}, false, true},  {{45, 200}, false, false},
                           {{300, 45}, false, false},   {{300, 44.9f}, false, true},   {{595, 100}, true, false}};
     for (const Case& c : cases) {
-        ship.position = c.at;
+        ship.setPosition(c.at);
         sector.jumping = c.jumping;
         sector.update(50000);
         EXPECT_EQ(sector.lightJumpAvailable, c.available) << c.at.x << ", " << c.at.y << " jumping " << c.jumping;
@@ -167,28 +174,27 @@ TEST_F(SectorStepTest, LightJumpIsAvailableOnlyOutsideTheJumpArea)
 
 TEST_F(SectorStepTest, RandomEncounterComesBeforeStarvation)
 {
-    ship.position = {10, 300};
-    ship.randomDue = true;
-    ship.starvingFlag = true;
+    ship.setPosition({10, 300});
+    ship.randomEventDue = true;
+    ship.starving = true;
     world.campaign.rng.seed(1);
     sector.update(50000);
     ASSERT_EQ(surroundings.handOvers.size(), 1u);
     EXPECT_EQ(surroundings.handOvers[0].mission->loadedFilename, "missions/random/json/r1.json");
     EXPECT_EQ(surroundings.handOvers[0].imageKey, "mapscreen/planet_a.png");
     EXPECT_TRUE(surroundings.handOvers[0].useShipPicture);
-    EXPECT_FALSE(ship.randomDue);
-    EXPECT_TRUE(ship.starvingFlag) << "starvation waits for the next step";
+    EXPECT_FALSE(ship.randomEventDue);
+    EXPECT_TRUE(ship.starving) << "starvation waits for the next step";
 
     sector.update(50000);
     ASSERT_EQ(surroundings.handOvers.size(), 2u);
     EXPECT_EQ(surroundings.handOvers[1].mission->loadedFilename, "missions/events/json/starvation.json");
     EXPECT_EQ(surroundings.handOvers[1].imageKey, "mapscreen/spaceship_big.png");
-    EXPECT_FALSE(ship.starvingFlag);
+    EXPECT_FALSE(ship.starving);
 }
 
 TEST_F(SectorStepTest, EventMissionsThatCannotBeHadOnlyLog)
 {
-    ship.position = {10, 300};
     struct Case {
         const char* what;
         bool emptyRandomList;
@@ -206,20 +212,23 @@ TEST_F(SectorStepTest, EventMissionsThatCannotBeHadOnlyLog)
         fresh.sector.generate(3, true);
         if (c.emptyRandomList) fresh.campaign.randomMissions.clear();
         if (c.allRandomDone) fresh.campaign.randomMissions[0].isCompleted = true;
-        fresh.ship.position = {10, 300};
-        fresh.ship.randomDue = true;
+        fresh.ship.setPosition({10, 300});
+        // Under way, so that a stop shows.
+        fresh.ship.moving = true;
+        fresh.ship.destination = {200, 300};
+        fresh.ship.randomEventDue = true;
         LogCapture log;
         fresh.sector.update(50000);
         EXPECT_TRUE(log.contains(c.logLine)) << c.what;
         EXPECT_FALSE(fresh.sector.deployRequested) << c.what;
-        EXPECT_FALSE(fresh.ship.randomDue) << c.what;
-        EXPECT_EQ(fresh.ship.stops > 0, c.shipStops) << c.what;
+        EXPECT_FALSE(fresh.ship.randomEventDue) << c.what;
+        EXPECT_EQ(!fresh.ship.moving, c.shipStops) << c.what;
     }
 }
 
 TEST_F(SectorStepTest, OutOfFuelHandsOverEveryStepAndMissingEventFilesHandNothingOver)
 {
-    ship.position = {10, 300};
+    ship.setPosition({10, 300});
     ship.fuel = 0;
     world.campaign.eventsByFile["outofgas.json"].isCompleted = true;
     sector.update(50000);
@@ -229,12 +238,12 @@ TEST_F(SectorStepTest, OutOfFuelHandsOverEveryStepAndMissingEventFilesHandNothin
 
     world.campaign.eventsByFile.clear();
     sector.deployRequested = false;
-    ship.starvingFlag = true;
+    ship.starving = true;
     LogCapture log;
     sector.update(50000);
     sector.update(50000);
     EXPECT_FALSE(sector.deployRequested);
-    EXPECT_FALSE(ship.starvingFlag);
+    EXPECT_FALSE(ship.starving);
     EXPECT_EQ(surroundings.handOvers.size(), 1u);
     EXPECT_TRUE(world.campaign.eventsByFile.empty()) << "nothing is inserted for a missing file";
 }
@@ -250,7 +259,7 @@ TEST_F(SectorStepTest, PlainFogClearsQuadsByTheirTopLeftCorner)
     };
     for (const Case& c : {Case{90 + 72.9f, true}, Case{90 + 73.0f, false}}) {
         sector.generate(3, true);
-        ship.position = {c.shipX, 90};
+        ship.setPosition({c.shipX, 90});
         sector.update(50000);
         for (std::size_t k = 0; k < 4; ++k) {
             EXPECT_EQ(sector.fog.vertices()[quad + k].color, c.cleared ? FogOfWar::clearColor : FogOfWar::fogColor)
@@ -268,19 +277,19 @@ TEST_F(SectorStepTest, ShaderFogOnlyEverDarkensTheRedChannel)
     ASSERT_EQ(red(vertex), 255);
     EXPECT_EQ(sector.fog.vertices()[vertex + 2].texCoords, sf::Vector2f(1, 1));
 
-    ship.position = {90 + 72.9f, 90};
+    ship.setPosition({90 + 72.9f, 90});
     sector.update(50000);
     EXPECT_EQ(red(vertex), 0) << "at the edge of the reach";
     EXPECT_EQ(sector.fog.vertices()[vertex].color, sf::Color(0, 0, 0, 0));
 
     const std::size_t under = FogOfWar::firstVertexOf(4, 4, 0, 0); // at (180, 180)
-    ship.position = {180, 180};
+    ship.setPosition({180, 180});
     sector.update(50000);
     EXPECT_EQ(red(under), 51) << "at the ship";
-    ship.position = {180 + 72.9f, 180};
+    ship.setPosition({180 + 72.9f, 180});
     sector.update(50000);
     EXPECT_EQ(red(under), 0) << "a lower value replaces a higher one";
-    ship.position = {180, 180};
+    ship.setPosition({180, 180});
     sector.update(50000);
     EXPECT_EQ(red(under), 0) << "a higher value never replaces a lower one";
     EXPECT_EQ(red(FogOfWar::firstVertexOf(14, 9, 5, 5)), 255) << "far away stays unexplored";

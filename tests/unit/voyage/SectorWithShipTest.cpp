@@ -1,5 +1,3 @@
-#include "voyage/PlayerShipOnSector.h"
-
 #include "support/SectorWorld.h"
 #include "support/VoyageFakes.h"
 
@@ -46,24 +44,21 @@ protected:
         return -1;
     }
 
-    SectorWorld world;
-    std::unique_ptr<Ship> owned = std::make_unique<Ship>(
-        "mapscreen/ship_idle0.png",
-        std::array<std::string, 3>{"mapscreen/ship_moving0.png", "mapscreen/ship_moving1.png", "mapscreen/ship_moving2.png"},
-        std::array<std::string, 3>{"mapscreen/ship_idle0.png", "mapscreen/ship_idle1.png", "mapscreen/ship_idle2.png"}, 100,
-        100, 0.05f, 10, 4.0f, 10);
-    Ship& ship = *owned;
+    // Before the world, so that they outlive the ship that points at them.
     RecordingShipStatistics statistics;
     FakeShipSurroundings shipSurroundings;
-    PlayerShipOnSector onSector{ship};
-    Sector sector{world.manager, onSector, world.surroundings};
+    SectorWorld world;
+    Ship& ship = world.ship;
+    Sector& sector = world.sector;
 };
 
 TEST_F(SectorWithShipTest, ShipFliesToAPlanetAndItsMissionIsHandedOver)
 {
+    const std::uint32_t jumpsBefore = ship.jumpCount;
+    ship.setPosition({20, 300});
     sector.generate(123456789, false); // one planet, on cell (1, 4), with the first story mission
     EXPECT_EQ(ship.getPosition(), sf::Vector2f(315, 160));
-    EXPECT_EQ(ship.jumpCount, 2u) << "one more than the ship's construction value";
+    EXPECT_EQ(ship.jumpCount, jumpsBefore + 1) << "one more than before the sector";
     const Tile& planet = sector.tiles[static_cast<std::size_t>(SectorGeometry::tileIndex(1, 4))];
     ASSERT_TRUE(planet.isMission);
     EXPECT_FALSE(planet.shouldDrawNameText);

@@ -1,8 +1,5 @@
 #include "voyage/Voyage.h"
 
-#include "achievements/VoidAchievementManager.h"
-#include "core/MainThreadQueue.h"
-#include "core/WorldMutex.h"
 #include "crew/CharacterManager.h"
 #include "support/CrewFixtures.h"
 #include "support/SectorWorld.h"
@@ -16,7 +13,6 @@ class VoyageTest : public ::testing::Test {
 protected:
     VoyageTest()
     {
-        voyage.getSector().setAsteroidPictureCounts(3, 2);
         voyage.getSector().fog.setShaderMode(true);
         voyage.getRunningGameSave().setSaveFolder(folder.path().string());
         voyage.setOnWritten([this] { ++writes; });
@@ -25,12 +21,9 @@ protected:
     TempFolder folder;
     int writes = 0;
 
-    CharacterManager crew;
-    Player player;
-    VoidAchievementManager achievements;
-    MainThreadQueue mainThread;
-    WorldMutex worldMutex;
-    Voyage voyage{achievements, crew, player, mainThread, worldMutex};
+    SectorWorld world;
+    CharacterManager& crew = world.crew;
+    Voyage& voyage = world.voyage;
 };
 
 TEST_F(VoyageTest, CountsOnlyTheLivingMembersOfTheRoster)
