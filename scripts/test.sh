@@ -107,9 +107,12 @@ content_checks='(^|/)(AboutPage|AssetManifest|CharacterFiles|DataTables|ImageQua
 phase "asan+ubsan unit tests" ctest_in "$root/build-asan" -L unit -E "$content_checks"
 # The resetting-display check starts the game 64 times for a start-up race, not a memory fault,
 # and the voyage walk plays a whole voyage through real X input against deadlines: the release
-# phase runs them.
+# phase runs them. The damaged-saves and kept-profile walks check what the player is told about
+# files the game refuses: the readers of those files run under this build in their fuzzing targets
+# and unit tests, the set-aside and the notices in the save and Continue suites, and the real
+# program's start, input and exit in the other walks.
 phase "asan+ubsan display tests" "${xvfb[@]}" ctest --test-dir "$root/build-asan" --parallel "$jobs" --timeout 600 --no-tests=error -L gl \
-  -E '^e2e\.(resetting_display|voyage_flow)$'
+  -E '^e2e\.(resetting_display|voyage_flow|damaged_saves|profile_kept)$'
 phase "fuzz smoke (3 s per target)" "$root/scripts/fuzz.sh" --build-dir "$root/build-asan" --no-build --time 3 \
   --jobs "$jobs"
 needs_build=""

@@ -105,9 +105,9 @@ TEST_F(DeedsEarnedTest, AWonEndingLeavesItsDeedUnlockedOnTheDeedsScreenAfterARes
     game->beginVoyage();
     enterMission("final_choice.lua");
     MissionManager& missions = game->getVoyage().getMissionManager();
-    ASSERT_TRUE(framesUntil([this] { frame(); }, [&] { return !missions.transcript().visibleChoiceSets().empty() && missions.transcript().visibleChoiceSets()[0].shown; }));
+    ASSERT_TRUE(framesUntil([this] { frame(); }, [&] { return !missions.transcript().visibleChoiceSets().empty() && missions.transcript().visibleChoiceSets()[0].shown; }, kDrawnFramePeriod));
     pressKey(*game, sf::Keyboard::Num2); // hold the course
-    ASSERT_TRUE(framesUntil([this] { frame(); }, [&] { return missions.isLeaveEnabled() && game->getVoyage().getLuaManager().scriptEnded(); }));
+    ASSERT_TRUE(framesUntil([this] { frame(); }, [&] { return missions.isLeaveEnabled() && game->getVoyage().getLuaManager().scriptEnded(); }, kDrawnFramePeriod));
     ASSERT_TRUE(missions.gameOver.load());
     ASSERT_FALSE(missions.gameLost);
     frame(); // what the script asked for on its thread is carried out at the main thread's step

@@ -73,9 +73,15 @@ protected:
         clock.advanceMilliseconds(50);
         game->gameLoop();
     }
+    // Steps until `reached`, at most `most` steps of 50 ms. The waits are long (a flight, a
+    // jump): five steps go in each frame, as in a slow frame of the game, so a fifth of the
+    // frames are drawn.
     bool framesUntil(int most, const std::function<bool()>& reached)
     {
-        for (int i = 0; i < most && !reached(); ++i) frame();
+        for (int steps = 0; steps < most && !reached(); steps += 5) {
+            clock.advanceMilliseconds(250);
+            game->gameLoop();
+        }
         return reached();
     }
 

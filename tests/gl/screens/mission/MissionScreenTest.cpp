@@ -72,11 +72,15 @@ protected:
         target.clear();
         screen.draw(target);
     }
+    // `count` fixed steps, and the frame drawn after the last: the text is stepped, not drawn,
+    // onwards (drawing shows it as the last step left it).
     void frames(int count)
     {
-        for (int i = 0; i < count; ++i) {
-            frame();
+        for (int i = 1; i < count; ++i) {
+            clock.advanceMilliseconds(50);
+            manager.frame();
         }
+        frame();
     }
 
     void postPage()

@@ -117,7 +117,7 @@ protected:
     template <class Condition>
     bool pumpUntil(Condition condition)
     {
-        return framesUntil([this] { frame(); }, condition);
+        return framesUntil([this] { frame(); }, condition, kDrawnFramePeriod);
     }
 
     bool setShown(std::size_t index)
