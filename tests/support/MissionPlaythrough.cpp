@@ -358,7 +358,13 @@ PlaythroughRun MissionPlaythrough::play(const std::string& missionFile, const Pl
                 run.closed = true;
                 break;
             }
-            std::this_thread::yield();
+            // Nothing moved: the script thread is at work. A short sleep leaves it the processor
+            // (and the world) instead of spinning on the lock against it.
+            if (moved) {
+                std::this_thread::yield();
+            } else {
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
         }
         run.withinBudget = run.closed && run.frames < frameBudget;
         if (!run.closed) {
