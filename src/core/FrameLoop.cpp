@@ -45,7 +45,9 @@ void FrameLoop::holdOldScreen()
     GameClock hold;
     do {
         GameClock frame;
-        drawAndShow();
+        if (drawing) {
+            drawAndShow();
+        }
         const std::int64_t rest = holdFrameMicros - frame.elapsedMicroseconds();
         Qor::timeSource().sleepMicroseconds(rest > frameEndSleepMicros ? rest : frameEndSleepMicros);
     } while (hold.elapsedMicroseconds() < holdMicros);
@@ -82,7 +84,7 @@ void FrameLoop::runFrame()
     }
 
     phaseClock.restart();
-    if (!states.isSwitchingStates()) {
+    if (drawing && !states.isSwitchingStates()) {
         drawAndShow();
         logIfSlow("draw took: ", phaseClock);
     }

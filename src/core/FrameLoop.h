@@ -38,6 +38,9 @@ public:
     void restartClocks();
     // Runs one frame.
     void runFrame();
+    // Off: frames run their steps and input but neither draw nor show, and the hold of the old
+    // screen only lets its time pass (tests of the game's logic; the game always draws).
+    void setDrawing(bool on) { drawing = on; }
 
     // Time not yet consumed by fixed steps.
     std::int64_t lagMicros() const { return lag; }
@@ -68,5 +71,6 @@ private:
     GameClock audioClock;
     std::int64_t lag = 0;
     std::int64_t iconAccum = 0;
+    bool drawing = true;
     std::atomic<int> iconFrame{saveIconFrameCount};
 };

@@ -80,6 +80,8 @@ protected:
         game->setFrameLimit(0); // frames follow the test's clock, not the wall's
         game->SetupWindow(sf::Style::Titlebar | sf::Style::Close, 1280, 720);
         game->ResizeWindow();
+        // The saves and Continue are stepped, not drawn: the screenshots draw their own frame.
+        game->getFrameLoop().setDrawing(false);
         enlistFixtureCrew(*CharacterManager::getInstance(), {"mira", "oren", "kesh"});
         states = StateManager::getInstance();
         game->getRunningGameSave().loadProfile();

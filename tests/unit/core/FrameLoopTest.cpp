@@ -219,6 +219,18 @@ TEST_F(FrameLoopTest, HoldDrawsAtTheFramePaceWhenDrawingTakesNoTime)
     EXPECT_EQ(host.count("setup"), 1);
 }
 
+TEST_F(FrameLoopTest, WithoutDrawingAFrameStepsAndTakesInputAndTheHoldOnlyLetsItsTimePass)
+{
+    loop->setDrawing(false);
+    states.setGameState(Qor::CREDITS, true, true);
+    frameAfter(10);
+    EXPECT_EQ(host.count("draw"), 0);
+    EXPECT_EQ(host.displays, 0);
+    EXPECT_EQ(host.count("setup"), 1);
+    EXPECT_EQ(host.count("input"), 1);
+    EXPECT_GE(host.count("step"), 5) << "the quarter second held is caught up";
+}
+
 // The frame limiter sleeps in the display: the script thread must be able to take the world then.
 TEST_F(FrameLoopTest, EveryDrawnFrameIsShownWithTheWorldLockReleased)
 {
