@@ -73,16 +73,18 @@ protected:
         clock.advanceMilliseconds(50);
         game->gameLoop();
     }
-    // Steps until `reached`, at most `most` steps of 50 ms. The waits are long (a flight, a
-    // jump): five steps go in each frame, as in a slow frame of the game, so a fifth of the
-    // frames are drawn.
+    // Frames until `reached`, at most `most`. The waits are long (a flight, a jump, the clock):
+    // their frames are stepped, not drawn, and the frame after the wait is drawn again.
     bool framesUntil(int most, const std::function<bool()>& reached)
     {
-        for (int steps = 0; steps < most && !reached(); steps += 5) {
-            clock.advanceMilliseconds(250);
-            game->gameLoop();
-        }
+        game->getFrameLoop().setDrawing(false);
+        for (int i = 0; i < most && !reached(); ++i) frame();
+        game->getFrameLoop().setDrawing(true);
         return reached();
+    }
+    void undrawnFrames(int count)
+    {
+        framesUntil(count, [] { return false; });
     }
 
     // The pointer moved to a logical point, as the window delivers it.
@@ -301,7 +303,7 @@ TEST_F(MapStateTest, LeavingTheVoyageCallsAJumpUnderWayOff)
     frame();
     const std::uint32_t seed = game->getSector().seed;
     game->returnToTitle();
-    for (int i = 0; i < 150; ++i) frame();
+    undrawnFrames(150);
     EXPECT_EQ(game->getSector().seed, seed) << "no sector is built after the voyage was left";
     EXPECT_FALSE(game->getSector().jumping);
 }
@@ -347,7 +349,7 @@ TEST_F(MapStateTest, TheHudCountsTheClockAndShowsTooltips)
     closePopup();
     Ship& ship = Player::getInstance()->ship;
     const float days = ship.jumpDays;
-    for (int i = 0; i < 80; ++i) frame();
+    undrawnFrames(80);
     EXPECT_NEAR(ship.jumpDays - days, 0.10f, 0.011f) << "a day every 800 steps at rest";
     MapHud& hud = map->getHud();
     moveTo(hud.foodIcon.getPosition() + sf::Vector2f(4, 4));
