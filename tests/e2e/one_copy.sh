@@ -9,38 +9,14 @@
 # an X server of its own).
 set -u
 game=$1
-artifacts="$(pwd)/test-artifacts/e2e-one-copy"
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
-export HOME="$artifacts/home"
-user="$HOME/.local/share/Farwatch"
-mkdir -p "$user"
-export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
-
-fail() {
-  echo "FAIL: $*"
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-  exit 1
-}
-
+build=$(pwd)
 . "$(dirname "$0")/lib/game_under_x.sh"
+e2e_folders one-copy
 seed_options
 
 # Starts a copy that is to run (run $1), waits for its window, its own run log and its title menu.
 start_copy() {
-  local logs_before
-  logs_before=$(ls "$user/logs/" 2>/dev/null)
-  LD_PRELOAD="$preload" "$game" --windowed > "$artifacts/stdout-$1.txt" 2>&1 &
-  pid=$!
-  wait_for_window
-  log=""
-  for _ in $(seq 1 100); do
-    log=$(ls -t "$user/logs/"starlog-*.log 2>/dev/null | head -1)
-    [ -n "$log" ] && ! grep -qxF "$(basename "$log")" <<< "$logs_before" && break
-    log=""
-    sleep 0.1
-  done
-  [ -n "$log" ] || fail "run $1 wrote no run log of its own"
+  start_game_in "$build" "$1"
   wait_for_state MAIN_MENU 0 20
 }
 

@@ -16,18 +16,7 @@ stored='{"TotalFoodUsed":99999999999,"TotalFuelUsed":"lots","TotalJumpsMade":7,"
 printf '%s\n' "$stored" > "$saved/playerSave.json"
 
 start_game() {
-  (cd "$build" && LD_PRELOAD="$preload" exec "$game" --windowed) > "$artifacts/stdout-$1.txt" 2>&1 &
-  pid=$!
-  wait_for_window
-  log=""
-  for _ in $(seq 1 100); do
-    log=$(ls -t "$user/logs/"starlog-*.log 2>/dev/null | head -1)
-    [ -n "$log" ] && [ "$log" != "${previous_log:-}" ] && break
-    log=""
-    sleep 0.1
-  done
-  [ -n "$log" ] || fail "the game wrote no run log (run $1)"
-  previous_log=$log
+  start_game_in "$build" "$1"
   wait_for_state MAIN_MENU 0
 }
 told="Told the player: Part of your profile was set aside:"

@@ -58,16 +58,7 @@ voyage_told="The voyage could not be saved:"
 mkdir -p "$saved/playerSave.json"
 echo "not the game's" > "$saved/playerSave.json/keep.txt"
 
-(cd "$build" && LD_PRELOAD="$preload" exec "$game" --windowed) > "$artifacts/stdout.txt" 2>&1 &
-pid=$!
-wait_for_window
-log=""
-for _ in $(seq 1 100); do
-  log=$(ls -t "$user/logs/"starlog-*.log 2>/dev/null | head -1)
-  [ -n "$log" ] && break
-  sleep 0.1
-done
-[ -n "$log" ] || fail "the game wrote no run log"
+start_game_in "$build" 1
 wait_for_state MAIN_MENU 0
 
 # 1. The start-up save of the profile fails: told at the title.

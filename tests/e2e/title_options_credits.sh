@@ -9,41 +9,17 @@
 set -u
 game=$1
 build=$(pwd)
-artifacts="$build/test-artifacts/e2e-title-options-credits"
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
-export HOME="$artifacts/home"
-user="$HOME/.local/share/Farwatch"
-mkdir -p "$user"
-export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
-
-fail() {
-  echo "FAIL: $*"
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-  exit 1
-}
-
 
 music_volume() {
   sed -n 's/.*"MusicVol" : \([0-9]*\).*/\1/p' "$user/options.json"
 }
 
 . "$(dirname "$0")/lib/game_under_x.sh"
+e2e_folders title-options-credits
 seed_options
 
-LD_PRELOAD="$preload" "$game" --windowed > "$artifacts/stdout.txt" 2>&1 &
-pid=$!
+start_game_in "$build" 1
 
-wait_for_window
-
-# The run log, once the game has opened it.
-log=""
-for _ in $(seq 1 100); do
-  log=$(ls "$user/logs/"starlog-*.log 2>/dev/null | head -1)
-  [ -n "$log" ] && break
-  sleep 0.1
-done
-[ -n "$log" ] || fail "the game wrote no run log"
 # Fails when the game changed state after log mark $1.
 expect_no_state_change() {
   if tail -n +"$(($1 + 1))" "$log" | grep "^Entering state "; then
@@ -128,5 +104,5 @@ states=$(sed -n 's/^Entering state //p' "$log" | tr '\n' ' ')
 if grep -E "Failed|Unable|Could not|Error|Warning" "$log"; then
   fail "error lines in the run log"
 fi
-head -n 1 "$artifacts/stdout.txt" | grep -q "^Engine version: " || fail "stdout does not start with the version"
+head -n 1 "$artifacts/stdout-1.txt" | grep -q "^Engine version: " || fail "stdout does not start with the version"
 echo "ok: title, settings (MusicVol $before -> $after, tapped -> $tapped), credits, crew creator and quit; artefacts in $artifacts"

@@ -16,22 +16,9 @@ set -u
 game=$1
 build=$(pwd)
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-artifacts="$build/test-artifacts/e2e-voyage-flow"
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
-export HOME="$artifacts/home"
-user="$HOME/.local/share/Farwatch"
-saved="$user/saved"
-mkdir -p "$user"
-export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
+. "$(dirname "$0")/lib/game_under_x.sh"
+e2e_folders voyage-flow
 started=$SECONDS
-
-fail() {
-  echo "FAIL: $*"
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-  [ -n "${log:-}" ] && cp "$log" "$artifacts/" 2>/dev/null
-  exit 1
-}
 
 # The test asset folder: everything built, but the missions of this voyage only.
 run="$artifacts/run"
@@ -47,25 +34,13 @@ cp "$build/assets/missions/lua/"event_*.lua "$missions/lua/"
 cp "$source_dir/tests/fixtures/missions/story_walk.json" "$missions/json/"
 cp "$source_dir/tests/fixtures/missions/story_walk.lua" "$missions/lua/"
 
-. "$(dirname "$0")/lib/game_under_x.sh"
 # A ship that stands still eats nothing ("FoodCheat"), so no hunger event can break into the
 # voyage while the test waits for a screen; the mission's text runs at the fastest setting.
 seed_options '"FoodCheat" : true' '"WordsPerSecond" : 10'
 
 # Starts the game (run $1) in the test asset folder and waits for its window and run log.
 start_game() {
-  (cd "$run" && LD_PRELOAD="$preload" exec "$game" --windowed) > "$artifacts/stdout-$1.txt" 2>&1 &
-  pid=$!
-  wait_for_window
-  log=""
-  for _ in $(seq 1 100); do
-    log=$(ls -t "$user/logs/"starlog-*.log 2>/dev/null | head -1)
-    [ -n "$log" ] && [ "$log" != "${previous_log:-}" ] && break
-    log=""
-    sleep 0.1
-  done
-  [ -n "$log" ] || fail "the game wrote no run log (run $1)"
-  previous_log=$log
+  start_game_in "$run" "$1"
 }
 
 # Presses key $1 until the log shows the script's line $2 after log mark $3 (the answer is

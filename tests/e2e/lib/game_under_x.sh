@@ -137,6 +137,24 @@ wait_for_window() {
   xdotool windowmove --sync "$wid" 0 0
 }
 
+# Starts the game in folder $1 (run $2: its output goes to "$artifacts/stdout-$2.txt"), waits for
+# its window and for a run log that was not there before it started; sets `pid` and `log`.
+start_game_in() {
+  local logs_before
+  logs_before=$(ls "$user/logs/" 2>/dev/null)
+  (cd "$1" && LD_PRELOAD="$preload" exec "$game" --windowed) > "$artifacts/stdout-$2.txt" 2>&1 &
+  pid=$!
+  wait_for_window
+  log=""
+  for _ in $(seq 1 100); do
+    log=$(ls -t "$user/logs/"starlog-*.log 2>/dev/null | head -1)
+    [ -n "$log" ] && ! grep -qxF "$(basename "$log")" <<< "$logs_before" && break
+    log=""
+    sleep 0.1
+  done
+  [ -n "$log" ] || fail "run $2 wrote no run log of its own"
+}
+
 # Quit, the eighth title button (x 103 + 55 * 7): the game ends within ten seconds with exit
 # code 0 and "Signing off..." as the last line of its run log.
 quit_from_title() {
