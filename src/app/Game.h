@@ -174,6 +174,6 @@ private:
     std::vector<sf::Sprite> saveIconFrames;
     sf::Image icon;
     bool hasIcon = false;
-    unsigned frameLimit = 30;
+    unsigned frameLimit = FrameLoop::framesPerSecond;
     bool screenshotPending = false;
 };

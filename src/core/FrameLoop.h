@@ -27,9 +27,10 @@ public:
     static constexpr std::int64_t saveIconPeriodMicros = 100000;
     static constexpr int saveIconFrameCount = 25;
     static constexpr std::int64_t frameEndSleepMicros = 1000;
-    // The pace of the frames drawn while the old screen is held: the window's own limit (30 a
-    // second), kept on the game's clock, which the window's limiter does not follow.
-    static constexpr std::int64_t holdFrameMicros = 1000000 / 30;
+    // The game's pace: the window's frame limit. The frames drawn while the old screen is held
+    // keep it on the game's clock, which the window's limiter does not follow.
+    static constexpr unsigned framesPerSecond = 30;
+    static constexpr std::int64_t holdFrameMicros = 1000000 / framesPerSecond;
 
     FrameLoop(FrameHost& host, StateManager& states, WorldMutex* worldMutex = nullptr,
               MainThreadQueue* mainThreadQueue = nullptr);

@@ -4,6 +4,7 @@
 // and keys as the window delivers them.
 
 #include "app/Game.h"
+#include "core/FrameLoop.h"
 
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Keyboard.hpp>
@@ -34,7 +35,7 @@ bool framesUntil(Frame frame, Condition condition, std::chrono::microseconds per
 
 // The pace of the game's drawn frames (30 a second): waiting on the script thread with drawn
 // frames, a test draws no more of them than the game would.
-constexpr std::chrono::microseconds kDrawnFramePeriod{1000000 / 30};
+constexpr std::chrono::microseconds kDrawnFramePeriod{FrameLoop::holdFrameMicros};
 
 // A key pressed and released.
 inline void pressKey(Game& game, sf::Keyboard::Key key)
